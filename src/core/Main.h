@@ -1,0 +1,81 @@
+// The object that lives for the whole run: owns the state, the frame event,
+// the frame tasks and the autosave, and reacts to pause, resume and quit.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/DateTime.h"
+#include "core/Event.h"
+#include "core/FrameClock.h"
+#include "core/FrameTasks.h"
+#include "core/GameData.h"
+
+namespace verdelle {
+
+class Main {
+ public:
+  // Seams for the services that join the start-up, pause, resume and quit
+  // steps. Unset hooks are skipped.
+  struct Hooks {
+    std::function<void()> loadConfigurationBackup;  // before the state is loaded
+    std::function<void()> loadPlantInfoPositions;   // after the state is loaded
+    std::function<void()> attachServices;           // notification centre, configuration reader
+    std::function<void()> checkClock;               // first frame and every resume
+    std::function<void()> reportCrystals;           // going to the background
+    std::function<void()> scheduleNotifications;
+    std::function<void()> cancelNotifications;
+  };
+
+  // Runs the creation steps at once. Only one Main exists at a time.
+  explicit Main(Hooks hooks = {});
+  ~Main();
+  Main(const Main&) = delete;
+  Main& operator=(const Main&) = delete;
+
+  static Main* Instance() { return instance_; }
+
+  static inline std::unique_ptr<GameData> data;
+  static inline DateTime startTime;
+  static inline Event OnUpdate;
+  static inline Event OnBubblesSpent;
+  static inline Event OnBubblesAdd;
+
+  // Less than 5 seconds from the first launch to this start (or negative).
+  static bool isFirstLaunch();
+
+  // The state: load fills `data` from the store (or the port), save writes it.
+  static void LoadGameData();
+  static void PortGameData();
+  static void SaveGameData();
+  static void GDPRAccepted();
+  // The one entry point for changes of the oxygen balance.
+  static void UpdateBubbles(BubbleType type, double value);
+
+  // One frame: advance the clocks, raise OnUpdate, run due frame tasks, then
+  // the after-frame callbacks (the animation driver).
+  void Tick(float deltaSeconds);
+
+  void OnApplicationPause(bool paused);
+  void OnApplicationQuit();
+
+  static const FrameClock& Clock() { return instance_ ? instance_->clock_ : idleClock_; }
+  static float time() { return Clock().time; }
+  static FrameTasks& Tasks();
+  static bool HasTasks() { return instance_ != nullptr; }
+  void SetTimeScale(float s) { clock_.timeScale = s; }
+  Event& AfterFrame() { return afterFrame_; }
+
+ private:
+  void AutoSave();
+
+  static inline Main* instance_ = nullptr;
+  static inline FrameClock idleClock_;
+  Hooks hooks_;
+  FrameClock clock_;
+  FrameTasks tasks_{clock_};
+  Event afterFrame_;
+  bool firstFrameDone_ = false;
+};
+
+}  // namespace verdelle

@@ -1,0 +1,21 @@
+// What the rules need from the scene objects of plants and decorations; the
+// scene implements these, the rules only call them.
+#pragma once
+
+namespace verdelle {
+
+class PlantView {
+ public:
+  virtual ~PlantView() = default;
+  // A production tick of this plant credited `amount` oxygen.
+  virtual void PlayProductionEffect(double amount) = 0;
+};
+
+class DecorationView {
+ public:
+  virtual ~DecorationView() = default;
+  // Takes the decoration's object out of the scene (its record is being removed).
+  virtual void RemoveFromScene() = 0;
+};
+
+}  // namespace verdelle
