@@ -1,6 +1,7 @@
 // The frame step, autosave, first-launch rule and pause/resume/quit order of Main.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,7 @@ TEST_F(MainTest, FrameTasksAndSequencesRunOnGameAndRealTime) {
   Frames(m, 1);
   EXPECT_EQ(log.back(), "seq flag");
   Frames(m, 35);
-  EXPECT_EQ(log, (std::vector<std::string>{"seq start", "real", "seq flag", "game", "seq end"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"seq start", "real", "seq flag", "seq end", "game"}));
   EXPECT_TRUE(seq.Done());
 }
 
