@@ -52,6 +52,15 @@ bool AppendReal(std::string& out, double v, std::string_view spec) {
 void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
   switch (kind_) {
     case Kind::Int: {
+      if (!spec.empty() && (spec[0] == 'F' || spec[0] == 'f')) {
+        // Whole numbers keep every digit; only the zero decimals are added.
+        out += std::to_string(i_);
+        if (const int n = Precision(spec).value_or(2); n > 0) {
+          out.push_back('.');
+          out.append(static_cast<size_t>(n), '0');
+        }
+        break;
+      }
       if (AppendReal(out, static_cast<double>(i_), spec)) break;
       int width = 0;
       if (!spec.empty() && (spec[0] == 'D' || spec[0] == 'd')) {

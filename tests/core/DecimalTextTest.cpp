@@ -71,6 +71,7 @@ TEST(FormatTest, NumberSpecifiers) {
   EXPECT_EQ(Format("{0:F0}", 12.5f), "13");
   EXPECT_EQ(Format("{0:F}", 1.0), "1.00");
   EXPECT_EQ(Format("{0:F1}", 7), "7.0");
+  EXPECT_EQ(Format("{0:F0}", int64_t{9007199254740993}), "9007199254740993");
   EXPECT_EQ(Format("{0:e2}", 1e57), "1.00e+057");
   EXPECT_EQ(Format("{0:E2}", 25), "2.50E+001");
   EXPECT_EQ(Format("{0}", 0.1), "0.1");
