@@ -501,6 +501,10 @@ TEST_F(SaveDocumentTest, TextsThatGiveNoRecord) {
     EXPECT_EQ(warnings, "") << c.text;
   }
   EXPECT_NE(SaveDocument::Read("{}").data, nullptr);
+  std::string oversized(65u << 20, ' ');
+  oversized.front() = '{';
+  oversized.back() = '}';
+  EXPECT_FALSE(SaveDocument::Read(oversized).ok());
 }
 
 TEST_F(SaveDocumentTest, DeepAndHugeInputs) {
