@@ -76,7 +76,15 @@ const json* Member(const json& object, std::string_view name) {
 
 void ReadInt(const json& o, std::string_view name, int32_t& field) {
   const json* m = Member(o, name);
-  if (!m || !m->is_number_integer()) return;
+  if (!m || !m->is_number()) return;
+  if (m->is_number_float()) {
+    // An integral number written with a fraction or an exponent (3.0, 1E+2).
+    const double v = m->get<double>();
+    if (v == std::trunc(v) && v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
+      field = static_cast<int32_t>(v);
+    }
+    return;
+  }
   if (m->is_number_unsigned()) {
     const auto u = m->get<uint64_t>();
     if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) field = static_cast<int32_t>(u);
