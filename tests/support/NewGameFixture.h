@@ -31,7 +31,16 @@ class RecordingPlantView : public PlantView {
 
 class NewGameFixture : public ::testing::Test {
  protected:
-  NewGameFixture() {
+  NewGameFixture() { StartNewGame(); }
+  ~NewGameFixture() override {
+    Main::data.reset();
+    Main::OnBubblesAdd.Clear();
+    Main::OnBubblesSpent.Clear();
+    ZarnJsonData::Reset();
+  }
+
+  // Replaces the state with a new game's (for tables of cases).
+  void StartNewGame() {
     ZarnJsonData::Reset();
     Main::data = std::make_unique<GameData>();
     GameData& d = *Main::data;
@@ -55,12 +64,6 @@ class NewGameFixture : public ::testing::Test {
     d.islands->set(0, island);
     d.currentWorld = d.World(0);
     d.currentIsland = d.Island(0);
-  }
-  ~NewGameFixture() override {
-    Main::data.reset();
-    Main::OnBubblesAdd.Clear();
-    Main::OnBubblesSpent.Clear();
-    ZarnJsonData::Reset();
   }
 
   GameData& data() { return *Main::data; }
