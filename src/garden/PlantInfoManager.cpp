@@ -125,7 +125,9 @@ void PlantInfoManager::UpdateValues(int world) {
                                                         saved->plantInfoPositions->end());
     std::stable_sort(byPosition.begin(), byPosition.end(),
                      [](const auto& a, const auto& b) { return a.second < b.second; });
-    for (const auto& [index, position] : byPosition) {
+    for (const auto& entryPosition : byPosition) {
+      const int32_t index = entryPosition.first;
+      const int32_t position = entryPosition.second;
       // A kind already in the list (a second run, or a damaged save) is not doubled.
       if (FindIn(*list, [&](const PlantInfo& p) { return p.index == index; })) continue;
       const PlantInfo* entry = FindIn(m.special, [&](const PlantInfo& p) { return p.index == index; });
