@@ -120,6 +120,8 @@ TEST(DateTimeTest, BinaryFormOfLocalTimesHoldsTheUtcInstant) {
     const DateTime back = DateTime::FromBinary(binary);
     EXPECT_EQ(back.Ticks(), c.local.Ticks()) << c.zone << " " << c.local.ToIsoString();
     EXPECT_EQ(back.Kind(), DateTimeKind::Local);
+    // Both kind bits set still mean local time.
+    EXPECT_EQ(DateTime::FromBinary(binary | kUtcBit).Ticks(), c.local.Ticks());
     EXPECT_EQ(c.local.ToUniversalTime(), c.utc);
     EXPECT_EQ(c.utc.ToLocalTime(), c.local);
   }
