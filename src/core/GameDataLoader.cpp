@@ -32,8 +32,23 @@ Parsed ReadText(std::string_view text) {
   } catch (const std::exception& e) {
     p = Parsed{nullptr, std::string("the reader failed: ") + e.what(), {}};
   }
-  if (!p.data && p.error.empty() && !text.empty()) p.error = "the reader gave no state";
-  return p;
+  return p;  // no data and no error: blank text, which holds no record
+}
+
+// Reader warnings come one per line; reports want them on one, and not endless.
+std::string OneLine(std::string_view lines) {
+  constexpr size_t kMax = 600;
+  std::string s;
+  for (char c : lines) {
+    if (c != '\n') {
+      s.push_back(c);
+    } else if (!s.empty()) {
+      s += "; ";
+    }
+  }
+  while (s.ends_with("; ")) s.resize(s.size() - 2);
+  if (s.size() > kMax) s = s.substr(0, kMax) + "...";
+  return s;
 }
 
 // A value of another type under the document key is kept as the text it reads as.
@@ -46,38 +61,37 @@ std::string ValueText(const KeyValueStore::Value& v) {
 void LoadDocumentKey(KeyValueStore& store, GameDataLoader::Options options, GameDataLoader::Result& r) {
   r.source = GameDataLoader::Source::Document;
   const auto value = store.Get(GameDataLoader::kDocumentKey);
-  const bool isText = value && std::holds_alternative<std::string>(*value);
   const std::string text = value ? ValueText(*value) : std::string();
   std::string problem;
-  if (!isText) {
+  if (!value || !std::holds_alternative<std::string>(*value)) {
     problem = "the stored value is not text";
-  } else if (text.empty()) {
-    r.notes.push_back("the stored document is empty");
-    return;
   } else {
     Parsed p = ReadText(text);
+    if (!p.data && p.error.empty()) {
+      r.notes.push_back("the stored document is empty");
+      return;
+    }
     if (!p.error.empty()) {
       problem = p.error;
     } else if (!p.warnings.empty()) {
-      problem = "parts of it do not fit the state: " + p.warnings;
-      r.data = std::move(p.data);  // the best usable state
-    } else {
-      r.data = std::move(p.data);
-      r.clean = true;
-      return;
+      problem = "parts of it do not fit the state: " + OneLine(p.warnings);
     }
+    r.data = std::move(p.data);  // with warnings: the best usable state
+    r.clean = problem.empty();
   }
-  const std::string then = r.data ? "the game goes on with what could be read" : "the game starts anew";
-  if (options.preserveUnreadable) {
-    r.preservedKey = GameDataLoader::KeepUnderNewKey(store, GameDataLoader::kUnreadablePrefix, text);
-    MyLog::LogError(Format("the stored game is unreadable ({0}); its text is kept under \"{1}\" and {2}", problem,
-                           r.preservedKey, then));
-    r.notes.push_back(Format("the stored document is unreadable ({0}); kept under \"{1}\"", problem, r.preservedKey));
-  } else {
-    r.notes.push_back(Format("the stored document is unreadable ({0}); the game would keep it under a key of its "
-                             "own and {1}",
-                             problem, r.data ? "go on with what could be read" : "start anew"));
+  if (r.clean) return;
+  const char* then = r.data ? "goes on with what could be read" : "starts anew";
+  if (!options.preserveUnreadable) {
+    r.notes.push_back(Format("the stored document is unreadable ({0}); the game would keep its text under a key of "
+                             "its own and {1}",
+                             problem, then));
+    return;
   }
+  r.preservedKey = GameDataLoader::KeepUnderNewKey(store, GameDataLoader::kUnreadablePrefix, text);
+  MyLog::LogError(Format("the stored game is unreadable ({0}); its text is kept under \"{1}\" and the game {2}",
+                         problem, r.preservedKey, then));
+  r.notes.push_back(Format("the stored document is unreadable ({0}); its text is kept under \"{1}\"", problem,
+                           r.preservedKey));
 }
 
 // The legacy sources are never deleted, so an unreadable one needs no copy.
@@ -90,7 +104,7 @@ void LoadLegacy(const KeyValueStore& store, const std::string& path, GameDataLoa
     if (!p.error.empty()) file.error = "its text is not a document: " + p.error;
   }
   if (file.error.empty()) {
-    r.notes.push_back("read the legacy file " + path);
+    r.notes.push_back("read the legacy file " + path + (p.data ? "" : ", which holds no document"));
   } else {
     MyLog::LogWarning(Format("the legacy file {0} is unreadable ({1}); using \"{2}\"", path, file.error,
                              GameDataLoader::kBackupKey));
@@ -106,8 +120,8 @@ void LoadLegacy(const KeyValueStore& store, const std::string& path, GameDataLoa
     }
   }
   if (!p.warnings.empty()) {
-    MyLog::LogWarning("parts of the legacy game do not fit the state: " + p.warnings);
-    r.notes.push_back("parts of it do not fit the state: " + p.warnings);
+    MyLog::LogWarning("parts of the legacy game do not fit the state: " + OneLine(p.warnings));
+    r.notes.push_back("parts of it do not fit the state: " + OneLine(p.warnings));
   }
   r.data = std::move(p.data);
 }
@@ -119,8 +133,7 @@ void Port(const KeyValueStore& store, GameDataLoader::Result& r) {
   for (const auto& key : GameDataPort::LegacyKeys()) {
     if (store.HasKey(key)) found += (found.empty() ? "" : ", ") + key;
   }
-  r.notes.push_back(found.empty() ? "no saved game: the state of a new game"
-                                  : "no saved game: ported from the legacy keys " + found);
+  r.notes.push_back(found.empty() ? "built the state of a new game" : "ported the legacy keys " + found);
 }
 
 }  // namespace
@@ -155,10 +168,10 @@ std::string GameDataLoader::KeepUnderNewKey(KeyValueStore& store, std::string_vi
 }
 
 std::string GameDataLoader::Unreadable(std::string_view text) {
-  if (text.empty()) return "it is empty";
   Parsed p = ReadText(text);
   if (!p.error.empty()) return p.error;
-  if (!p.warnings.empty()) return "parts of it do not fit the state: " + p.warnings;
+  if (!p.data) return "it is empty";
+  if (!p.warnings.empty()) return "parts of it do not fit the state: " + OneLine(p.warnings);
   return {};
 }
 

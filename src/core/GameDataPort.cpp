@@ -76,7 +76,15 @@ const json* Member(const json& object, std::string_view name) {
 
 void ReadInt(const json& o, std::string_view name, int32_t& field) {
   const json* m = Member(o, name);
-  if (!m || !m->is_number_integer()) return;
+  if (!m || !m->is_number()) return;
+  if (m->is_number_float()) {
+    // An integral number written with a fraction or an exponent (3.0, 1E+2).
+    const double v = m->get<double>();
+    if (v == std::trunc(v) && v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
+      field = static_cast<int32_t>(v);
+    }
+    return;
+  }
   if (m->is_number_unsigned()) {
     const auto u = m->get<uint64_t>();
     if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) field = static_cast<int32_t>(u);
@@ -175,6 +183,28 @@ std::shared_ptr<GameData_Booster> GameDataPort::NewBooster(BoosterType type, con
     return b;
   }
   return nullptr;
+}
+
+std::vector<const char*> GameDataPort::AddMissingBoosters(GameData_Island& island) {
+  struct Slot {
+    std::shared_ptr<GameData_Booster>& booster;
+    BoosterType type;
+    const char* name;
+  };
+  const Slot slots[] = {
+      {island.reloadBoosters, BoosterType::ReloadBoosters, "reloadBoosters"},
+      {island.fertilizer, BoosterType::Fertilizer, "fertilizer"},
+      {island.watering, BoosterType::Watering, "watering"},
+      {island.repellant, BoosterType::Repellant, "repellant"},
+      {island.offlineEarnings, BoosterType::OfflineEarnings, "offlineEarnings"},
+  };
+  std::vector<const char*> created;
+  for (const Slot& slot : slots) {
+    if (slot.booster) continue;
+    slot.booster = NewBooster(slot.type);
+    created.push_back(slot.name);
+  }
+  return created;
 }
 
 std::shared_ptr<GameData_Island> GameDataPort::NewIsland(const KeyValueStore* store) {

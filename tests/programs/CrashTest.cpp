@@ -52,7 +52,10 @@ std::string Broken(const GameData& d) {
   const size_t plants = PlantCount(*d.currentWorld, c, valuesMatch);
   if (plants != kPlants + 1) return "plant records missing: " + std::to_string(plants);
   if (!valuesMatch) return "plant values from another save";
-  if (d.levelValue != 2.0 * c || d.currentIsland->bubbles != c) return "counters from different saves";
+  if (d.levelValue != 2.0 * c || d.currentIsland->bubbles != c) {
+    return "counters from different saves: levelValue " + std::to_string(d.levelValue) + ", bubbles " +
+           std::to_string(d.currentIsland->bubbles);
+  }
   return {};
 }
 

@@ -29,7 +29,7 @@ for ((i = 1; i <= kills; i++)); do
   kill -KILL "$pid" 2> /dev/null || true
   wait "$pid" 2> /dev/null || true
   if grep -q broken "$dir/out"; then fail "run $i: $(head -1 "$dir/out")"; fi
-  committed="$(grep '^committed ' "$dir/out" | tail -1 | cut -d' ' -f2)"
+  committed="$(grep '^committed ' "$dir/out" | tail -1 | cut -d' ' -f2 || true)"
   if [[ -n "$committed" ]]; then
     (( committed >= last )) || fail "run $i committed $committed after $last"
     last=$committed
