@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 namespace verdelle {
 namespace {
@@ -133,9 +134,15 @@ DateTime DateTime::FromBinary(int64_t data) {
 
 DateTime DateTime::operator+(TimeSpan s) const {
   const int64_t d = s.Ticks();
+  // Written so that no span, not even the most negative one, overflows.
   if (d > 0 && ticks_ > MaxTicks - d) return DateTime(MaxTicks, kind_);
-  if (d < 0 && ticks_ < -d) return DateTime(0, kind_);
+  if (d < 0 && d < -ticks_) return DateTime(0, kind_);
   return DateTime(ticks_ + d, kind_);
+}
+
+DateTime DateTime::operator-(TimeSpan s) const {
+  if (s.Ticks() == std::numeric_limits<int64_t>::min()) return DateTime(MaxTicks, kind_);
+  return *this + (-s);
 }
 
 std::string DateTime::ToIsoString() const {

@@ -50,7 +50,7 @@ class DateTime {
 
   // Arithmetic saturates at the minimum and maximum instead of wrapping.
   DateTime operator+(TimeSpan s) const;
-  DateTime operator-(TimeSpan s) const { return *this + (-s); }
+  DateTime operator-(TimeSpan s) const;
   constexpr TimeSpan operator-(DateTime o) const { return TimeSpan(ticks_ - o.ticks_); }
   DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
   DateTime AddSeconds(double s) const { return *this + TimeSpan::FromSeconds(s); }

@@ -26,6 +26,12 @@ struct Subscription::State {
     }
     if (raising == 0) Compact();
   }
+  // Handlers not yet reached by a running raise are skipped as well.
+  void RemoveAll() {
+    for (auto& s : slots) s.id = 0;
+    dirty = true;
+    if (raising == 0) Compact();
+  }
   void Compact() {
     slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return s.id == 0; }),
                 slots.end());
@@ -61,6 +67,8 @@ bool Subscription::Active() const {
 
 Event::Event() : state_(std::make_shared<Subscription::State>()) {}
 
+Event::~Event() { state_->RemoveAll(); }
+
 Subscription Event::Subscribe(std::function<void()> handler) {
   return Subscription(state_, Add(std::move(handler)));
 }
@@ -86,7 +94,10 @@ void Event::Raise() {
   if (--st.raising == 0 && st.dirty) st.Compact();
 }
 
-void Event::Clear() { state_ = std::make_shared<Subscription::State>(); }
+void Event::Clear() {
+  state_->RemoveAll();
+  state_ = std::make_shared<Subscription::State>();
+}
 
 size_t Event::HandlerCount() const {
   return static_cast<size_t>(std::count_if(state_->slots.begin(), state_->slots.end(),

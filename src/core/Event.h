@@ -36,6 +36,8 @@ class Subscription {
 class Event {
  public:
   Event();
+  // Destroying or clearing the event during a raise stops the handlers not yet run.
+  ~Event();
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 

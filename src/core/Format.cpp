@@ -1,8 +1,12 @@
 // Composite formatting.
 #include "core/Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
+
+#include "core/DecimalText.h"
 
 namespace verdelle {
 
@@ -14,9 +18,50 @@ std::string ShortestText(double v) {
   return std::string(buf, r.ptr);
 }
 
+namespace {
+
+// The digits after the specifier letter ("F2" -> 2), or nullopt when absent.
+std::optional<int> Precision(std::string_view spec) {
+  int n = 0;
+  bool any = false;
+  for (char c : spec.substr(1)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = std::min(n * 10 + (c - '0'), 99);
+    any = true;
+  }
+  return any ? std::optional<int>(n) : std::nullopt;
+}
+
+// "F<n>" and "E<n>"/"e<n>" of a number; false when the specifier is not one of them.
+bool AppendReal(std::string& out, double v, std::string_view spec) {
+  if (spec.empty()) return false;
+  const char letter = spec[0];
+  if (letter == 'F' || letter == 'f') {
+    out += DecimalText::Fixed(v, Precision(spec).value_or(2));
+    return true;
+  }
+  if (letter == 'E' || letter == 'e') {
+    out += DecimalText::Exponent(v, Precision(spec).value_or(6), letter);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
   switch (kind_) {
     case Kind::Int: {
+      if (!spec.empty() && (spec[0] == 'F' || spec[0] == 'f')) {
+        // Whole numbers keep every digit; only the zero decimals are added.
+        out += std::to_string(i_);
+        if (const int n = Precision(spec).value_or(2); n > 0) {
+          out.push_back('.');
+          out.append(static_cast<size_t>(n), '0');
+        }
+        break;
+      }
+      if (AppendReal(out, static_cast<double>(i_), spec)) break;
       int width = 0;
       if (!spec.empty() && (spec[0] == 'D' || spec[0] == 'd')) {
         for (char c : spec.substr(1))
@@ -31,7 +76,7 @@ void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
       break;
     }
     case Kind::Real:
-      out += ShortestText(d_);
+      if (!AppendReal(out, d_, spec)) out += ShortestText(d_);
       break;
     case Kind::Text:
       out += s_;

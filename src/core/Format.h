@@ -1,5 +1,6 @@
 // Composite formatting with numbered holes ("{0}/{1}", "{0:D2}"), the form the
-// game's texts are written in. Only the D<n> (integer padding) specifier is known.
+// game's texts are written in. Known specifiers: D<n> (integer padding), F<n>
+// (fixed decimals) and E<n>/e<n> (exponent), the last two rounded as DecimalText does.
 #pragma once
 
 #include <cstdint>

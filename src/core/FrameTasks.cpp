@@ -1,9 +1,7 @@
-// Frame tasks and the coroutine sequences built on them.
+// Frame tasks: waits on game time, real time or a condition.
 #include "core/FrameTasks.h"
 
 #include <algorithm>
-
-#include "core/Main.h"
 
 namespace verdelle {
 
@@ -53,43 +51,6 @@ void FrameTasks::Update() {
     if (fn) fn();  // may add tasks (appended, so indices below count stay valid)
   }
   tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const Task& t) { return t.id == 0; }), tasks_.end());
-}
-
-FrameSequence& FrameSequence::operator=(FrameSequence&& o) noexcept {
-  if (this != &o) {
-    Cancel();
-    handle_ = o.handle_;
-    o.handle_ = nullptr;
-  }
-  return *this;
-}
-
-void FrameSequence::Cancel() {
-  if (!handle_) return;
-  if (handle_.promise().pending != 0 && Main::HasTasks()) Main::Tasks().Cancel(handle_.promise().pending);
-  handle_.destroy();
-  handle_ = nullptr;
-}
-
-namespace {
-auto Resumer(std::coroutine_handle<FrameSequence::promise_type> h) {
-  return [h] {
-    h.promise().pending = 0;
-    h.resume();
-  };
-}
-}  // namespace
-
-void WaitSeconds::await_suspend(std::coroutine_handle<FrameSequence::promise_type> h) const {
-  h.promise().pending = Main::Tasks().AfterSeconds(seconds, Resumer(h));
-}
-
-void WaitRealtimeSeconds::await_suspend(std::coroutine_handle<FrameSequence::promise_type> h) const {
-  h.promise().pending = Main::Tasks().AfterRealtimeSeconds(seconds, Resumer(h));
-}
-
-void WaitUntil::await_suspend(std::coroutine_handle<FrameSequence::promise_type> h) const {
-  h.promise().pending = Main::Tasks().When(condition, Resumer(h));
 }
 
 }  // namespace verdelle
