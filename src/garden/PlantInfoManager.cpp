@@ -127,8 +127,10 @@ void PlantInfoManager::UpdateValues(int world) {
                      [](const auto& a, const auto& b) { return a.second < b.second; });
     for (const auto& [index, position] : byPosition) {
       // A kind already in the list (a second run, or a damaged save) is not doubled.
-      if (FindIn(*list, [&](const PlantInfo& p) { return p.index == index; })) continue;
-      const PlantInfo* entry = FindIn(m.special, [&](const PlantInfo& p) { return p.index == index; });
+      // (Captured by name: clang 14 cannot capture a structured binding.)
+      const int32_t kind = index;
+      if (FindIn(*list, [&](const PlantInfo& p) { return p.index == kind; })) continue;
+      const PlantInfo* entry = FindIn(m.special, [&](const PlantInfo& p) { return p.index == kind; });
       if (entry) m.InsertSpecial(world, position, *entry);
     }
   }
