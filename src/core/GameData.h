@@ -114,6 +114,10 @@ struct GameData_Booster {
   double price = 0;
   double value = 0;
   std::shared_ptr<Timer> timer;
+
+  // Recomputes `value` and `price` from the level and the configuration.
+  void UpdatePrice();
+  void IncreaseLevel();
 };
 
 struct GameData_Island {
