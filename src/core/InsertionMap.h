@@ -46,6 +46,8 @@ class InsertionMap {
     entries_.emplace_back(k, V{});
     return entries_.back().second;
   }
+  // Appends without looking the key up: for callers that know it is new.
+  void append_new(K k, V v) { entries_.emplace_back(std::move(k), std::move(v)); }
   // Overwrites in place (keeping the position) or appends.
   void set(const K& k, V v) { (*this)[k] = std::move(v); }
   bool erase(const K& k) {

@@ -48,6 +48,9 @@ class Main {
   static void LoadGameData();
   static void PortGameData();
   static void SaveGameData();
+  // Called last by LoadGameData with the loaded state; the economy sets it to
+  // subscribe its earnings step to OnUpdate. Unset: skipped.
+  static inline std::function<void(GameData&)> onStateLoaded;
   static void GDPRAccepted();
   // The one entry point for changes of the oxygen balance.
   static void UpdateBubbles(BubbleType type, double value);

@@ -1,0 +1,144 @@
+// Each repair is one small function; the order in Apply is the order of old
+// game versions and must not change.
+#include "core/GameDataRepairs.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "core/Format.h"
+#include "core/GameDataPort.h"
+
+namespace verdelle {
+namespace {
+
+using Notes = GameDataRepairs::Notes;
+using IntList = std::optional<std::vector<int32_t>>;
+
+void Note(Notes* notes, std::string line) {
+  if (notes) notes->push_back(std::move(line));
+}
+
+std::string ListText(const std::vector<int32_t>& v) {
+  std::string s = "[";
+  for (size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + std::to_string(v[i]);
+  return s + "]";
+}
+
+void FillIfNull(IntList& list, std::vector<int32_t> value, const char* name, Notes* notes) {
+  if (list) return;
+  list = std::move(value);
+  Note(notes, Format("{0} was missing: set to {1}", name, ListText(*list)));
+}
+
+void AppendIfLacking(IntList& list, int32_t value, const char* name, Notes* notes) {
+  if (!list || std::find(list->begin(), list->end(), value) != list->end()) return;
+  list->push_back(value);
+  Note(notes, Format("{0} lacked {1}: now {2}", name, value, ListText(*list)));
+}
+
+// Documents from before the inventory have no item list; it starts empty.
+void RepairInventoryItems(GameData& d, Notes* notes) {
+  if (d.inventoryItems) return;
+  d.inventoryItems.emplace();
+  Note(notes, "inventoryItems was missing: set to []");
+}
+
+// Documents from before backgrounds could be bought own nothing; the two free ones are given.
+void RepairBackgroundsBought(GameData& d, Notes* notes) {
+  FillIfNull(d.backgroundsBought, {0, 1}, "backgroundsBought", notes);
+}
+
+// Documents from before shelf styles could be bought lack the list; it is rebuilt from the
+// free styles 0 and 1 plus the style such a garden was given: 3 with one world, 6 with two.
+void RepairShelvesBought(GameData& d, Notes* notes) {
+  if (d.shelvesBought) return;
+  std::vector<int32_t> list = {0, 1};
+  const size_t worlds = d.worlds ? d.worlds->size() : 0;
+  if (worlds == 1) list.push_back(3);
+  if (worlds == 2) list.push_back(6);
+  FillIfNull(d.shelvesBought, std::move(list), "shelvesBought", notes);
+}
+
+// Older gardens may not own shelf style 1, which every garden owns now; it is added.
+void RepairShelfStyleOne(GameData& d, Notes* notes) { AppendIfLacking(d.shelvesBought, 1, "shelvesBought", notes); }
+
+// Documents from before planter colours lack the list; the four free colours are given.
+void RepairPlanterColoursBought(GameData& d, Notes* notes) {
+  FillIfNull(d.planterColoursBought, {1, 2, 3, 4}, "planterColoursBought", notes);
+}
+
+// Documents from before planter patterns lack the list; the two free patterns are given.
+void RepairPlanterPatternsBought(GameData& d, Notes* notes) {
+  FillIfNull(d.planterPatternsBought, {0, 1}, "planterPatternsBought", notes);
+}
+
+// Older gardens may not own planter pattern 1, which every garden owns now; it is added.
+void RepairPlanterPatternOne(GameData& d, Notes* notes) {
+  AppendIfLacking(d.planterPatternsBought, 1, "planterPatternsBought", notes);
+}
+
+// Documents from before decorations own none.
+void RepairDecorationsBought(GameData& d, Notes* notes) {
+  if (d.decorationsBought) return;
+  d.decorationsBought.emplace();
+  Note(notes, "decorationsBought was missing: set to []");
+}
+
+// A document without island 0 (or with null there) gets the island a new player starts with.
+void EnsureIsland0(GameData& d, Notes* notes) {
+  if (!d.islands) d.islands.emplace();
+  for (auto& [number, island] : *d.islands) {
+    if (island || number == 0) continue;
+    island = std::make_shared<GameData_Island>();
+    Note(notes, Format("island {0} was null: replaced by an empty island", number));
+  }
+  auto* island0 = d.islands->get(0);
+  if (island0 && *island0) return;
+  d.islands->set(0, GameDataPort::NewIsland());
+  Note(notes, "island 0 was missing: created as for a new game");
+}
+
+// A null world entry still marks the world as unlocked, so it becomes a fresh world; a
+// document without any world gets world 0 as a new player has it.
+void EnsureWorlds(GameData& d, Notes* notes) {
+  if (!d.worlds) d.worlds.emplace();
+  for (auto& [number, world] : *d.worlds) {
+    if (world) continue;
+    world = std::make_shared<GameData_World>();
+    Note(notes, Format("world {0} was null: replaced by an empty world", number));
+  }
+  if (d.worlds->empty()) {
+    d.worlds->set(0, GameDataPort::NewWorld0());
+    Note(notes, "there was no world: world 0 created as for a new game");
+  }
+}
+
+// A current world number that names no world falls back to the lowest world there is.
+void EnsureCurrentWorld(GameData& d, Notes* notes) {
+  if (d.worlds->contains(d.world)) return;
+  int32_t lowest = INT32_MAX;
+  for (const auto& entry : *d.worlds) lowest = std::min(lowest, entry.first);
+  Note(notes, Format("world {0} does not exist: current world set to {1}", d.world, lowest));
+  d.world = lowest;
+}
+
+}  // namespace
+
+void GameDataRepairs::EnsureIslandAndWorld(GameData& d, Notes* notes) {
+  EnsureIsland0(d, notes);
+  EnsureWorlds(d, notes);
+  EnsureCurrentWorld(d, notes);
+}
+
+void GameDataRepairs::Apply(GameData& d, Notes* notes) {
+  RepairInventoryItems(d, notes);
+  RepairBackgroundsBought(d, notes);
+  RepairShelvesBought(d, notes);
+  RepairShelfStyleOne(d, notes);
+  RepairPlanterColoursBought(d, notes);
+  RepairPlanterPatternsBought(d, notes);
+  RepairPlanterPatternOne(d, notes);
+  RepairDecorationsBought(d, notes);
+}
+
+}  // namespace verdelle

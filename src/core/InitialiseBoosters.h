@@ -1,0 +1,16 @@
+// Start-up of the five boosters of the current island after a load.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/GameData.h"
+
+namespace verdelle {
+
+// Makes sure the current island holds all five boosters, in the order
+// reloadBoosters, fertilizer, watering, repellant, offlineEarnings; a missing
+// one gets its new-game record. `notes` receives one line per created booster.
+void InitialiseBoosters(GameData& data, std::vector<std::string>* notes = nullptr);
+
+}  // namespace verdelle

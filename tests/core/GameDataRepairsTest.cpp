@@ -1,0 +1,149 @@
+// The repairs of loaded states and the start-up of the boosters.
+#include "core/GameDataRepairs.h"
+
+#include <gtest/gtest.h>
+
+#include "core/InitialiseBoosters.h"
+#include "platform/Device.h"
+
+namespace verdelle {
+namespace {
+
+using IntList = std::optional<std::vector<int32_t>>;
+
+std::unique_ptr<GameData> WithWorlds(std::initializer_list<int32_t> numbers) {
+  auto d = std::make_unique<GameData>();
+  d->worlds.emplace();
+  for (int32_t n : numbers) d->worlds->set(n, std::make_shared<GameData_World>());
+  d->islands.emplace();
+  d->islands->set(0, std::make_shared<GameData_Island>());
+  return d;
+}
+
+TEST(GameDataRepairsTest, ShelvesBoughtRebuiltFromTheNumberOfWorlds) {
+  TestDevice device;
+  struct Row {
+    std::initializer_list<int32_t> worlds;
+    std::vector<int32_t> expected;
+  } rows[] = {
+      {{0}, {0, 1, 3}},
+      {{0, 1}, {0, 1, 6}},
+      {{0, 1, 2}, {0, 1}},
+  };
+  for (const Row& r : rows) {
+    auto d = WithWorlds(r.worlds);
+    GameDataRepairs::Apply(*d);
+    EXPECT_EQ(d->shelvesBought, r.expected) << r.worlds.size() << " worlds";
+  }
+}
+
+TEST(GameDataRepairsTest, StyleOneAndPatternOneAreAlwaysOwned) {
+  TestDevice device;
+  struct Row {
+    IntList shelves, patterns;
+    std::vector<int32_t> shelvesAfter, patternsAfter;
+  } rows[] = {
+      {std::vector<int32_t>{0, 4}, std::vector<int32_t>{2}, {0, 4, 1}, {2, 1}},
+      {std::vector<int32_t>{1}, std::vector<int32_t>{1, 0}, {1}, {1, 0}},
+      {std::vector<int32_t>{}, std::vector<int32_t>{}, {1}, {1}},
+  };
+  for (const Row& r : rows) {
+    auto d = WithWorlds({0});
+    d->shelvesBought = r.shelves;
+    d->planterPatternsBought = r.patterns;
+    GameDataRepairs::Apply(*d);
+    EXPECT_EQ(d->shelvesBought, r.shelvesAfter);
+    EXPECT_EQ(d->planterPatternsBought, r.patternsAfter);
+  }
+}
+
+TEST(GameDataRepairsTest, MissingListsGetTheirNewGameValues) {
+  TestDevice device;
+  auto d = WithWorlds({0});
+  GameDataRepairs::Notes notes;
+  GameDataRepairs::Apply(*d, &notes);
+  EXPECT_EQ(d->backgroundsBought, (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(d->planterColoursBought, (std::vector<int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(d->planterPatternsBought, (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(d->decorationsBought, std::vector<int32_t>{});
+  ASSERT_TRUE(d->inventoryItems);
+  EXPECT_TRUE(d->inventoryItems->empty());
+  EXPECT_EQ(notes.size(), 6u);
+
+  // Lists that are there are left alone, and nothing is reported.
+  d->backgroundsBought = std::vector<int32_t>{5};
+  notes.clear();
+  GameDataRepairs::Apply(*d, &notes);
+  EXPECT_EQ(d->backgroundsBought, std::vector<int32_t>{5});
+  EXPECT_TRUE(notes.empty());
+}
+
+TEST(GameDataRepairsTest, IslandZeroAndTheCurrentWorldAlwaysExist) {
+  TestDevice device;
+  struct Row {
+    const char* name;
+    std::function<void(GameData&)> damage;
+    int32_t world;
+  } rows[] = {
+      {"no islands", [](GameData& d) { d.islands.reset(); }, 0},
+      {"island 0 null", [](GameData& d) { d.islands->set(0, nullptr); }, 0},
+      {"only island 3", [](GameData& d) { d.islands->clear(), d.islands->set(3, nullptr); }, 0},
+      {"world key missing", [](GameData& d) { d.worlds->erase(0), d.world = 7; }, 1},
+      {"no worlds", [](GameData& d) { d.worlds.reset(); }, 0},
+      {"empty worlds", [](GameData& d) { d.worlds->clear(); }, 0},
+      {"null world", [](GameData& d) { d.worlds->set(1, nullptr); }, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    auto d = WithWorlds({0, 2, 1});
+    r.damage(*d);
+    GameDataRepairs::EnsureIslandAndWorld(*d);
+    EXPECT_EQ(d->world, r.world);
+    ASSERT_NE(d->World(d->world), nullptr);
+    ASSERT_NE(d->Island(0), nullptr);
+    for (const auto& [n, w] : *d->worlds) EXPECT_NE(w, nullptr) << n;
+    for (const auto& [n, i] : *d->islands) EXPECT_NE(i, nullptr) << n;
+  }
+  // A garden without worlds starts again with the first world and its plant.
+  auto d = WithWorlds({});
+  GameDataRepairs::EnsureIslandAndWorld(*d);
+  EXPECT_EQ(d->World(0)->floors, 3);
+  EXPECT_EQ((**d->World(0)->plants->get(0)).size(), 1u);
+  // A missing island 0 comes with its five boosters, as for a new game.
+  d->islands.reset();
+  GameDataRepairs::EnsureIslandAndWorld(*d);
+  EXPECT_EQ(d->Island(0)->reloadBoosters->level, 0);
+  EXPECT_EQ(d->Island(0)->offlineEarnings->key, "offlineEarnings-island0");
+}
+
+TEST(GameDataRepairsTest, InitialiseBoostersCreatesOnlyWhatIsMissing) {
+  TestDevice device;
+  GameData d;
+  GameData_Island island;
+  island.watering = std::make_shared<GameData_Booster>();
+  island.watering->level = 12;
+  island.watering->key = "watering-island0";
+  d.currentIsland = &island;
+  std::vector<std::string> notes;
+  InitialiseBoosters(d, &notes);
+  EXPECT_EQ(notes.size(), 4u);
+  EXPECT_EQ(island.watering->level, 12);
+  struct Row {
+    const std::shared_ptr<GameData_Booster>& booster;
+    BoosterType type;
+    int32_t level;
+  } rows[] = {{island.reloadBoosters, BoosterType::ReloadBoosters, 0},
+              {island.fertilizer, BoosterType::Fertilizer, 1},
+              {island.repellant, BoosterType::Repellant, 1},
+              {island.offlineEarnings, BoosterType::OfflineEarnings, 1}};
+  for (const Row& r : rows) {
+    ASSERT_TRUE(r.booster);
+    EXPECT_EQ(r.booster->type, r.type);
+    EXPECT_EQ(r.booster->level, r.level);
+  }
+  GameData none;  // no current island: nothing to do, no crash
+  InitialiseBoosters(none);
+}
+
+}  // namespace
+}  // namespace verdelle

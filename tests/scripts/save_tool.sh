@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The save tool as a player uses it: export, check, import and their exit codes.
+set -uo pipefail
+build="$1"
+tool="$build/verdelle-save"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+data="$dir/data"
+failures=0
+
+fail() { echo "save tool: $*" >&2; failures=$((failures + 1)); }
+run() { "$tool" --data-dir "$data" "$@"; }
+expect_exit() {  # expected-code description command...
+  local want="$1" what="$2"
+  shift 2
+  "$@" > "$dir/stdout" 2> "$dir/stderr"
+  local got=$?
+  [[ $got == "$want" ]] || fail "$what: exit $got, expected $want ($(head -c 300 "$dir/stderr"))"
+}
+sql() { sqlite3 "$data/verdelle.db" "$1"; }
+
+expect_exit 0 "--help" "$tool" --help
+grep -q "export" "$dir/stdout" && grep -q "import FILE" "$dir/stdout" || fail "--help lists no commands"
+expect_exit 2 "unknown command" run frobnicate
+expect_exit 2 "no command" "$tool"
+
+# An empty folder: the new-game document, and looking creates nothing.
+expect_exit 0 "export of an empty store" run export
+cp "$dir/stdout" "$dir/new.json"
+grep -q '"level":1,' "$dir/new.json" || fail "the new-game document has no level 1"
+grep -q '"levelValueMax":500.0,' "$dir/new.json" || fail "the new-game document has no levelValueMax 500.0"
+expect_exit 1 "check of an empty store" run check
+grep -q "no document is stored" "$dir/stdout" || fail "check of an empty store says: $(cat "$dir/stdout")"
+expect_exit 1 "export --raw of an empty store" run export --raw
+[[ ! -e "$data" ]] || fail "export and check created $data"
+
+# Text that is not a readable document changes nothing.
+printf 'not a saved game' > "$dir/garbage"
+printf '{"level":"high"}' > "$dir/misfit.json"
+printf '' > "$dir/empty"
+for f in garbage misfit.json empty; do
+  expect_exit 1 "import of $f" run import "$dir/$f"
+  grep -q "Nothing was changed" "$dir/stderr" || fail "import of $f: $(cat "$dir/stderr")"
+done
+expect_exit 1 "import of a missing file" run import "$dir/missing.json"
+[[ ! -e "$data" ]] || fail "a refused import created $data"
+
+# Import, then export: the stored text as given, and the game's rewrite is stable.
+expect_exit 0 "import" run import "$dir/new.json"
+expect_exit 0 "export --raw" run export --raw
+cmp -s "$dir/stdout" "$dir/new.json" || fail "export --raw differs from the imported text"
+expect_exit 0 "check of an imported document" run check
+expect_exit 0 "export" run export
+cp "$dir/stdout" "$dir/first.json"
+expect_exit 0 "import from standard input" sh -c "'$tool' --data-dir '$data' import - < '$dir/first.json'"
+grep -q 'main_game_data_replaced_' "$dir/stdout" || fail "import did not name the key of the replaced text"
+[[ "$(sql "SELECT value FROM prefs WHERE key LIKE 'main_game_data_replaced_%'")" == "$(cat "$dir/new.json")" ]] ||
+  fail "the replaced document was not kept"
+expect_exit 0 "export after a second import" run export
+cmp -s "$dir/stdout" "$dir/first.json" || fail "export is not stable across import and export"
+expect_exit 1 "import of garbage over a saved game" run import "$dir/garbage"
+expect_exit 0 "export --raw after a refused import" run export --raw
+cmp -s "$dir/stdout" "$dir/first.json" || fail "a refused import changed the saved game"
+
+# An unreadable stored document: check says so and changes nothing; export recovers.
+sql "UPDATE prefs SET value = '{\"level\":' WHERE key = 'main_game_data'"
+expect_exit 1 "check of an unreadable document" run check
+grep -q "unreadable" "$dir/stdout" || fail "check does not report the unreadable document"
+expect_exit 0 "export of an unreadable document" run export
+grep -q '"level":1,' "$dir/stdout" || fail "export of an unreadable document is not the new game"
+[[ "$(sql "SELECT count(*) FROM prefs WHERE key LIKE 'main_game_data_unreadable_%'")" == 0 ]] ||
+  fail "check or export wrote to the store"
+[[ "$(sql "SELECT value FROM prefs WHERE key = 'main_game_data'")" == '{"level":' ]] ||
+  fail "check or export changed the stored document"
+
+# Without --data-dir the game's own folder is used.
+expect_exit 0 "import into the default folder" env -u XDG_DATA_HOME HOME="$dir/home" "$tool" import "$dir/new.json"
+[[ -f "$dir/home/.local/share/Verdelle/verdelle.db" ]] || fail "the default folder is not ~/.local/share/Verdelle"
+
+if ((failures)); then exit 1; fi
+echo "save tool: all cases pass"

@@ -1,0 +1,42 @@
+// The save tool's commands and what they share: the data folder, the store, the output.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/KeyValueStore.h"
+
+namespace verdelle {
+
+struct ToolContext {
+  std::string dataDir;
+  std::ostream& out;
+  std::ostream& err;
+  std::istream& in;
+
+  // The game's store in dataDir. Without `create`, a folder that holds no store
+  // gives an empty in-memory one, so looking never creates files. Null (with
+  // the reason on `err`) when the store file cannot be used.
+  std::unique_ptr<KeyValueStore> OpenStore(bool create) const;
+};
+
+struct ToolCommand {
+  const char* name;
+  const char* usage;    // arguments after the name
+  const char* summary;  // one line for --help
+  int (*run)(ToolContext& context, const std::vector<std::string>& args);
+};
+
+// Exit codes shared by every command.
+enum ToolExit : int { kExitOk = 0, kExitFailed = 1, kExitUsage = 2 };
+
+// Every command, in the order --help lists them. A new command is one entry here.
+const std::vector<ToolCommand>& ToolCommands();
+
+int RunExport(ToolContext& context, const std::vector<std::string>& args);
+int RunCheck(ToolContext& context, const std::vector<std::string>& args);
+int RunImport(ToolContext& context, const std::vector<std::string>& args);
+
+}  // namespace verdelle
