@@ -21,7 +21,7 @@ std::string RoundTripText(T v, int shortDigits, int longDigits) {
   if (v == 0) return std::signbit(v) ? "-0.0" : "0.0";
 
   // Scientific form "[-]d.ddddde[+-]xx": correctly rounded to the digit count.
-  char buf[48];
+  char buf[48];  // room for 17 digits, sign, point and exponent, and a terminator
   auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, shortDigits - 1);
   T back{};
   std::from_chars(buf, r.ptr, back);

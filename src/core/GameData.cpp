@@ -20,8 +20,9 @@ bool GameData_World::HasPower(int32_t index) const {
 void GameData_World::AddDecorationData(std::shared_ptr<DecorationData> data) {
   if (!data) return;
   if (!decorations) decorations.emplace();
-  if (decorations->contains(data->index)) return;
-  decorations->set(data->index, std::move(data));
+  const int32_t key = data->index;  // read before `data` is moved into the map
+  if (decorations->contains(key)) return;
+  decorations->set(key, std::move(data));
   onDecorationAdded.Raise();
 }
 

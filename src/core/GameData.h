@@ -66,6 +66,19 @@ struct PlantData {
   std::shared_ptr<Timer> timer;
   float interval = 1.0f;
   float nextTime = 0.0f;
+
+  // Production per tick of rank `checkIndex` at `checkLevel`, and the price of
+  // reaching `checkLevel`.
+  static double GetValue(int32_t checkIndex, int32_t checkLevel);
+  static double GetPrice(int32_t checkIndex, int32_t checkLevel);
+  // Attaches the catalogue entry and recomputes `value`; seeds get their growth timer.
+  void SetInfo(const PlantInfo* newInfo);
+  void IncreaseLevel();
+  void IncreaseLevelNow();
+  // The tick check at game time `now`; at most one tick per call.
+  void UpdateBubblesPerSecond(float now);
+  // One tick's production; returns the amount (value x booster x multiplier).
+  double AddBubbles();
 };
 
 struct DecorationData {
@@ -101,6 +114,13 @@ struct GameData_World {
   void AddDecorationData(std::shared_ptr<DecorationData> data);
   void RemoveDecorationData(const DecorationData& data);
   void AddPlantData(std::shared_ptr<PlantData> data);
+
+  // Production per second of every record, shown or not, at multiplier 1.
+  double GetEarningsPerSec() const;
+  // Hours of away time this world is paid for.
+  int32_t GetOOCap() const;
+  // Away earnings from OOWTimestamp to `now` (UTC), before the booster's share.
+  void UpdateOOWEarnings(DateTime now);
 };
 
 struct GameData_Booster {
@@ -132,6 +152,8 @@ struct GameData_Island {
 
   // The booster of the current island, whatever island this is.
   std::shared_ptr<GameData_Booster> GetBooster(BoosterType type) const;
+  // The away-earnings rate over the unlocked worlds, per second.
+  double GetWorldsEarningsPerSecond() const;
 };
 
 struct GameData_AdCount {
@@ -156,6 +178,9 @@ struct GameData_AdCountDaily {
 
 struct GameData_InventoryItem {
   InventoryItemType type = InventoryItemType::TimeJump1h;
+
+  // Starts or extends a multiplier item; time jumps and the shop entry do nothing here.
+  void Activate() const;
 };
 
 struct GameData {
@@ -224,6 +249,12 @@ struct GameData {
 
   GameData_World* World(int32_t number) const;
   GameData_Island* Island(int32_t number) const;
+
+  // The per-frame earnings step, at the frame's game time (Main::time()).
+  void UpdateEarnings();
+  void UpdateEarnings(float now);
+  // The production multiplier now: 2, or twice the sum of the running factors.
+  double GetMultiplier() const;
 };
 
 }  // namespace verdelle

@@ -24,7 +24,8 @@ class SaveDocument {
   // Empty text gives no record and no error. Text that is not JSON, or whose
   // root is not an object, gives an error. Members that do not fit their
   // field (wrong type) keep the construction value and are reported in
-  // `warnings` without failing the read.
+  // `warnings` (replaced, one line per member with its JSON path) without
+  // failing the read.
   static ReadResult Read(std::string_view text, std::string* warnings = nullptr);
 
   // Float texts of the document: 15 significant digits when they read back

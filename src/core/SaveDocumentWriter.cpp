@@ -72,6 +72,14 @@ class DocumentWriter {
     static constexpr char kHex[] = "0123456789abcdef";
     out_.push_back('"');
     for (size_t i = 0; i < s.size();) {
+      // Plain printable ASCII goes in one piece.
+      size_t run = i;
+      while (run < s.size() && s[run] >= 0x20 && s[run] != '"' && s[run] != '\\' &&
+             static_cast<unsigned char>(s[run]) < 0x80)
+        ++run;
+      out_.append(s, i, run - i);
+      i = run;
+      if (i == s.size()) break;
       const unsigned char c = static_cast<unsigned char>(s[i]);
       if (c >= 0x80) {
         // Text must stay valid JSON, so a broken byte becomes U+FFFD.
@@ -108,11 +116,13 @@ class DocumentWriter {
   }
 
  private:
+  // Member names are plain identifiers and need no escaping.
   void Name(const char* name) {
     if (!first_) out_.push_back(',');
     first_ = false;
-    String(name);
-    out_.push_back(':');
+    out_.push_back('"');
+    out_.append(name);
+    out_ += "\":";
   }
   void Separator(bool& first) {
     if (!first) out_.push_back(',');
@@ -207,7 +217,7 @@ class DocumentWriter {
 
 std::string SaveDocument::Write(GameData& data) {
   std::string out;
-  out.reserve(4096);
+  out.reserve(1 << 17);  // a late-game document is about 90 KB
   DocumentWriter(out).Record(data);
   return out;
 }

@@ -9,6 +9,10 @@ class PlantView {
   virtual ~PlantView() = default;
   // A production tick of this plant credited `amount` oxygen.
   virtual void PlayProductionEffect(double amount) = 0;
+  // The record's level rose: the level-up presentation, after the scroll to
+  // the plant has started, or at once.
+  virtual void LevelIncreased() {}
+  virtual void LevelIncreasedNow() {}
 };
 
 class DecorationView {

@@ -1,21 +1,19 @@
 // The one entry point for changes of the oxygen balance.
+#include <cmath>
+
 #include "core/Main.h"
+#include "garden/DecorationPowers.h"
 
 namespace verdelle {
-namespace {
-
-// Power 8 raises every oxygen change; the factors are single-precision
-// constants widened to double, as the balance has always been computed.
-constexpr double kPower8 = static_cast<double>(1.02f);
-constexpr double kPower8With14 = static_cast<double>(1.022f);
-
-}  // namespace
 
 void Main::UpdateBubbles(BubbleType type, double value) {
   if (type != BubbleType::Green || !data || !data->currentIsland) return;
-  double a = value;
-  const GameData_World* world = data->currentWorld;
-  if (world && world->HasPower(8)) a *= world->HasPower(14) ? kPower8With14 : kPower8;
+  // Power 8 raises every change, spending included, so a spend of p with the
+  // power held takes 1.02 p although the caller compared the balance with p.
+  const double a = value * DecorationPowers::Value(8, data->currentWorld);
+  // An amount that is not a number (a price curve pushed past the largest
+  // double) would make the balance unusable for good.
+  if (!std::isfinite(a)) return;
   data->currentIsland->bubbles += a;
   if (a < 0) {
     OnBubblesSpent.Raise();

@@ -1,0 +1,10 @@
+// The level requirement curve.
+#include "economy/PlayerLevel.h"
+
+#include <cmath>
+
+namespace verdelle {
+
+double PlayerLevel::Requirement(int32_t level) { return std::pow(static_cast<double>(level), 1.75) * 500.0; }
+
+}  // namespace verdelle

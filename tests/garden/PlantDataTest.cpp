@@ -1,0 +1,75 @@
+// The price and production formulas, and a record's level and catalogue entry.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/RoundHalfEven.h"
+#include "garden/PlantInfo.h"
+#include "support/NewGameFixture.h"
+
+namespace verdelle {
+namespace {
+
+struct FormulaCase {
+  int32_t rank;
+  int32_t level;
+  double expected;
+};
+
+TEST(PlantDataFormulas, ValueAtExamplesAndRankBoundaries) {
+  const FormulaCase cases[] = {
+      {0, 1, 1},   {0, 10, 11},  {0, 50, 61},  {9, 25, 329}, {40, 1, 49},
+      {0, 0, 0},   {80, 0, 0},   {39, 1, 48},  {79, 1, 100},  {80, 1, 101},
+      {53, 50, 4008}, {119, 50, 9270}, {0, -3, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PlantData::GetValue(c.rank, c.level), c.expected) << c.rank << "/" << c.level;
+}
+
+TEST(PlantDataFormulas, PriceAtExamplesAndRankBoundaries) {
+  const FormulaCase cases[] = {
+      {0, 1, 33},          {0, 2, 37},          {0, 10, 77},         {0, 50, 1488},
+      {1, 1, 443},         {9, 1, 185008},      {40, 1, 36739279},   {80, 1, 472073897},
+      {39, 1, 33490076},   {79, 1, 450586959},  {3, 1, 5955},        {4, 1, 13751},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PlantData::GetPrice(c.rank, c.level), c.expected) << c.rank << "/" << c.level;
+}
+
+TEST(PlantDataFormulas, PriceExponentIsFormedInSinglePrecision) {
+  // float(51) * 0.01f + 1.25f is 1.7600000381…, not 1.76; the text of the
+  // price tells which one was used.
+  const float x = 51.0f * 0.01f + 1.25f;
+  EXPECT_EQ(PlantData::GetPrice(7, 51), RoundHalfEven(std::pow(8.0, 3.75) * std::pow(66.0, static_cast<double>(x))));
+}
+
+TEST(PlantDataFormulas, RoundsHalvesToEven) {
+  const double cases[][2] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {2.5001, 3}};
+  for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c[0]), c[1]) << c[0];
+}
+
+class PlantDataRecordTest : public NewGameFixture {};
+
+TEST_F(PlantDataRecordTest, SetInfoAndLevelRecomputeValue) {
+  PlantInfo info;
+  info.valueIndex = 9;
+  PlantData record;
+  record.level = 25;
+  record.SetInfo(&info);
+  EXPECT_EQ(record.value, 329);
+  RecordingPlantView view;
+  record.plant = &view;
+  record.IncreaseLevel();
+  EXPECT_EQ(record.level, 26);
+  EXPECT_EQ(record.value, PlantData::GetValue(9, 26));
+  EXPECT_EQ(view.levelUps, 1);
+  record.IncreaseLevelNow();
+  EXPECT_EQ(view.levelUpsNow, 1);
+
+  PlantData seed;
+  seed.SetInfo(&info);
+  EXPECT_EQ(seed.value, 0);  // a seed produces nothing
+}
+
+}  // namespace
+}  // namespace verdelle
