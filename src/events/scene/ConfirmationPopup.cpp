@@ -2,7 +2,7 @@
 #include "events/scene/ConfirmationPopup.h"
 
 #include "events/scene/PopupKit.h"
-#include "events/scene/PopupPublisher.h"
+#include "publisher/AD.h"
 #include "platform/qt/Button.h"
 #include "services/SoundBase.h"
 
@@ -35,7 +35,7 @@ void ConfirmationPopup::Show(std::function<void()> callback) {
 
 void ConfirmationPopup::Show() {
   Popup::Show();
-  PopupPublisher::OpenNativeAd();
+  AD::OpenLoadMsg();
 }
 
 void ConfirmationPopup::Yes() {

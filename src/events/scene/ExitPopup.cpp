@@ -2,7 +2,8 @@
 #include "events/scene/ExitPopup.h"
 
 #include "events/scene/PopupKit.h"
-#include "events/scene/PopupPublisher.h"
+#include "platform/PlatformServices.h"
+#include "publisher/AD.h"
 #include "platform/qt/Button.h"
 
 namespace verdelle {
@@ -28,15 +29,16 @@ ExitPopup::~ExitPopup() {
 }
 
 void ExitPopup::Show() {
-  if (PopupPublisher::HasChannelExitDialog()) {
-    PopupPublisher::OpenChannelExitDialog();
+  AdSdk& sdk = PlatformServices::adSdk();
+  if (sdk.HasExitDialog()) {
+    sdk.OpenExitDialog();
     return;
   }
   if (Popup::isActive) return;
   Popup::Show();
-  PopupPublisher::OpenNativeAd();
+  AD::OpenLoadMsg();
 }
 
-void ExitPopup::Exit() { PopupPublisher::QuitApplication(); }
+void ExitPopup::Exit() { PlatformServices::adSdk().Quit(); }
 
 }  // namespace verdelle

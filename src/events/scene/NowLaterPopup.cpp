@@ -6,7 +6,7 @@
 #include "core/Main.h"
 #include "events/TutorialHooks.h"
 #include "events/scene/PopupKit.h"
-#include "events/scene/PopupPublisher.h"
+#include "publisher/AD.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/ButtonAnim.h"
 #include "platform/qt/RichTextLabel.h"
@@ -101,7 +101,7 @@ void NowLaterPopup::Show(std::shared_ptr<GameData_InventoryItem> item) {
 
 void NowLaterPopup::Show() {
   Popup::Show();
-  PopupPublisher::OpenNativeAd();
+  AD::OpenLoadMsg();
 }
 
 QString NowLaterPopup::title() const { return title_->text(); }
@@ -127,7 +127,7 @@ void NowLaterPopup::UseNow() {
     if (IsTimeJump(item_->type)) {
       if (showTimeJump) showTimeJump(item_->type);
     } else if (IsMultiplier(item_->type)) {
-      if (activateItem) activateItem(*item_);
+      item_->Activate();
     }
   }
   SoundBase::PlayOneShot(SoundClip::click, 0.2f);

@@ -23,10 +23,8 @@ class NowLaterPopup final : public Popup {
   ~NowLaterPopup() override;
   static NowLaterPopup* Instance() { return instance_; }
 
-  // The parts of the game this popup hands the item to. The time-jump screen
-  // and the item's activation fill these in; unset, those steps do nothing.
-  static inline std::function<void(InventoryItemType)> showTimeJump;           // TimeJumpScreen.Show
-  static inline std::function<void(GameData_InventoryItem&)> activateItem;    // GameData_InventoryItem.Activate
+  // The time-jump screen opens itself through this; unset, a time jump used now does nothing.
+  static inline std::function<void(InventoryItemType)> showTimeJump;  // TimeJumpScreen.Show
   // Used now: the multiplier labels refresh and the shop closes itself on this.
   static inline Event OnUsedNow;
   // Stored for later: the inventory buttons refresh on this.

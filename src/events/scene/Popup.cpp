@@ -6,7 +6,7 @@
 
 #include "core/Main.h"
 #include "events/TutorialHooks.h"
-#include "events/scene/PopupPublisher.h"
+#include "publisher/AD.h"
 #include "events/scene/PopupShadow.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/SceneLayers.h"
@@ -98,7 +98,7 @@ void Popup::HideImmediately() {
   if (PopupShadow* shadow = PopupShadow::Instance()) shadow->setVisible(isActive);
   window_->hide();
   backButton_.SetEnabled(false);
-  PopupPublisher::CloseNativeAd();
+  AD::CloseLoadMsg();
 }
 
 }  // namespace verdelle

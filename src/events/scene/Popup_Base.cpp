@@ -6,6 +6,8 @@
 
 #include "events/scene/Popup.h"
 #include "platform/qt/AppLifecycle.h"
+#include "services/TimeCheatDetector.h"
+#include "services/ZarnJsonData.h"
 
 namespace verdelle {
 namespace {
@@ -42,8 +44,8 @@ void OfferOne(uint64_t id) {
 }
 
 bool NoPopup() { return !Popup::isActive; }
-bool ConfigurationRead() { return !Popup_Base::isConfigurationDownloading || !Popup_Base::isConfigurationDownloading(); }
-bool ClockChecked() { return !Popup_Base::isClockChecking || !Popup_Base::isClockChecking(); }
+bool ConfigurationRead() { return !ZarnJsonData::isDownloading; }
+bool ClockChecked() { return !TimeCheatDetector::isChecking; }
 
 }  // namespace
 

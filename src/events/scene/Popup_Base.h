@@ -48,10 +48,6 @@ class Popup_Base {
 
   // Popups offered by the sequences, in slot order (ties in registration order).
   [[nodiscard]] static AutomaticPopupRegistration Register(AutomaticPopup popup);
-  // What the sequences wait for; unset, there is nothing to wait for.
-  static inline std::function<bool()> isConfigurationDownloading;  // ZarnJsonData.isDownloading
-  static inline std::function<bool()> isClockChecking;             // TimeCheatDetector.isChecking
-
   // The object starts (at every scene load): any running sequence stops; the
   // start-up sequence runs the first time in the process, the resume sequence after.
   void Start();

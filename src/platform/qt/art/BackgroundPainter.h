@@ -1,6 +1,12 @@
-// Backgrounds behind the garden: a warm room wall with a window, painted for
-// the 1080 x 1920 canvas, one look per background index.
+// Backgrounds behind the garden: a warm room whose big window shows the
+// catalogue's sky (its colours from top to bottom) and the scenery the
+// background is named for (sunny sky, dusk, starry night, wheat field,
+// orchard, cherry blossom, snow). Painted for the 1080 x 1920 canvas.
 #pragma once
+
+#include <QColor>
+#include <QString>
+#include <vector>
 
 #include "platform/qt/art/ArtCache.h"
 
@@ -8,9 +14,11 @@ class QPainter;
 
 namespace verdelle {
 
+struct BackgroundInfo;
+
 struct BackgroundPainter {
-  static void Draw(QPainter& p, const QRectF& canvas, int index);
-  static ArtRef Background(int index, QSizeF size);
+  static void Draw(QPainter& p, const QRectF& canvas, const std::vector<QColor>& sky, const QString& look);
+  static ArtRef Background(const BackgroundInfo& info, QSizeF size);
 };
 
 }  // namespace verdelle

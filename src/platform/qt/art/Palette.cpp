@@ -42,28 +42,23 @@ QColor OverlayColor(const QColor& planter) {
   return c;
 }
 
-ShelfStyle Shelf(int index) {
-  static constexpr std::array<ShelfStyle, kShelfStyleCount> kShelves = {{
-      {0xFFE3B27A, 0xFFC98D52, 0xFF9C6535, 0xFF8A8F96, 1},  // honey oak
-      {0xFFF7F1E8, 0xFFE6DCCD, 0xFFC2B39D, 0xFFB5A28A, 0},  // white painted
-      {0xFF9C6B45, 0xFF7D5233, 0xFF5A3A23, 0xFF3E3E44, 1},  // walnut
-      {0xFFD9D27A, 0xFFBDB35A, 0xFF8E8640, 0xFF7D7A4A, 2},  // bamboo
-      {0xFFB7C3CC, 0xFF93A2AE, 0xFF6B7885, 0xFF4E5962, 3},  // steel
-      {0xFFF7C6CF, 0xFFEBA3B2, 0xFFC97C8D, 0xFFE9E2DA, 0},  // pastel pink
-  }};
-  return kShelves[static_cast<size_t>(((index % kShelfStyleCount) + kShelfStyleCount) % kShelfStyleCount)];
+ShelfColors Shelf(const QColor& board) {
+  const bool dark = board.lightnessF() < 0.4;
+  return {Lighter(board, 0.16), board, Darker(board, dark ? 0.35 : 0.28),
+          dark ? Lighter(board, 0.1) : QColor(0x8A, 0x8F, 0x96)};
 }
 
-BackgroundTheme Background(int index) {
-  static constexpr std::array<BackgroundTheme, kBackgroundCount> kThemes = {{
-      {0xFFFDF1DC, 0xFFF6DDB8, 0x22C89A5A, 0xFF9ED9F5, 0xFFE4F6FD, 0xFFFFFFFF, 0xFFE2B987, 0},
-      {0xFFE9F6E4, 0xFFCBE8C3, 0x3384B878, 0xFFB9E6F4, 0xFFF1FBF4, 0xFFF4FFF2, 0xFFB7D39A, 1},
-      {0xFFFFE3CF, 0xFFF8C3A5, 0x22D9865A, 0xFFFFB36B, 0xFFFFE3A8, 0xFFFFF4EA, 0xFFD99A77, 2},
-      {0xFF3A4A7A, 0xFF2A3560, 0x22FFFFFF, 0xFF1C2550, 0xFF3B4C8C, 0xFF8A93C4, 0xFF4A3F6A, 3},
-      {0xFFE3F7F2, 0xFFC3ECE2, 0x2248B59C, 0xFFA9E2F2, 0xFFE8F9FB, 0xFFFFFFFF, 0xFFA8D8C8, 4},
-      {0xFFE8C79C, 0xFFD4A774, 0x33000000, 0xFFA4D8EE, 0xFFE2F4FA, 0xFFB47F4C, 0xFFB3844F, 5},
-  }};
-  return kThemes[static_cast<size_t>(((index % kBackgroundCount) + kBackgroundCount) % kBackgroundCount)];
+RoomColors Room(const QColor& skyTop, const QColor& skyBottom, bool night) {
+  if (night) {
+    return {QColor(0x3A, 0x4A, 0x7A), QColor(0x2A, 0x35, 0x60), QColor(255, 255, 255, 34), QColor(0x8A, 0x93, 0xC4),
+            QColor(0x4A, 0x3F, 0x6A)};
+  }
+  // A warm cream wall with a breath of the sky in it.
+  const QColor cream(0xFD, 0xF1, 0xDC);
+  const QColor wall = Mix(cream, skyBottom, 0.18);
+  QColor pattern = Darker(Mix(wall, skyTop, 0.3), 0.25);
+  pattern.setAlpha(40);
+  return {Lighter(wall, 0.2), Darker(wall, 0.06), pattern, QColor(0xFF, 0xFF, 0xFF), QColor(0xE2, 0xB9, 0x87)};
 }
 
 }  // namespace verdelle::Palette

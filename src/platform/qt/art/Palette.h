@@ -42,37 +42,20 @@ struct ButtonColors {
 };
 ButtonColors Button(ButtonStyle style);
 
-// The planter palette (Plant.planterColors), and the pattern tint over a planter colour.
-inline constexpr std::array<QRgb, 12> kPlanterColors = {
-    0xFFE08A5B,  // terracotta
-    0xFFF5EBDD,  // cream
-    0xFF9CC9A0,  // sage
-    0xFF8CC8EC,  // sky
-    0xFFF4A9B8,  // blush
-    0xFFF2C14E,  // mustard
-    0xFFB9A3E3,  // lavender
-    0xFF7FD8C4,  // mint
-    0xFFFFFFFF,  // white
-    0xFF5E6770,  // charcoal
-    0xFFFF8C73,  // coral
-    0xFF3FA7A3,  // teal
-};
-inline constexpr int kPatternCount = 8;  // 0 plain, then stripes, dots, zigzag, hearts, stars, waves, checks
+// The pattern tint over a planter colour (the planter palette itself is the catalogue's).
 QColor OverlayColor(const QColor& planter);
 
-struct ShelfStyle {
-  QRgb top, front, edge, bracket;
-  int grain;  // 0 none, 1 wood grain, 2 bamboo joints, 3 rivets
+// The faces of a shelf board painted in `board`.
+struct ShelfColors {
+  QColor top, front, edge, bracket;
 };
-inline constexpr int kShelfStyleCount = 6;
-ShelfStyle Shelf(int index);
+ShelfColors Shelf(const QColor& board);
 
-struct BackgroundTheme {
-  QRgb wallTop, wallBottom, pattern, skyTop, skyBottom, frame, floor;
-  int decor;  // 0 window and dots, 1 greenhouse panes, 2 sunset, 3 night stars, 4 stripes, 5 cabin planks
+// The room around the window, from the background's sky colours.
+struct RoomColors {
+  QColor wallTop, wallBottom, pattern, frame, floor;
 };
-inline constexpr int kBackgroundCount = 6;
-BackgroundTheme Background(int index);
+RoomColors Room(const QColor& skyTop, const QColor& skyBottom, bool night);
 
 // Metrics in canvas units (the canvas is 1080 x 1920).
 inline constexpr double kPanelRadius = 56;

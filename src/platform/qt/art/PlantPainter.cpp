@@ -78,7 +78,7 @@ void PlantPainter::DrawParts(QPainter& p, const PlantSketch& s, PlantLayer layer
 }
 
 void PlantPainter::DrawLayer(QPainter& p, const PlantArtRecipe& recipe, int stage, PlantLayer layer,
-                             const QColor& planter, int pattern) {
+                             const QColor& planter, const QString& pattern) {
   if (layer == PlantLayer::Planter) {
     PlanterPainter::Draw(p, planter, pattern, recipe.hanging);
     return;
@@ -102,17 +102,18 @@ QString PlantPainter::Key(const PlantArtRecipe& r, int stage) {
 }
 
 ArtRef PlantPainter::Layer(const PlantArtRecipe& recipe, int stage, PlantLayer layer, const QColor& planter,
-                           int pattern, QSizeF size) {
+                           const QString& pattern, QSizeF size) {
   QString key = Key(recipe, layer == PlantLayer::Planter ? 0 : stage) + QStringLiteral("/L%1").arg(static_cast<int>(layer));
-  if (layer == PlantLayer::Planter) key += QStringLiteral("/%1/p%2").arg(planter.rgba(), 8, 16).arg(pattern);
+  if (layer == PlantLayer::Planter) key += QStringLiteral("/%1/%2").arg(planter.rgba(), 8, 16).arg(pattern);
   return {key, size, [recipe, stage, layer, planter, pattern](QPainter& p, const QRectF& r) {
             p.scale(r.width() / kWidth, r.height() / kHeight);
             DrawLayer(p, recipe, stage, layer, planter, pattern);
           }};
 }
 
-ArtRef PlantPainter::Whole(const PlantArtRecipe& recipe, int stage, const QColor& planter, int pattern, QSizeF size) {
-  const QString key = Key(recipe, stage) + QStringLiteral("/all/%1/p%2").arg(planter.rgba(), 8, 16).arg(pattern);
+ArtRef PlantPainter::Whole(const PlantArtRecipe& recipe, int stage, const QColor& planter, const QString& pattern,
+                           QSizeF size) {
+  const QString key = Key(recipe, stage) + QStringLiteral("/all/%1/%2").arg(planter.rgba(), 8, 16).arg(pattern);
   return {key, size, [recipe, stage, planter, pattern](QPainter& p, const QRectF& r) {
             p.scale(r.width() / kWidth, r.height() / kHeight);
             for (PlantLayer l : {PlantLayer::Background, PlantLayer::Planter, PlantLayer::Highlight, PlantLayer::Foreground})

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 #include "garden/PlantArtRecipe.h"
 #include "platform/qt/art/ArtCache.h"
@@ -25,12 +26,13 @@ class PlantPainter {
   static PlantFrame Frame(const PlantArtRecipe& recipe, int stage);
   // Draws one layer in art box units (the painter maps the box).
   static void DrawLayer(QPainter& p, const PlantArtRecipe& recipe, int stage, PlantLayer layer,
-                        const QColor& planter, int pattern);
+                        const QColor& planter, const QString& pattern);
   // One layer as cached art of the given logical size.
-  static ArtRef Layer(const PlantArtRecipe& recipe, int stage, PlantLayer layer, const QColor& planter, int pattern,
-                      QSizeF size);
+  static ArtRef Layer(const PlantArtRecipe& recipe, int stage, PlantLayer layer, const QColor& planter,
+                      const QString& pattern, QSizeF size);
   // All four layers in order, as one piece (thumbnails, lists).
-  static ArtRef Whole(const PlantArtRecipe& recipe, int stage, const QColor& planter, int pattern, QSizeF size);
+  static ArtRef Whole(const PlantArtRecipe& recipe, int stage, const QColor& planter, const QString& pattern,
+                      QSizeF size);
   static QString Key(const PlantArtRecipe& recipe, int stage);
 
  private:

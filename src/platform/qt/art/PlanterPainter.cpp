@@ -43,11 +43,14 @@ QPainterPath Star(QPointF c, double r) {
   return p;
 }
 
-QPainterPath Heart(QPointF c, double r) {
-  QPainterPath p(QPointF(c.x(), c.y() + r * 0.8));
-  p.cubicTo(c + QPointF(-r * 1.2, -r * 0.1), c + QPointF(-r * 0.6, -r * 1.1), c + QPointF(0, -r * 0.35));
-  p.cubicTo(c + QPointF(r * 0.6, -r * 1.1), c + QPointF(r * 1.2, -r * 0.1), c + QPointF(0, r * 0.8));
-  return p;
+QPainterPath Blossom(QPointF c, double r) {
+  QPainterPath p;
+  p.setFillRule(Qt::WindingFill);
+  for (int i = 0; i < 5; ++i) {
+    const double a = -M_PI / 2 + i * 2 * M_PI / 5;
+    p.addEllipse(c + QPointF(std::cos(a) * r * 0.55, std::sin(a) * r * 0.55), r * 0.45, r * 0.45);
+  }
+  return p.simplified();
 }
 
 }  // namespace
@@ -76,9 +79,11 @@ QPainterPath PlanterPainter::Rim(bool hanging) {
                  : Shapes::RoundedRect(QRectF(kCx - 57, 222, 114, 20), 9);
 }
 
-void PlanterPainter::DrawPattern(QPainter& p, const QPainterPath& clip, const QColor& colour, int pattern,
+void PlanterPainter::DrawPattern(QPainter& p, const QPainterPath& clip, const QColor& colour, const QString& pattern,
                                  double scale) {
-  if (pattern <= 0) return;
+  static const QStringList kKnown = {"stripes", "dots", "zigzag", "flowers", "stars", "waves", "checks"};
+  const int kind = static_cast<int>(kKnown.indexOf(pattern));
+  if (kind < 0) return;  // "none", or a motif this painter does not know
   const QColor ink = Palette::OverlayColor(colour);
   const QRectF b = clip.boundingRect();
   p.save();
@@ -86,7 +91,7 @@ void PlanterPainter::DrawPattern(QPainter& p, const QPainterPath& clip, const QC
   p.setPen(Qt::NoPen);
   p.setBrush(ink);
   const double s = 12 * scale;
-  switch ((pattern - 1) % (Palette::kPatternCount - 1)) {
+  switch (kind) {
     case 0:  // stripes
       for (double y = b.top() + s * 0.6; y < b.bottom(); y += s * 1.6) p.drawRect(QRectF(b.left(), y, b.width(), s * 0.55));
       break;
@@ -106,10 +111,10 @@ void PlanterPainter::DrawPattern(QPainter& p, const QPainterPath& clip, const QC
       p.drawPath(z);
       break;
     }
-    case 3:  // hearts
+    case 3:  // little flowers
       for (double y = b.top() + s * 1.1, r = 0; y < b.bottom(); y += s * 1.9, ++r)
         for (double x = b.left() + (static_cast<int>(r) % 2 ? s : 0); x < b.right() + s; x += s * 2)
-          p.drawPath(Heart(QPointF(x, y), s * 0.45));
+          p.drawPath(Blossom(QPointF(x, y), s * 0.55));
       break;
     case 4:  // stars
       for (double y = b.top() + s * 1.1, r = 0; y < b.bottom(); y += s * 1.9, ++r)
@@ -139,7 +144,7 @@ void PlanterPainter::DrawPattern(QPainter& p, const QPainterPath& clip, const QC
   p.restore();
 }
 
-void PlanterPainter::Draw(QPainter& p, const QColor& colour, int pattern, bool hanging) {
+void PlanterPainter::Draw(QPainter& p, const QColor& colour, const QString& pattern, bool hanging) {
   const QPainterPath body = Body(hanging);
   const QPainterPath rim = Rim(hanging);
   const QColor edge = Darker(colour, 0.35);

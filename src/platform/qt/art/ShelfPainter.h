@@ -1,6 +1,11 @@
-// Shelf planks in the shelf styles of the palette: a top face, a front edge
-// and two brackets, drawn in a box of kWidth x kHeight units.
+// Shelf boards in the catalogue's shelf styles: a top face, a front edge and
+// two brackets, in the board colour, with the style's texture (wood grain,
+// crate planks, bamboo joints, iron rivets, marble veins). Drawn in a box of
+// kWidth x kHeight units.
 #pragma once
+
+#include <QColor>
+#include <QString>
 
 #include "platform/qt/art/ArtCache.h"
 
@@ -8,13 +13,16 @@ class QPainter;
 
 namespace verdelle {
 
+struct ShelfInfo;
+
 struct ShelfPainter {
   static constexpr double kWidth = 1000;
   static constexpr double kHeight = 130;
   // Where items stand, from the top of the box.
   static constexpr double kStandY = 26;
-  static void Draw(QPainter& p, int style);
-  static ArtRef Shelf(int style, QSizeF size);
+  // `look` is the style's name in the catalogue ("plain_wood", "bamboo"...).
+  static void Draw(QPainter& p, const QColor& board, const QString& look);
+  static ArtRef Shelf(const ShelfInfo& info, QSizeF size);
 };
 
 }  // namespace verdelle
