@@ -13,6 +13,9 @@ class PlantView {
   // the plant has started, or at once.
   virtual void LevelIncreased() {}
   virtual void LevelIncreasedNow() {}
+  // The seed's wait was cut short and its level raised: the waiting display
+  // goes and the plant shows that it has grown.
+  virtual void Accelerated() {}
 };
 
 class DecorationView {

@@ -1,0 +1,55 @@
+// Growth waits of seeds on their persistent timers.
+#include "garden/SeedWait.h"
+
+#include <cmath>
+#include <memory>
+
+#include "core/Format.h"
+#include "core/GameData.h"
+#include "core/SceneViews.h"
+#include "core/StringExtension.h"
+#include "core/Timer.h"
+#include "garden/DecorationPowers.h"
+#include "garden/PlantInfo.h"
+
+namespace verdelle {
+namespace {
+
+// The exponent has always been the single-precision constant, widened.
+constexpr double kGrowthExponent = static_cast<double>(1.35f);
+
+}  // namespace
+
+int32_t SeedWait::Seconds(int32_t rank, const GameData_World* world) {
+  const double t = std::pow(static_cast<double>(rank) + 1.0, kGrowthExponent) * 6.0 * DecorationPowers::Value(1, world);
+  return static_cast<int32_t>(std::trunc(t));
+}
+
+SeedWait::Start SeedWait::StartWait(PlantData& record, const GameData_World* world) {
+  if (record.level != 0) return Start::NotASeed;
+  if (!record.timer) {
+    // SetInfo gives every seed with a catalogue entry its timer; this one has
+    // none, so its completion is linked here, once.
+    record.timer = std::make_shared<Timer>(Format("plantWaiting{0}{1}", record.index, ShortestText(record.value)));
+    PlantData* r = &record;
+    record.timer->OnComplete.Add([r] { r->IncreaseLevel(); });
+  }
+  if (record.timer->isActive) return Start::Resumed;
+  const int32_t rank = record.info ? record.info->valueIndex : 0;
+  record.timer->ScheduleTimer(TimeSpan::FromSeconds(Seconds(rank, world)));
+  return Start::Scheduled;
+}
+
+std::string SeedWait::Countdown(TimeSpan left) {
+  return StringExtension::CountdownText(left < TimeSpan::Zero() ? TimeSpan::Zero() : left);
+}
+
+bool SeedWait::Accelerate(PlantData& record) {
+  if (record.level != 0) return false;
+  if (record.timer) record.timer->Invalidate();
+  record.IncreaseLevel();
+  if (record.plant) record.plant->Accelerated();
+  return true;
+}
+
+}  // namespace verdelle
