@@ -104,7 +104,7 @@ void LoadLegacy(const KeyValueStore& store, const std::string& path, GameDataLoa
     if (!p.error.empty()) file.error = "its text is not a document: " + p.error;
   }
   if (file.error.empty()) {
-    r.notes.push_back("read the legacy file " + path);
+    r.notes.push_back("read the legacy file " + path + (p.data ? "" : ", which holds no document"));
   } else {
     MyLog::LogWarning(Format("the legacy file {0} is unreadable ({1}); using \"{2}\"", path, file.error,
                              GameDataLoader::kBackupKey));
@@ -133,8 +133,7 @@ void Port(const KeyValueStore& store, GameDataLoader::Result& r) {
   for (const auto& key : GameDataPort::LegacyKeys()) {
     if (store.HasKey(key)) found += (found.empty() ? "" : ", ") + key;
   }
-  r.notes.push_back(found.empty() ? "no saved game: the state of a new game"
-                                  : "no saved game: ported from the legacy keys " + found);
+  r.notes.push_back(found.empty() ? "built the state of a new game" : "ported the legacy keys " + found);
 }
 
 }  // namespace

@@ -185,6 +185,28 @@ std::shared_ptr<GameData_Booster> GameDataPort::NewBooster(BoosterType type, con
   return nullptr;
 }
 
+std::vector<const char*> GameDataPort::AddMissingBoosters(GameData_Island& island) {
+  struct Slot {
+    std::shared_ptr<GameData_Booster>& booster;
+    BoosterType type;
+    const char* name;
+  };
+  const Slot slots[] = {
+      {island.reloadBoosters, BoosterType::ReloadBoosters, "reloadBoosters"},
+      {island.fertilizer, BoosterType::Fertilizer, "fertilizer"},
+      {island.watering, BoosterType::Watering, "watering"},
+      {island.repellant, BoosterType::Repellant, "repellant"},
+      {island.offlineEarnings, BoosterType::OfflineEarnings, "offlineEarnings"},
+  };
+  std::vector<const char*> created;
+  for (const Slot& slot : slots) {
+    if (slot.booster) continue;
+    slot.booster = NewBooster(slot.type);
+    created.push_back(slot.name);
+  }
+  return created;
+}
+
 std::shared_ptr<GameData_Island> GameDataPort::NewIsland(const KeyValueStore* store) {
   auto island = std::make_shared<GameData_Island>();
   island->bubbleType = BubbleType::Green;

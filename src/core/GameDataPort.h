@@ -23,6 +23,10 @@ class GameDataPort {
   static std::shared_ptr<GameData_Booster> NewBooster(BoosterType type, const KeyValueStore* store = nullptr);
   static std::shared_ptr<GameData_Island> NewIsland(const KeyValueStore* store = nullptr);
   static std::shared_ptr<GameData_World> NewWorld0(const KeyValueStore* store = nullptr);
+  // Gives `island` a new-game record for each booster it lacks, in the order
+  // reloadBoosters, fertilizer, watering, repellant, offlineEarnings; returns
+  // the member names of those it created.
+  static std::vector<const char*> AddMissingBoosters(GameData_Island& island);
 
   // Legacy "bubbles" and "levelValue" texts: a plain decimal number with '.',
   // whatever the locale; nullopt when the text is not one.

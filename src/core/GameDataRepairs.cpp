@@ -90,12 +90,23 @@ void EnsureIsland0(GameData& d, Notes* notes) {
   for (auto& [number, island] : *d.islands) {
     if (island || number == 0) continue;
     island = std::make_shared<GameData_Island>();
-    Note(notes, Format("island {0} was null: replaced by an empty island", number));
+    Note(notes, Format("island {0} was null: replaced by a new island", number));
   }
   auto* island0 = d.islands->get(0);
   if (island0 && *island0) return;
   d.islands->set(0, GameDataPort::NewIsland());
   Note(notes, "island 0 was missing: created as for a new game");
+}
+
+// Only island 0 is played, but any island a document holds is written back with its
+// boosters, and a null booster would not read back; the missing ones get new-game records.
+void EnsureBoostersOfOtherIslands(GameData& d, Notes* notes) {
+  for (auto& [number, island] : *d.islands) {
+    if (number == 0) continue;  // the current island's boosters start up with InitialiseBoosters
+    for (const char* name : GameDataPort::AddMissingBoosters(*island)) {
+      Note(notes, Format("island {0} lacked the booster {1}: created as for a new game", number, name));
+    }
+  }
 }
 
 // A null world entry still marks the world as unlocked, so it becomes a fresh world; a
@@ -126,6 +137,7 @@ void EnsureCurrentWorld(GameData& d, Notes* notes) {
 
 void GameDataRepairs::EnsureIslandAndWorld(GameData& d, Notes* notes) {
   EnsureIsland0(d, notes);
+  EnsureBoostersOfOtherIslands(d, notes);
   EnsureWorlds(d, notes);
   EnsureCurrentWorld(d, notes);
 }

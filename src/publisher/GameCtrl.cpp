@@ -158,7 +158,7 @@ void GameCtrl::OnResponse(const std::shared_ptr<Round>& round, const std::string
   if (round->outstanding == 0) EndRound(round, false);
 }
 
-void GameCtrl::EndRound(const std::shared_ptr<Round>& round, bool success) {
+void GameCtrl::EndRound(std::shared_ptr<Round> round, bool success) {
   if (round->ended) return;
   round->ended = true;
   if (round_ == round) round_.reset();

@@ -69,7 +69,7 @@ class GameCtrl {
   static double SecondsSinceOrigin();
   void OnResponse(const std::shared_ptr<Round>& round, const std::string& url, bool ok, const std::string& error,
                   const std::optional<std::string>& date);
-  void EndRound(const std::shared_ptr<Round>& round, bool success);
+  void EndRound(std::shared_ptr<Round> round, bool success);
 
   static inline GameCtrl* instance_ = nullptr;
   static inline double monotonicOrigin_ = 0;

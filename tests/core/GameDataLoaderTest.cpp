@@ -137,6 +137,7 @@ TEST_F(GameDataLoaderTest, DamagedDocumentsStillGiveAUsableState) {
       {R"({"islands":{"0":{"bubbles":5,"fertilizer":{"level":9},"watering":null}}})", 0, 1},
       {R"({"worlds":{"0":{"plants":{"3":[null,{"index":3}]},"decorations":null}},"inventoryItems":[null]})", 0, 1},
       {R"({"dailyAdCounts":{"freeCrystal":null},"adCounts":null,"freeCrystal":{"gotCount":"x"}})", 0, 1},
+      {R"({"islands":{"5":{"fertilizer":null},"0":{},"6":null}})", 0, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.document);
@@ -154,6 +155,8 @@ TEST_F(GameDataLoaderTest, DamagedDocumentsStillGiveAUsableState) {
       EXPECT_TRUE(*b);
     }
     EXPECT_TRUE(d.shelvesBought && d.planterPatternsBought && d.inventoryItems);
+    // The game's next save of the repaired state reads back cleanly.
+    EXPECT_EQ(GameDataLoader::Unreadable(SaveDocument::Write(*r.data)), "");
   }
   // What the damaged island held is kept.
   store.SetString("main_game_data", R"({"islands":{"0":{"bubbles":5,"fertilizer":{"level":9}}}})");
