@@ -1,5 +1,10 @@
-// The clock-trust verdict that time-dependent rules consult.
+// The clock-trust verdict that time-dependent rules consult, and the check
+// that asks the detector layer for it.
 #pragma once
+
+#include <cstdint>
+
+#include "platform/TimeCheatDetection.h"
 
 namespace verdelle {
 
@@ -7,6 +12,23 @@ class TimeCheatDetector {
  public:
   static bool isChecking;
   static bool cheated;
+
+  // Clears the verdict and, unless the configuration switches the check off,
+  // starts a check; isChecking holds until the detector answers. Run on the
+  // first frame and on every return to the foreground.
+  static void Check();
+  static bool IsChecking() { return isChecking; }
+
+  // The detector layer; the network-time detector of the publisher glue by
+  // default. Null puts the default back.
+  static void SetDetection(TimeCheatDetection* detection);
+  static TimeCheatDetection& Detection();
+  // Both flags false and no check pending, for tests.
+  static void Reset();
+
+ private:
+  static void OnResult(uint64_t check, TimeCheckResult result, TimeCheckError error);
+  static uint64_t lastCheck_;
 };
 
 }  // namespace verdelle

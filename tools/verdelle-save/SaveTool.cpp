@@ -33,6 +33,8 @@ const std::vector<ToolCommand>& ToolCommands() {
       {"check", "", "load the saved game as the game would and report what was repaired (exit 1 unless it read cleanly)",
        RunCheck},
       {"import", "FILE", "replace the saved game with the document in FILE (- for standard input)", RunImport},
+      {"notifications", "", "list the reminders scheduled while the game was away (id, local fire time, channel, title, text)",
+       RunNotifications},
   };
   return commands;
 }

@@ -38,5 +38,6 @@ const std::vector<ToolCommand>& ToolCommands();
 int RunExport(ToolContext& context, const std::vector<std::string>& args);
 int RunCheck(ToolContext& context, const std::vector<std::string>& args);
 int RunImport(ToolContext& context, const std::vector<std::string>& args);
+int RunNotifications(ToolContext& context, const std::vector<std::string>& args);
 
 }  // namespace verdelle

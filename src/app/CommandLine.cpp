@@ -1,0 +1,71 @@
+// Reading the options.
+#include "app/CommandLine.h"
+
+#include <QRegularExpression>
+
+namespace verdelle {
+
+CommandLine CommandLine::Parse(const QStringList& arguments) {
+  CommandLine c;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    auto value = [&](const QString& name) -> QString {
+      if (i + 1 >= arguments.size()) {
+        c.error = QStringLiteral("%1 needs a value").arg(name);
+        return {};
+      }
+      return arguments[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      c.help = true;
+    } else if (a == "--version") {
+      c.version = true;
+    } else if (a == "--offline") {
+      c.offline = true;
+    } else if (a == "--mute") {
+      c.mute = true;
+    } else if (a == "--data-dir") {
+      c.dataDir = value(a);
+    } else if (a == "--screenshot") {
+      c.screenshot = value(a);
+    } else if (a == "--art-sheet") {
+      c.artSheet = value(a);
+    } else if (a == "--frames") {
+      bool ok = false;
+      const int n = value(a).toInt(&ok);
+      if (c.error.isEmpty() && (!ok || n < 1 || n > 100000)) c.error = "--frames needs a whole number from 1 to 100000";
+      c.frames = n;
+    } else if (a == "--size") {
+      static const QRegularExpression re("^(\\d{2,5})x(\\d{2,5})$");
+      const auto m = re.match(value(a));
+      if (c.error.isEmpty() && !m.hasMatch()) c.error = "--size needs WIDTHxHEIGHT, for example 540x960";
+      if (m.hasMatch()) c.size = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    } else {
+      c.error = QStringLiteral("unknown option %1").arg(a);
+    }
+    if (!c.error.isEmpty()) break;
+  }
+  if (c.error.isEmpty() && (c.size.width() < 100 || c.size.height() < 100 || c.size.width() > 8000 ||
+                            c.size.height() > 8000))
+    c.error = "--size must be between 100x100 and 8000x8000";
+  return c;
+}
+
+QString CommandLine::HelpText() {
+  return QStringLiteral(
+      "Usage: verdelle [options]\n"
+      "A single-player idle garden game.\n\n"
+      "  --data-dir DIR     keep the saved game in DIR (default: ~/.local/share/Verdelle)\n"
+      "  --offline          make no network requests\n"
+      "  --mute             play no sound\n"
+      "  --screenshot FILE  start without a window, let the game run --frames frames,\n"
+      "                     write what the window would show to FILE (PNG) and exit\n"
+      "  --frames N         frames to run before the screenshot (default 90, 60 per second)\n"
+      "  --size WxH         window size for the screenshot (default 540x960)\n"
+      "  --art-sheet PREFIX write sheets of the game's art to PREFIX-*.png and exit\n"
+      "  --help             show this help\n"
+      "  --version          show the version\n\n"
+      "Keys: Escape is the back key (closes popups, offers to quit).\n");
+}
+
+}  // namespace verdelle

@@ -1,0 +1,30 @@
+// The game's command-line options.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace verdelle {
+
+struct CommandLine {
+  static constexpr int kDefaultFrames = 90;  // 1.5 s: popups have finished opening
+
+  QString dataDir;     // empty: the user's data folder
+  bool offline = false;
+  QString screenshot;  // write a PNG after start-up and exit
+  int frames = kDefaultFrames;
+  QSize size{540, 960};
+  QString artSheet;    // write the art sheets with this path prefix and exit
+  bool mute = false;
+  bool help = false;
+  bool version = false;
+  QString error;       // set when the arguments do not parse
+
+  static CommandLine Parse(const QStringList& arguments);
+  static QString HelpText();
+  // Whether the run needs no display (screenshots, sheets, help).
+  bool Headless() const { return !screenshot.isEmpty() || !artSheet.isEmpty() || help || version; }
+};
+
+}  // namespace verdelle

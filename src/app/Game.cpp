@@ -1,0 +1,123 @@
+// Putting the game together.
+#include "app/Game.h"
+
+#include "app/StartScreen.h"
+#include "core/Main.h"
+#include "core/scene/GamePlay.h"
+#include "events/scene/AlertPopup.h"
+#include "events/scene/AndroidBackButtonHandler.h"
+#include "events/scene/ConfirmationPopup.h"
+#include "events/scene/ExitPopup.h"
+#include "events/scene/NowLaterPopup.h"
+#include "events/scene/Popup_Base.h"
+#include "events/scene/TipPopup.h"
+#include "garden/PlantInfoManager.h"
+#include "platform/PlatformServices.h"
+#include "platform/qt/AppLifecycle.h"
+#include "platform/qt/FrameAnimationDriver.h"
+#include "platform/qt/FrameLoop.h"
+#include "platform/qt/GameScene.h"
+#include "platform/qt/QtAudioOutput.h"
+#include "platform/qt/VideoOverlay.h"
+#include "services/LogEvents.h"
+#include "services/NotificationCenter.h"
+#include "services/SoundBank.h"
+#include "services/SoundBase.h"
+#include "services/TimeCheatDetector.h"
+#include "services/ZarnJsonData.h"
+
+namespace verdelle {
+namespace {
+
+std::unique_ptr<AudioOutput> MachineAudio() {
+  std::vector<QtAudioOutput::Clip> clips;
+  for (int32_t i = 0; i < kSoundClipCount; ++i) {
+    const auto clip = static_cast<SoundClip>(i);
+    clips.push_back({i, &SoundBank::Wav(clip), clip == SoundClip::music || clip == SoundClip::boosterFertilizer});
+  }
+  if (auto qt = QtAudioOutput::Create(clips)) return qt;
+  return std::make_unique<SilentAudioOutput>("no audio output on this machine");
+}
+
+}  // namespace
+
+Game::Game(GameOptions options) {
+  // A new run: the back key's clock starts again with the frame clock.
+  AndroidBackButtonHandler::ResetForNewRun();
+  Popup_Base::initialCheck = false;
+  // Loading the state subscribes the earnings step, first of all frame handlers.
+  Main::onStateLoaded = [](GameData& data) {
+    Main::OnUpdate.Add([&data] { data.UpdateEarnings(); });
+  };
+  Main::Hooks hooks;
+  hooks.loadConfigurationBackup = [] { ZarnJsonData::LoadBackupData(); };
+  hooks.loadPlantInfoPositions = [] { PlantInfoManager::Instance().LoadPlantInfoPositions(); };
+  hooks.attachServices = [this] {
+    notifications_ = std::make_unique<NotificationCenter>();
+    ZarnJsonData::LoadDocument();
+  };
+  hooks.checkClock = [] { TimeCheatDetector::Check(); };
+  hooks.reportCrystals = [] {
+    LogEvents::TotalCrystals();
+    if (Main::data) LogEvents::CrystalsDifference(Main::data->crystals - Main::data->crystals_difference);
+  };
+  hooks.scheduleNotifications = [] { NotificationCenter::ScheduleAll(); };
+  hooks.cancelNotifications = [] { NotificationCenter::CancellAll(); };
+  main_ = std::make_unique<Main>(std::move(hooks));
+
+  AudioOutput* audio = options.audio;
+  if (!audio) {
+    audio_ = options.sound ? MachineAudio() : std::make_unique<SilentAudioOutput>("sound switched off for this run");
+    audio = audio_.get();
+  }
+  sound_ = std::make_unique<SoundBase>(*audio);
+
+  scene_ = std::make_unique<GameScene>();
+  driver_ = std::make_unique<FrameAnimationDriver>(*main_);
+  loop_ = std::make_unique<FrameLoop>(*main_);
+  lifecycle_ = std::make_unique<AppLifecycle>(*main_, loop_.get());
+}
+
+Game::~Game() {
+  UnloadScene();
+  lifecycle_.reset();
+  loop_.reset();
+  driver_.reset();
+  scene_.reset();
+  sound_.reset();
+  main_.reset();
+  notifications_.reset();
+  Main::onStateLoaded = nullptr;
+}
+
+void Game::LoadScene() {
+  UnloadScene();
+  gamePlay_ = std::make_unique<GamePlay>();
+  startScreen_ = std::make_unique<StartScreen>(*scene_);
+  QGraphicsItem* layer = scene_->popups();
+  new ConfirmationPopup(layer);
+  new NowLaterPopup(layer);
+  new TipPopup(layer);
+  new ExitPopup(layer);
+  new AlertPopup(layer);
+  if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk())) new VideoOverlay(scene_->overlay(), *sdk);
+  popupBase_ = std::make_unique<Popup_Base>();
+  // Scene objects start on the first frame after they are made.
+  Main::Tasks().AfterSeconds(0, [gp = gamePlay_.get(), pb = popupBase_.get(), this] {
+    if (gamePlay_.get() == gp) gp->Start();
+    if (popupBase_.get() == pb) pb->Start();
+  });
+}
+
+void Game::UnloadScene() {
+  popupBase_.reset();
+  startScreen_.reset();
+  gamePlay_.reset();
+  if (!scene_) return;
+  for (QGraphicsItem* layer : {static_cast<QGraphicsItem*>(scene_->popups()), static_cast<QGraphicsItem*>(scene_->overlay()),
+                               static_cast<QGraphicsItem*>(scene_->interface()), static_cast<QGraphicsItem*>(scene_->backdrop()),
+                               static_cast<QGraphicsItem*>(scene_->camera().root())})
+    qDeleteAll(layer->childItems());
+}
+
+}  // namespace verdelle

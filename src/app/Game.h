@@ -1,0 +1,71 @@
+// The whole game put together, without its window: the device services, Main
+// with its start-up hooks, sound, the scene with its controllers and popups.
+// The app shows it in a window; tests and the screenshot mode drive it frame
+// by frame.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace verdelle {
+
+class AlertPopup;
+class AppLifecycle;
+class AudioOutput;
+class ConfirmationPopup;
+class DesktopAdSdk;
+class ExitPopup;
+class FrameAnimationDriver;
+class FrameLoop;
+class GamePlay;
+class GameScene;
+class Main;
+class NotificationCenter;
+class NowLaterPopup;
+class Popup_Base;
+class SoundBase;
+class StartScreen;
+class TipPopup;
+class VideoOverlay;
+
+struct GameOptions {
+  // Play sound when the machine has an audio output; false keeps it silent.
+  bool sound = true;
+  // The audio output to use instead of the machine's (tests).
+  AudioOutput* audio = nullptr;
+};
+
+class Game {
+ public:
+  // The clock, store and random source of Device, and the platform services,
+  // are installed by the caller before.
+  explicit Game(GameOptions options = {});
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Main& main() { return *main_; }
+  GameScene& scene() { return *scene_; }
+  FrameLoop& loop() { return *loop_; }
+  AppLifecycle& lifecycle() { return *lifecycle_; }
+
+  // Builds the game scene; its controllers start on the next frame.
+  void LoadScene();
+  // Takes the scene down (the garden's objects go, Main stays).
+  void UnloadScene();
+
+ private:
+  std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<Main> main_;
+  std::unique_ptr<NotificationCenter> notifications_;
+  std::unique_ptr<SoundBase> sound_;
+  std::unique_ptr<GameScene> scene_;
+  std::unique_ptr<FrameAnimationDriver> driver_;
+  std::unique_ptr<FrameLoop> loop_;
+  std::unique_ptr<AppLifecycle> lifecycle_;
+  std::unique_ptr<GamePlay> gamePlay_;
+  std::unique_ptr<Popup_Base> popupBase_;
+  std::unique_ptr<StartScreen> startScreen_;
+};
+
+}  // namespace verdelle

@@ -1,0 +1,114 @@
+// The game's entry point: options, device services, the window and its loop.
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "app/ArtSheet.h"
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "core/Main.h"
+#include "core/MyLog.h"
+#include "platform/DataFolder.h"
+#include "platform/Device.h"
+#include "platform/FileAnalyticsSink.h"
+#include "platform/PlatformServices.h"
+#include "platform/SqliteStore.h"
+#include "platform/qt/AppLifecycle.h"
+#include "platform/qt/FrameLoop.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/GameScene.h"
+#include "platform/qt/GameView.h"
+#include "platform/qt/QtHttpClient.h"
+#include "publisher/AD.h"
+
+using namespace verdelle;
+
+namespace {
+
+bool WantsNoWindow(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    for (const char* o : {"--screenshot", "--art-sheet", "--help", "-h", "--version"})
+      if (std::strcmp(argv[i], o) == 0) return true;
+  return false;
+}
+
+// Runs the game for a number of frames without waiting, then writes the window's picture.
+int Screenshot(Game& game, GameView& view, const CommandLine& options) {
+  view.resize(options.size);
+  view.show();
+  for (int i = 0; i < options.frames; ++i) {
+    QCoreApplication::processEvents();
+    game.main().Tick(1.0f / FrameLoop::kTargetFrameRate);
+  }
+  QCoreApplication::processEvents();
+  const QImage image = view.Screenshot();
+  game.lifecycle().Quit();
+  if (!image.save(options.screenshot, "PNG")) {
+    std::fprintf(stderr, "verdelle: could not write %s\n", qPrintable(options.screenshot));
+    return 1;
+  }
+  std::printf("wrote %s (%dx%d)\n", qPrintable(options.screenshot), image.width(), image.height());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (WantsNoWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(DataFolder::kApplicationName);
+  QApplication::setApplicationVersion(VERDELLE_VERSION);
+  const CommandLine options = CommandLine::Parse(QApplication::arguments());
+  if (!options.error.isEmpty()) {
+    std::fprintf(stderr, "verdelle: %s\n\n%s", qPrintable(options.error), qPrintable(CommandLine::HelpText()));
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s", qPrintable(CommandLine::HelpText()));
+    return 0;
+  }
+  if (options.version) {
+    std::printf("verdelle %s\n", VERDELLE_VERSION);
+    return 0;
+  }
+  Fonts::Install();
+  if (!options.artSheet.isEmpty()) return ArtSheet::Save(options.artSheet) ? 0 : 1;
+
+  const std::string dataDir = options.dataDir.isEmpty() ? DataFolder::Default() : QDir(options.dataDir).absolutePath().toStdString();
+  if (!DataFolder::Ensure(dataDir)) MyLog::LogWarning("cannot create the data folder " + dataDir);
+  Device::SetDataDir(dataDir);
+  SystemClock clock;
+  SqliteStore store(DataFolder::StorePath(dataDir));
+  Device::Install(&clock, &store, nullptr);
+  FileAnalyticsSink analytics(dataDir);
+  PlatformServices::SetAnalytics(&analytics);
+  std::unique_ptr<QtHttpClient> http;
+  if (!options.offline) {
+    http = std::make_unique<QtHttpClient>();
+    PlatformServices::SetHttp(http.get());
+  }
+
+  const int code = [&] {
+    GameOptions gameOptions;
+    gameOptions.sound = !options.mute && options.screenshot.isEmpty();
+    Game game(gameOptions);
+    game.LoadScene();
+    GameView view(game.scene(), QString::fromStdString(dataDir + "/window.ini"));
+    AD::SetScreenSize(options.size.width(), options.size.height());
+    if (!options.screenshot.isEmpty()) return Screenshot(game, view, options);
+    if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk()))
+      sdk->SetQuitHandler([&view] { view.close(); });
+    AppLifecycle::HandleTerminationSignals();
+    view.RestoreGeometry();
+    game.lifecycle().Watch(&view);
+    view.show();
+    game.loop().Start();
+    return QApplication::exec();
+  }();
+  PlatformServices::SetHttp(nullptr);
+  PlatformServices::SetAnalytics(nullptr);
+  Device::Install(nullptr, nullptr, nullptr);
+  return code;
+}

@@ -1,0 +1,34 @@
+// Asks the player to confirm a spend before it is made; the callback runs on "yes".
+#pragma once
+
+#include <functional>
+
+#include "core/Event.h"
+#include "events/scene/Popup.h"
+
+namespace verdelle {
+
+class Button;
+
+class ConfirmationPopup final : public Popup {
+  Q_OBJECT
+ public:
+  explicit ConfirmationPopup(QGraphicsItem* layer);
+  ~ConfirmationPopup() override;
+  static ConfirmationPopup* Instance() { return instance_; }
+
+  // After a confirmed spend: the shop buttons, the inventory buttons and the
+  // booster badge of the menu refresh themselves on this.
+  static inline Event OnConfirmed;
+
+  void Show(std::function<void()> callback);
+  void Show() override;
+  void Yes();
+  void No();
+
+ private:
+  static inline ConfirmationPopup* instance_ = nullptr;
+  std::function<void()> callback_;
+};
+
+}  // namespace verdelle

@@ -1,0 +1,46 @@
+// The one scene of the game: the interface canvas with its layers (backdrop,
+// world under the camera, interface, popups, overlay).
+#pragma once
+
+#include <QGraphicsScene>
+#include <memory>
+
+#include "platform/qt/LayerItem.h"
+#include "platform/qt/WorldCamera.h"
+
+namespace verdelle {
+
+class GameScene final : public QGraphicsScene {
+  Q_OBJECT
+ public:
+  explicit GameScene(QObject* parent = nullptr);
+  ~GameScene() override;
+
+  static GameScene* Instance() { return instance_; }
+
+  LayerItem* backdrop() const { return backdrop_; }
+  LayerItem* world() const { return world_; }
+  LayerItem* interface() const { return interface_; }
+  LayerItem* popups() const { return popups_; }
+  LayerItem* overlay() const { return overlay_; }
+  WorldCamera& camera() { return *camera_; }
+
+  // The first item with this objectName, of this type; null when there is none.
+  QGraphicsObject* FindObject(const QString& name) const;
+  template <typename T>
+  T* Find(const QString& name) const {
+    return qobject_cast<T*>(FindObject(name));
+  }
+
+ private:
+  static inline GameScene* instance_ = nullptr;
+  LayerItem* backdrop_;
+  LayerItem* world_;
+  LayerItem* worldRoot_;
+  LayerItem* interface_;
+  LayerItem* popups_;
+  LayerItem* overlay_;
+  std::unique_ptr<WorldCamera> camera_;
+};
+
+}  // namespace verdelle

@@ -1,0 +1,90 @@
+// The window, its letterbox and its keys.
+#include "platform/qt/GameView.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QSettings>
+#include <algorithm>
+
+#include "platform/qt/BackKey.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/GameScene.h"
+#include "platform/qt/art/Palette.h"
+
+namespace verdelle {
+
+GameView::GameView(GameScene& scene, QString settingsFile, QWidget* parent)
+    : QGraphicsView(&scene, parent), settingsFile_(std::move(settingsFile)) {
+  setObjectName("GameView");
+  setWindowTitle(QStringLiteral("Verdelle · 绿意花园"));
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  setViewportUpdateMode(FullViewportUpdate);
+  setOptimizationFlags(DontSavePainterState);
+  setBackgroundBrush(Palette::Color(Palette::kLetterbox));
+  setMinimumSize(270, 480);
+  resize(kDefaultWidth, kDefaultHeight);
+}
+
+void GameView::RestoreGeometry() {
+  if (!settingsFile_.isEmpty()) {
+    QSettings s(settingsFile_, QSettings::IniFormat);
+    if (restoreGeometry(s.value("window/geometry").toByteArray())) return;
+  }
+  int h = kDefaultHeight;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    h = std::min(h, static_cast<int>(screen->availableGeometry().height() * 0.9));
+  }
+  resize(h * 9 / 16, h);
+}
+
+void GameView::SaveGeometry() const {
+  if (settingsFile_.isEmpty()) return;
+  QSettings s(settingsFile_, QSettings::IniFormat);
+  s.setValue("window/geometry", saveGeometry());
+}
+
+QImage GameView::Screenshot() { return grab().toImage(); }
+
+void GameView::Fit() {
+  // fitInView leaves a margin; the letterbox is computed here instead.
+  const QSize v = viewport()->size();
+  const double s = std::min(v.width() / Canvas::kWidth, v.height() / Canvas::kHeight);
+  if (s <= 0) return;
+  setTransform(QTransform::fromScale(s, s));
+  centerOn(Canvas::Centre());
+}
+
+void GameView::resizeEvent(QResizeEvent* e) {
+  QGraphicsView::resizeEvent(e);
+  Fit();
+}
+
+void GameView::showEvent(QShowEvent* e) {
+  QGraphicsView::showEvent(e);
+  Fit();
+}
+
+void GameView::keyPressEvent(QKeyEvent* e) {
+  if (!BackKey::Press(*e)) QGraphicsView::keyPressEvent(e);
+}
+
+void GameView::keyReleaseEvent(QKeyEvent* e) {
+  if (!BackKey::Release(*e)) QGraphicsView::keyReleaseEvent(e);
+}
+
+void GameView::focusOutEvent(QFocusEvent* e) {
+  BackKey::Reset();
+  QGraphicsView::focusOutEvent(e);
+}
+
+void GameView::closeEvent(QCloseEvent* e) {
+  SaveGeometry();
+  QGraphicsView::closeEvent(e);
+}
+
+}  // namespace verdelle

@@ -1,0 +1,40 @@
+// The game window: one QGraphicsView showing the canvas letterboxed in a
+// portrait, resizable window that remembers its size and position.
+#pragma once
+
+#include <QGraphicsView>
+#include <QString>
+
+namespace verdelle {
+
+class GameScene;
+
+class GameView final : public QGraphicsView {
+  Q_OBJECT
+ public:
+  static constexpr int kDefaultWidth = 540;
+  static constexpr int kDefaultHeight = 960;
+
+  // `settingsFile` keeps the window geometry; empty keeps nothing.
+  explicit GameView(GameScene& scene, QString settingsFile = {}, QWidget* parent = nullptr);
+
+  // Restores the remembered geometry or picks a portrait size that fits the screen.
+  void RestoreGeometry();
+  void SaveGeometry() const;
+  // The window contents as the player sees them.
+  QImage Screenshot();
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Fit();
+  QString settingsFile_;
+};
+
+}  // namespace verdelle

@@ -1,0 +1,70 @@
+// Playing the synthesised clips with Qt Multimedia.
+#include "platform/qt/QtAudioOutput.h"
+
+#include <QAudioDevice>
+#include <QFile>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "core/MyLog.h"
+
+namespace verdelle {
+
+std::unique_ptr<QtAudioOutput> QtAudioOutput::Create(const std::vector<Clip>& clips) {
+  if (QMediaDevices::audioOutputs().isEmpty()) return nullptr;
+  std::unique_ptr<QtAudioOutput> out(new QtAudioOutput());
+  if (!out->dir_.isValid()) return nullptr;
+  for (const Clip& c : clips) {
+    const QString path = out->dir_.filePath(QStringLiteral("clip%1.wav").arg(c.id));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(c.wav->data(), static_cast<qint64>(c.wav->size())) !=
+                                             static_cast<qint64>(c.wav->size())) {
+      MyLog::LogWarning("could not write the sound clips");
+      return nullptr;
+    }
+    f.close();
+    const int voices = c.looped ? 1 : kVoices;
+    for (int v = 0; v < voices; ++v) {
+      auto* e = new QSoundEffect(out.get());
+      e->setSource(QUrl::fromLocalFile(path));
+      if (c.looped) {
+        e->setLoopCount(QSoundEffect::Infinite);
+        out->loops_[c.id] = e;
+      } else {
+        out->effects_[c.id].push_back(e);
+      }
+    }
+  }
+  return out;
+}
+
+QtAudioOutput::~QtAudioOutput() = default;
+
+void QtAudioOutput::PlayEffect(int32_t clip, float volume) {
+  auto it = effects_.find(clip);
+  if (it == effects_.end() || it->second.empty()) return;
+  size_t& next = nextVoice_[clip];
+  QSoundEffect* e = it->second[next % it->second.size()];
+  ++next;
+  e->setVolume(volume);
+  e->play();
+}
+
+void QtAudioOutput::StartLoop(AudioChannel channel, int32_t clip) {
+  StopLoop(channel);
+  auto it = loops_.find(clip);
+  if (it == loops_.end()) return;
+  playing_[static_cast<int>(channel)] = it->second;
+  it->second->play();
+}
+
+void QtAudioOutput::StopLoop(AudioChannel channel) {
+  QSoundEffect*& e = playing_[static_cast<int>(channel)];
+  if (e) e->stop();
+  e = nullptr;
+}
+
+bool QtAudioOutput::IsLooping(AudioChannel channel) const { return playing_[static_cast<int>(channel)] != nullptr; }
+
+}  // namespace verdelle

@@ -1,0 +1,58 @@
+// A text label of the interface that understands the game's tags (sprites,
+// colour, size, bold, space). It is positioned by its anchor: the middle of
+// its left edge, its centre or the middle of its right edge, after its
+// alignment. Drawn once per text and scale and kept as an image.
+#pragma once
+
+#include <QColor>
+#include <QGraphicsObject>
+#include <QImage>
+
+namespace verdelle {
+
+class RichTextLabel : public QGraphicsObject {
+  Q_OBJECT
+ public:
+  explicit RichTextLabel(QGraphicsItem* parent = nullptr, const QString& name = {});
+
+  void SetText(const QString& markup);
+  const QString& text() const { return markup_; }
+  QString plainText() const;
+
+  void SetFontSize(double px);
+  double fontSize() const { return fontSize_; }
+  void SetColor(const QColor& c);
+  void SetBold(bool bold);
+  void SetAlignment(Qt::Alignment horizontal);
+  // Wrap width in canvas units; 0 breaks lines only at line breaks.
+  void SetWidth(double width);
+  // A rim around the glyphs (titles on coloured headers); width 0 removes it.
+  void SetOutline(const QColor& c, double width);
+  void SetShadow(const QColor& c, QPointF offset);
+
+  QSizeF size() const;
+  QRectF boundingRect() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+  // The image of the text at `scale` pixels per unit (screenshots, tests).
+  QImage Render(double scale) const;
+
+ private:
+  void Changed();
+  QString markup_;
+  double fontSize_ = 46;
+  QColor color_ = QColor(0x5B, 0x43, 0x30);
+  bool bold_ = false;
+  Qt::Alignment align_ = Qt::AlignHCenter;
+  double width_ = 0;
+  QColor outline_;
+  double outlineWidth_ = 0;
+  QColor shadow_;
+  QPointF shadowOffset_;
+  mutable QSizeF size_;
+  mutable bool sizeValid_ = false;
+  QImage cache_;
+  double cacheScale_ = 0;
+};
+
+}  // namespace verdelle

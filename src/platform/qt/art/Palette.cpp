@@ -1,0 +1,64 @@
+// Derived colours and the style tables of buttons, shelves and backgrounds.
+#include "platform/qt/art/Palette.h"
+
+#include <algorithm>
+
+namespace verdelle::Palette {
+
+QColor Mix(const QColor& a, const QColor& b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                          static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                          static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t),
+                          static_cast<float>(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+QColor Lighter(const QColor& c, double amount) {
+  QColor w = QColor(255, 255, 255, c.alpha());
+  return Mix(c, w, amount);
+}
+
+QColor Darker(const QColor& c, double amount) {
+  QColor k = QColor(40, 24, 16, c.alpha());
+  return Mix(c, k, amount);
+}
+
+ButtonColors Button(ButtonStyle style) {
+  switch (style) {
+    case ButtonStyle::Green: return {0xFF8EDB6A, 0xFF4DB449, 0xFF36893A, 0xFFFFFFFF};
+    case ButtonStyle::Orange: return {0xFFFFC65A, 0xFFF7922E, 0xFFC2661C, 0xFFFFFFFF};
+    case ButtonStyle::Blue: return {0xFF7FD0F7, 0xFF3E9EE4, 0xFF2A6FB2, 0xFFFFFFFF};
+    case ButtonStyle::Grey: return {0xFFE7E1D6, 0xFFC2B9AB, 0xFF918878, 0xFF5B4330};
+    case ButtonStyle::Red: return {0xFFFF8A7A, 0xFFE9544A, 0xFFB23A34, 0xFFFFFFFF};
+  }
+  return {0xFF8EDB6A, 0xFF4DB449, 0xFF36893A, 0xFFFFFFFF};
+}
+
+QColor OverlayColor(const QColor& planter) {
+  // Light planters get a deeper tone of themselves, dark ones a pale one.
+  const bool light = planter.lightnessF() > 0.72;
+  QColor c = light ? Darker(planter, 0.22) : Lighter(planter, 0.45);
+  c.setAlphaF(0.85f);
+  return c;
+}
+
+ShelfColors Shelf(const QColor& board) {
+  const bool dark = board.lightnessF() < 0.4;
+  return {Lighter(board, 0.16), board, Darker(board, dark ? 0.35 : 0.28),
+          dark ? Lighter(board, 0.1) : QColor(0x8A, 0x8F, 0x96)};
+}
+
+RoomColors Room(const QColor& skyTop, const QColor& skyBottom, bool night) {
+  if (night) {
+    return {QColor(0x3A, 0x4A, 0x7A), QColor(0x2A, 0x35, 0x60), QColor(255, 255, 255, 34), QColor(0x8A, 0x93, 0xC4),
+            QColor(0x4A, 0x3F, 0x6A)};
+  }
+  // A warm cream wall with a breath of the sky in it.
+  const QColor cream(0xFD, 0xF1, 0xDC);
+  const QColor wall = Mix(cream, skyBottom, 0.18);
+  QColor pattern = Darker(Mix(wall, skyTop, 0.3), 0.25);
+  pattern.setAlpha(40);
+  return {Lighter(wall, 0.2), Darker(wall, 0.06), pattern, QColor(0xFF, 0xFF, 0xFF), QColor(0xE2, 0xB9, 0x87)};
+}
+
+}  // namespace verdelle::Palette
