@@ -30,6 +30,8 @@ namespace verdelle {
 namespace {
 
 std::unique_ptr<AudioOutput> MachineAudio() {
+  // No sound to make without a device, so nothing is synthesised either.
+  if (!QtAudioOutput::Available()) return std::make_unique<SilentAudioOutput>("no audio output on this machine");
   std::vector<QtAudioOutput::Clip> clips;
   for (int32_t i = 0; i < kSoundClipCount; ++i) {
     const auto clip = static_cast<SoundClip>(i);

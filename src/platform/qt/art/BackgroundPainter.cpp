@@ -17,6 +17,18 @@ using Palette::Lighter;
 
 namespace {
 
+// A fair-weather cloud: a flat bottom with round puffs on top.
+QPainterPath Puff(QPointF c, double w) {
+  QPainterPath p;
+  p.setFillRule(Qt::WindingFill);
+  const double h = w * 0.22;
+  p.addRoundedRect(QRectF(c.x() - w / 2, c.y() - h / 2, w, h), h / 2, h / 2);
+  p.addEllipse(QPointF(c.x() - w * 0.2, c.y() - h * 0.45), w * 0.17, w * 0.17);
+  p.addEllipse(QPointF(c.x() + w * 0.06, c.y() - h * 0.75), w * 0.23, w * 0.23);
+  p.addEllipse(QPointF(c.x() + w * 0.28, c.y() - h * 0.3), w * 0.14, w * 0.14);
+  return p.simplified();
+}
+
 enum class Scenery { Sunny, Sill, Dusk, Night, Wheat, Orchard, Cherry, Snow };
 
 Scenery SceneryOf(const QString& look) {
@@ -83,9 +95,10 @@ void View(QPainter& p, const QRectF& w, const std::vector<QColor>& sky, Scenery 
     sun.setColorAt(1, QColor(255, 244, 200, 0));
     p.setBrush(sun);
     p.drawEllipse(sunAt, 220, 220);
-    p.setBrush(QColor(255, 255, 255, 210));
-    p.drawPath(Shapes::Cloud(QPointF(w.left() + 200, w.top() + 300), 260, 90, 6, 5));
-    p.drawPath(Shapes::Cloud(QPointF(w.right() - 220, w.top() + 470), 200, 70, 5, 9));
+    p.setBrush(QColor(255, 255, 255, 225));
+    p.drawPath(Puff(QPointF(w.left() + 210, w.top() + 320), 280));
+    p.setBrush(QColor(255, 255, 255, 180));
+    p.drawPath(Puff(QPointF(w.right() - 230, w.top() + 500), 200));
   }
   // Two rows of hills.
   const QColor hill = HillColour(s);

@@ -58,9 +58,9 @@ QPainterPath Blossom(QPointF c, double r) {
 QPainterPath PlanterPainter::Body(bool hanging) {
   QPainterPath p;
   if (hanging) {
-    p.moveTo(kCx - 50, 54);
-    p.cubicTo(QPointF(kCx - 50, 100), QPointF(kCx - 28, 122), QPointF(kCx, 122));
-    p.cubicTo(QPointF(kCx + 28, 122), QPointF(kCx + 50, 100), QPointF(kCx + 50, 54));
+    p.moveTo(kCx - 50, 114);
+    p.cubicTo(QPointF(kCx - 50, 160), QPointF(kCx - 28, 182), QPointF(kCx, 182));
+    p.cubicTo(QPointF(kCx + 28, 182), QPointF(kCx + 50, 160), QPointF(kCx + 50, 114));
     p.closeSubpath();
     return p;
   }
@@ -75,7 +75,7 @@ QPainterPath PlanterPainter::Body(bool hanging) {
 }
 
 QPainterPath PlanterPainter::Rim(bool hanging) {
-  return hanging ? Shapes::RoundedRect(QRectF(kCx - 56, 40, 112, 18), 9)
+  return hanging ? Shapes::RoundedRect(QRectF(kCx - 56, 100, 112, 18), 9)
                  : Shapes::RoundedRect(QRectF(kCx - 57, 222, 114, 20), 9);
 }
 
@@ -151,12 +151,11 @@ void PlanterPainter::Draw(QPainter& p, const QColor& colour, const QString& patt
   if (hanging) {
     // The strings and the hook it hangs from.
     p.setPen(QPen(QColor(0xB8, 0x9A, 0x74), 2.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(kCx, 10), QPointF(kCx - 48, 44));
-    p.drawLine(QPointF(kCx, 10), QPointF(kCx + 48, 44));
-    p.drawLine(QPointF(kCx, 10), QPointF(kCx, 42));
+    p.drawLine(QPointF(kCx, 12), QPointF(kCx - 48, 104));
+    p.drawLine(QPointF(kCx, 12), QPointF(kCx + 48, 104));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0x8E, 0x93, 0x9A), 3));
-    p.drawEllipse(QPointF(kCx, 6), 5, 5);
+    p.drawEllipse(QPointF(kCx, 7), 5, 5);
   } else {
     Shapes::SoftShadow(p, QRectF(kCx - 62, 286, 124, 16), QColor(60, 35, 15, 90));
   }
