@@ -13,9 +13,8 @@ struct TutorialHooks {
   static inline std::function<bool()> isGuiding;
   static inline std::function<bool(TutorialStep)> isOnStep;
   static inline std::function<void(TutorialStep)> activate;
-  // Ends the hint on screen; lets the guide cover the screen again or not; the
-  // drag hints over the bottom panel.
-  static inline std::function<void()> deactivate;
+  // Lets the guide cover the screen again or not; the drag hints over the
+  // bottom panel.
   static inline std::function<void(bool)> maybeGuiding;
   static inline std::function<void(bool)> listGestures;
 
@@ -23,9 +22,6 @@ struct TutorialHooks {
   static bool IsOnStep(TutorialStep step) { return isOnStep && isOnStep(step); }
   static void Activate(TutorialStep step) {
     if (activate) activate(step);
-  }
-  static void Deactivate() {
-    if (deactivate) deactivate();
   }
   static void MaybeGuiding(bool on) {
     if (maybeGuiding) maybeGuiding(on);

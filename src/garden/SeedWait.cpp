@@ -1,7 +1,6 @@
 // Growth waits of seeds on their persistent timers.
 #include "garden/SeedWait.h"
 
-#include <cmath>
 #include <memory>
 
 #include "core/Format.h"
@@ -9,22 +8,10 @@
 #include "core/SceneViews.h"
 #include "core/StringExtension.h"
 #include "core/Timer.h"
-#include "garden/DecorationPowers.h"
+#include "garden/GrowthTime.h"
 #include "garden/PlantInfo.h"
 
 namespace verdelle {
-namespace {
-
-// The exponent has always been the single-precision constant, widened.
-constexpr double kGrowthExponent = static_cast<double>(1.35f);
-
-}  // namespace
-
-int32_t SeedWait::Seconds(int32_t rank, const GameData_World* world) {
-  const double t = std::pow(static_cast<double>(rank) + 1.0, kGrowthExponent) * 6.0 * DecorationPowers::Value(1, world);
-  return static_cast<int32_t>(std::trunc(t));
-}
-
 SeedWait::Start SeedWait::StartWait(PlantData& record, const GameData_World* world) {
   if (record.level != 0) return Start::NotASeed;
   if (!record.timer) {
@@ -36,7 +23,7 @@ SeedWait::Start SeedWait::StartWait(PlantData& record, const GameData_World* wor
   }
   if (record.timer->isActive) return Start::Resumed;
   const int32_t rank = record.info ? record.info->valueIndex : 0;
-  record.timer->ScheduleTimer(TimeSpan::FromSeconds(Seconds(rank, world)));
+  record.timer->ScheduleTimer(TimeSpan::FromSeconds(static_cast<double>(GrowthTime::Seconds(rank, world))));
   return Start::Scheduled;
 }
 

@@ -1,5 +1,5 @@
-// A seed's growth wait: how long it lasts, starting or resuming its timer,
-// the countdown text, and finishing it at once.
+// A seed's growth wait on its timer: starting or resuming it, the countdown
+// text, and finishing it at once.
 #pragma once
 
 #include <cstdint>
@@ -14,16 +14,13 @@ struct PlantData;
 
 class SeedWait {
  public:
-  // trunc((rank + 1)^1.35 x 6) seconds, shortened by power 1 of `world`.
-  static int32_t Seconds(int32_t rank, const GameData_World* world);
-
   enum class Start {
     NotASeed,   // the record has grown already: nothing to wait for
     Resumed,    // a wait stored before (a restart, a world switch) goes on
     Scheduled,  // a new wait of Seconds() started
   };
   // Gives the record its timer if it has none (its completion raises the
-  // level once) and starts the wait unless one is running.
+  // level once) and starts a wait of the growth time unless one is running.
   static Start StartWait(PlantData& record, const GameData_World* world);
 
   // "HH:mm:ss" of the time left.

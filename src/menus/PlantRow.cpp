@@ -8,6 +8,7 @@
 #include "core/StringExtension.h"
 #include "events/TutorialHooks.h"
 #include "garden/DecorationPowers.h"
+#include "garden/GardenHooks.h"
 #include "garden/PlantGrowth.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
@@ -210,7 +211,7 @@ void PlantRow::ReportBought() const {
 
 PlantRow::Outcome PlantRow::Upgrade() {
   using S = UpgradeButtonState;
-  TutorialHooks::Deactivate();
+  GardenHooks::Call(GardenHooks::tutorialDeactivate);
   UpdateButton();
   switch (state) {
     case S::MaxLevel: return {Action::None};

@@ -1,5 +1,4 @@
-// Growth waits of seeds: their length, the persistent timer, the countdown,
-// and accelerating.
+// Growth waits of seeds: the persistent timer, the countdown and accelerating.
 #include "garden/SeedWait.h"
 
 #include <gtest/gtest.h>
@@ -9,34 +8,6 @@
 
 namespace verdelle {
 namespace {
-
-void Hold(GameData_World& world, int32_t power) {
-  auto d = std::make_shared<DecorationData>();
-  d->index = power;
-  world.AddDecorationData(d);
-}
-
-TEST(SeedWaitSeconds, FollowTheRankAndPowerOne) {
-  TestDevice device;
-  GameData_World plain;
-  GameData_World one;
-  Hold(one, 1);
-  GameData_World both;
-  Hold(both, 1);
-  Hold(both, 14);
-  const struct {
-    int32_t rank;
-    const GameData_World* world;
-    int32_t seconds;
-  } cases[] = {
-      {0, &plain, 6},   {1, &plain, 15},  {9, &plain, 134}, {40, &plain, 902}, {80, &plain, 2262},
-      {0, &one, 5},     {9, &one, 120},   {9, &both, 119},  {0, nullptr, 6},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.rank);
-    EXPECT_EQ(SeedWait::Seconds(c.rank, c.world), c.seconds);
-  }
-}
 
 TEST(SeedWaitCountdown, ShowsHoursMinutesSecondsAndNeverANegativeTime) {
   EXPECT_EQ(SeedWait::Countdown(TimeSpan::FromSeconds(134)), "00:02:14");
