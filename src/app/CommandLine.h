@@ -17,6 +17,7 @@ struct CommandLine {
   QSize size{540, 960};
   QString artSheet;    // write the art sheets with this path prefix and exit
   bool mute = false;
+  bool openPlants = false;  // the screenshot shows the plant list open
   bool help = false;
   bool version = false;
   QString error;       // set when the arguments do not parse

@@ -12,6 +12,7 @@
 #include "events/scene/Popup_Base.h"
 #include "events/scene/TipPopup.h"
 #include "garden/PlantInfoManager.h"
+#include "menus/scene/List.h"
 #include "platform/PlatformServices.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/FrameAnimationDriver.h"
@@ -96,6 +97,7 @@ void Game::LoadScene() {
   UnloadScene();
   gamePlay_ = std::make_unique<GamePlay>();
   startScreen_ = std::make_unique<StartScreen>(*scene_);
+  new List(scene_->interface());
   QGraphicsItem* layer = scene_->popups();
   new ConfirmationPopup(layer);
   new NowLaterPopup(layer);
