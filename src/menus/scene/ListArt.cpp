@@ -266,4 +266,22 @@ ArtRef ListArt::ThumbFrame(double size) {
           }};
 }
 
+ArtRef ListArt::OfferBubble(QSizeF size) {
+  return {"list/offer/" + SizeKey(size), size, [](QPainter& p, const QRectF& r) {
+            const double tail = r.height() * 0.14;
+            const QRectF b = r.adjusted(8, 6, -8, -tail - 6);
+            QPainterPath path = Shapes::RoundedRect(b, 34);
+            QPolygonF t;
+            t << QPointF(b.center().x() - tail, b.bottom() - 2) << QPointF(b.center().x() + tail, b.bottom() - 2)
+              << QPointF(b.center().x(), r.bottom() - 6);
+            path.addPolygon(t);
+            path = path.simplified();
+            Shapes::SoftShadow(p, QRectF(b.left() + 20, r.bottom() - 22, b.width() - 40, 18), QColor(58, 40, 18, 60));
+            Shapes::FillVertical(p, path, QColor(0xFF, 0xFF, 0xF4), QColor(0xFF, 0xF0, 0xC8));
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(0xF0, 0xB0, 0x30), 6));
+            p.drawPath(path);
+          }};
+}
+
 }  // namespace verdelle

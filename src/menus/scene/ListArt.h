@@ -25,6 +25,8 @@ struct ListArt {
   static ArtRef BarFill(QSizeF size, const QColor& colour);
   // The round frame behind a row's plant thumbnail.
   static ArtRef ThumbFrame(double size);
+  // The speech bubble of the free-levels offer, its tail pointing down.
+  static ArtRef OfferBubble(QSizeF size);
 };
 
 }  // namespace verdelle

@@ -1,0 +1,53 @@
+// The bubble over a grown plant that offers free levels for a video while
+// the shared offer (PlantUpgradeOffer) is for this plant's record.
+#pragma once
+
+#include <QColor>
+#include <QGraphicsObject>
+#include <memory>
+
+#include "core/Event.h"
+
+namespace verdelle {
+
+class ArtItem;
+class Button;
+class PlantProgressBar;
+class RichTextLabel;
+struct PlantData;
+
+class PlantUpgrade final : public QGraphicsObject {
+  Q_OBJECT
+ public:
+  PlantUpgrade(QGraphicsItem* plant, std::shared_ptr<PlantData> record);
+  // Going away (a world switch, a rebuilt column) ends an offer for this plant.
+  ~PlantUpgrade() override;
+
+  // Offers the levels for this plant, if a video is ready.
+  void StartWait();
+  void StopWait();
+  void Hide();
+  // The tap on the bubble.
+  void Upgrade();
+
+  RichTextLabel* label;
+  RichTextLabel* timeLabel;
+  Button* button;
+  ArtItem* RVIcon;
+  PlantProgressBar* progress;
+  QColor availableColor{255, 255, 255};
+  QColor notAvailableColor{170, 170, 170};
+  bool collEnabled() const;
+
+  QRectF boundingRect() const override { return {}; }
+  void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+ private:
+  void Refresh();
+  bool Mine() const;
+  std::shared_ptr<PlantData> record_;
+  Subscription changed_;
+  Subscription frame_;
+};
+
+}  // namespace verdelle
