@@ -17,6 +17,7 @@ class DesktopAdSdk;
 class ExitPopup;
 class FrameAnimationDriver;
 class FrameLoop;
+class Garden;
 class GamePlay;
 class GameScene;
 class Main;
@@ -24,7 +25,6 @@ class NotificationCenter;
 class NowLaterPopup;
 class Popup_Base;
 class SoundBase;
-class StartScreen;
 class TipPopup;
 class VideoOverlay;
 
@@ -65,7 +65,7 @@ class Game {
   std::unique_ptr<AppLifecycle> lifecycle_;
   std::unique_ptr<GamePlay> gamePlay_;
   std::unique_ptr<Popup_Base> popupBase_;
-  std::unique_ptr<StartScreen> startScreen_;
+  std::unique_ptr<Garden> garden_;
 };
 
 }  // namespace verdelle

@@ -1,0 +1,64 @@
+// The shared pill of the currency bars.
+#include "economy/scene/CurrencyBar.h"
+
+#include <QGraphicsSceneMouseEvent>
+
+#include "garden/scene/PlantEffects.h"
+#include "platform/qt/RichTextLabel.h"
+#include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/UiPainter.h"
+
+namespace verdelle {
+namespace {
+
+constexpr double kHeight = 92;
+constexpr double kIcon = 104;
+constexpr double kCanvasPerUnit = 192.0;
+
+}  // namespace
+
+CurrencyBar::CurrencyBar(QGraphicsItem* parent, const QString& name, double width, ArtRef iconArt)
+    : QGraphicsObject(parent), width_(width) {
+  setObjectName(name);
+  setAcceptedMouseButtons(Qt::LeftButton);
+  background = new ArtItem(UiPainter::Pill({width, kHeight}), this);
+  icon = new ArtItem(std::move(iconArt), this);
+  icon->setPos(-width / 2 + kIcon * 0.38, 0);
+  icon->setZValue(2);
+  label = new RichTextLabel(this, name + ".Label");
+  label->SetFontSize(50);
+  label->SetBold(true);
+  label->SetColor(Qt::white);
+  label->SetShadow(QColor(0, 0, 0, 90), {0, 3});
+  label->setPos(kIcon * 0.22, -2);
+  label->setZValue(1);
+  particles = new PlantEffect(PlantEffect::Kind::TapBurst, this);
+  particles->setScale(kCanvasPerUnit * 0.6);
+  particles->setPos(icon->pos());
+  particles->setZValue(3);
+}
+
+QRectF CurrencyBar::boundingRect() const { return {-width_ / 2, -kHeight / 2, width_, kHeight}; }
+
+QPointF CurrencyBar::risingPoint() const { return mapToParent(QPointF(0, kHeight * 0.9)); }
+
+void CurrencyBar::SetText(const std::string& text) { label->SetText(QString::fromStdString(text)); }
+
+void CurrencyBar::StartParticles() { particles->Play(); }
+
+void CurrencyBar::ScaleLabel(float s, float seconds) {
+  labelScale_.Start(Tween::To(label, "scale", static_cast<double>(s), seconds));
+}
+
+void CurrencyBar::PulseIcon() {
+  icon->setScale(1);
+  iconPulse_.Start(Tween::Yoyo(icon, "scale", 1.2, 0.15, 6));
+}
+
+void CurrencyBar::mousePressEvent(QGraphicsSceneMouseEvent* e) { e->accept(); }
+
+void CurrencyBar::mouseReleaseEvent(QGraphicsSceneMouseEvent* e) {
+  if (contains(e->pos())) emit clicked();
+}
+
+}  // namespace verdelle
