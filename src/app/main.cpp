@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
     Game game(gameOptions);
     game.LoadScene();
     GameView view(game.scene(), QString::fromStdString(dataDir + "/window.ini"));
-    AD::SetScreenSize(options.size.width(), options.size.height());
+    // Native adverts are placed in screen pixels of the window's current size.
+    QObject::connect(&view, &GameView::Resized, [](QSize s) { AD::SetScreenSize(s.width(), s.height()); });
     if (!options.screenshot.isEmpty()) return Screenshot(game, view, options);
     if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk()))
       sdk->SetQuitHandler([&view] { view.close(); });
@@ -105,7 +106,10 @@ int main(int argc, char** argv) {
     game.lifecycle().Watch(&view);
     view.show();
     game.loop().Start();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    // Also when the process was asked to end and the window never closed.
+    view.SaveGeometry();
+    return result;
   }();
   PlatformServices::SetHttp(nullptr);
   PlatformServices::SetAnalytics(nullptr);
