@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/DateTimeRange.h"
 #include "core/GameData.h"
 #include "core/Main.h"
 #include "garden/DecorationPowers.h"
@@ -13,29 +14,11 @@
 namespace verdelle {
 namespace {
 
-// A closed interval of date-times whose length is measured on its UTC ends.
-struct Period {
-  DateTime start, end;
-
-  static Period Of(DateTime a, DateTime b) { return a < b ? Period{a, b} : Period{b, a}; }
-  std::optional<Period> Intersection(const Period& o) const {
-    const DateTime s = start > o.start ? start : o.start;
-    const DateTime e = end < o.end ? end : o.end;
-    if (s > e) return std::nullopt;
-    return Period{s, e};
-  }
-  double Seconds() const {
-    const DateTime s = start == DateTime::MinValue() ? start : start.ToUniversalTime();
-    const DateTime e = end == DateTime::MaxValue() ? end : end.ToUniversalTime();
-    return (e - s).TotalSeconds();
-  }
-};
-
-std::optional<Period> BoosterPeriod(const GameData_Booster* booster, const Period& away) {
+std::optional<DateTimeRange> BoosterPeriod(const GameData_Booster* booster, const DateTimeRange& away) {
   if (!booster) return std::nullopt;
   // The effect lasts the whole seconds of its value.
   const DateTime end = booster->activated + TimeSpan::FromSeconds(std::trunc(booster->value));
-  return Period::Of(booster->activated, end).Intersection(away);
+  return DateTimeRange(booster->activated, end).Intersection(away);
 }
 
 }  // namespace
@@ -62,21 +45,21 @@ int32_t GameData_World::GetOOCap() const {
 
 void GameData_World::UpdateOOWEarnings(DateTime now) {
   const double v = GetEarningsPerSec();
-  const Period away = Period::Of(OOWTimestamp, now);
+  const DateTimeRange away(OOWTimestamp, now);
   const GameData_Island* island = Main::data ? Main::data->currentIsland : nullptr;
   const auto fertilizer = island ? island->GetBooster(BoosterType::Fertilizer) : nullptr;
   const auto watering = island ? island->GetBooster(BoosterType::Watering) : nullptr;
 
   const auto f = BoosterPeriod(fertilizer.get(), away);
   const auto w = BoosterPeriod(watering.get(), away);
-  std::optional<Period> both;
+  std::optional<DateTimeRange> both;
   if (f && w) both = f->Intersection(*w);
 
   double g = 0.0;
-  const double x = both ? both->Seconds() : 0.0;
+  const double x = both ? both->TotalSeconds() : 0.0;
   if (both) g = v * x * 3 * 10;
-  if (f) g = g + v * (f->Seconds() - x) * 3;
-  if (w) g = g + v * (w->Seconds() - x) * 10;
+  if (f) g = g + v * (f->TotalSeconds() - x) * 3;
+  if (w) g = g + v * (w->TotalSeconds() - x) * 10;
 
   if (Main::data) {
     const GameData& d = *Main::data;
@@ -89,9 +72,9 @@ void GameData_World::UpdateOOWEarnings(DateTime now) {
                 {10, d.multi_10_activation, d.multi_10_expiration},
                 {50, d.multi_50_activation, d.multi_50_expiration}};
     for (const auto& run : runs) {
-      const auto m = Period::Of(run.activation, run.expiration).Intersection(away);
+      const auto m = DateTimeRange(run.activation, run.expiration).Intersection(away);
       if (!m) continue;
-      double seconds = m->Seconds();
+      double seconds = m->TotalSeconds();
       if (seconds >= capSeconds) seconds = capSeconds;
       g = g + v * seconds * (run.factor - 1);
     }

@@ -27,7 +27,9 @@ void GameData::UpdateEarnings(float now) {
           plant.nextTime = now + Device::random().Value();
           plant.insideIsland = currentIsland;
         }
-        plant.UpdateBubblesPerSecond(now);
+        // The tick check's first test, here so that a record not yet due costs
+        // one comparison and no call.
+        if (now >= plant.nextTime) plant.UpdateBubblesPerSecond(now);
       }
     }
   }

@@ -9,7 +9,8 @@
 namespace verdelle {
 
 // Thumbnail and scene template are drawn by the scene from the index.
-struct DecorationInfo {
+class DecorationInfo {
+ public:
   int32_t index = 0;
   int32_t worldRequired = 0;
   int32_t price = 1;

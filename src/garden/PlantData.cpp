@@ -2,9 +2,11 @@
 // formulas every plant number derives from.
 #include <cmath>
 
+#include "core/Format.h"
 #include "core/GameData.h"
 #include "core/RoundHalfEven.h"
 #include "core/SceneViews.h"
+#include "core/Timer.h"
 #include "garden/PlantInfo.h"
 
 namespace verdelle {
@@ -34,6 +36,17 @@ void PlantData::SetInfo(const PlantInfo* newInfo) {
   info = newInfo;
   if (!info) return;
   value = GetValue(info->valueIndex, level);
+  // Only a seed waits: a grown plant must never pick up a seed's stored wait.
+  if (level != 0) {
+    timer.reset();
+    return;
+  }
+  const std::string key = Format("plantWaiting{0}{1}", index, ShortestText(value));
+  // Preparing it again keeps the running timer, so one completion raises one level.
+  if (timer && timer->Key() == key) return;
+  timer = std::make_shared<Timer>(key);
+  // The record owns its timer; the handler lives no longer than the record does.
+  timer->OnComplete.Add([this] { IncreaseLevel(); });
 }
 
 void PlantData::IncreaseLevel() {

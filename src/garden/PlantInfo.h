@@ -11,7 +11,8 @@ namespace verdelle {
 
 // The art itself (thumbnail, the four layers per growth stage, the scene
 // template) is drawn from `art` by the scene, so no sprite is stored here.
-struct PlantInfo {
+class PlantInfo {
+ public:
   PlantType type = PlantType::AfricanMilkTree;
   std::string title;
   int32_t index = 0;  // key of the kind inside a world

@@ -47,7 +47,7 @@ bool Exists(const std::filesystem::path& p) {
 void Remove(const std::filesystem::path& p) {
   std::error_code ec;
   std::filesystem::remove(p, ec);
-  if (ec) MyLog::LogWarning(Format("could not delete {0}: {1}", p.string(), ec.message()));
+  if (ec) MyLog::LogWarning("could not delete {0}: {1}", p.string(), ec.message());
 }
 
 // Daily-reward plants and the calendar day from which each is earned.
@@ -67,7 +67,7 @@ PlantInfoManager& PlantInfoManager::Instance() {
   static std::unique_ptr<PlantInfoManager> owned;
   auto loaded = CatalogueData::LoadEmbedded();
   if (!loaded.data) {
-    MyLog::LogError(Format("the plant catalogue cannot be used: {0}", loaded.error));
+    MyLog::LogError("the plant catalogue cannot be used: {0}", loaded.error);
     std::fprintf(stderr, "Verdelle cannot start: the plant catalogue is broken (%s)\n", loaded.error.c_str());
     std::abort();
   }
@@ -125,10 +125,14 @@ void PlantInfoManager::UpdateValues(int world) {
                                                         saved->plantInfoPositions->end());
     std::stable_sort(byPosition.begin(), byPosition.end(),
                      [](const auto& a, const auto& b) { return a.second < b.second; });
-    for (const auto& [index, position] : byPosition) {
+    for (const auto& entryPosition : byPosition) {
+      const int32_t index = entryPosition.first;
+      const int32_t position = entryPosition.second;
       // A kind already in the list (a second run, or a damaged save) is not doubled.
-      if (FindIn(*list, [&](const PlantInfo& p) { return p.index == index; })) continue;
-      const PlantInfo* entry = FindIn(m.special, [&](const PlantInfo& p) { return p.index == index; });
+      // (Captured by name: clang 14 cannot capture a structured binding.)
+      const int32_t kind = index;
+      if (FindIn(*list, [&](const PlantInfo& p) { return p.index == kind; })) continue;
+      const PlantInfo* entry = FindIn(m.special, [&](const PlantInfo& p) { return p.index == kind; });
       if (entry) m.InsertSpecial(world, position, *entry);
     }
   }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/Format.h"
 #include "core/MyLog.h"
 #include "platform/Device.h"
 #include "services/ZarnJsonData.h"
@@ -78,7 +77,7 @@ void ABTests::SetDefaultValues() {
   for (const auto& [name, value] : test_data->values.items()) {
     std::string error;
     if (defaults.SetField(name, value, &error) == ZarnJsonData_Defaults::SetResult::NotConvertible)
-      MyLog::Log(Format("exception: {0}", error));
+      MyLog::Log("exception: {0}", error);
   }
 }
 

@@ -73,12 +73,12 @@ void ZarnJsonData::FinishDocumentLoad() {
   const auto text = readTextResource ? readTextResource(localData) : ReadEmbedded(localData);
   isDownloading = false;
   if (!text) {
-    MyLog::Log(Format("configuration {0} could not be read", localData));
+    MyLog::Log("configuration {0} could not be read", localData);
     return;
   }
   Json document = Json::parse(*text, nullptr, false);
   if (document.is_discarded() || !document.is_object()) {
-    MyLog::Log(Format("configuration {0} is not a JSON object", localData));
+    MyLog::Log("configuration {0} is not a JSON object", localData);
     return;
   }
   ParseData(document);

@@ -121,7 +121,7 @@ D D::FromJson(const Json& object) {
   for (const auto& [key, value] : object.items()) {
     std::string error;
     if (d.SetField(key, value, &error) == SetResult::NotConvertible)
-      MyLog::LogWarning(Format("Defaults kept for {0}", error));
+      MyLog::LogWarning("Defaults kept for {0}", error);
   }
   return d;
 }

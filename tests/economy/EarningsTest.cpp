@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "economy/EarningsStep.h"
 #include "support/NewGameFixture.h"
 
 namespace verdelle {
@@ -223,6 +224,18 @@ TEST_F(EarningsTest, EarningsPerSecondFigures) {
   EXPECT_EQ(island().GetWorldsEarningsPerSecond(), 55);
   island().offlineEarnings->level = 19;
   EXPECT_EQ(island().GetWorldsEarningsPerSecond(), 100);
+}
+
+TEST_F(EarningsTest, StepJoinsTheFrameEventOnce) {
+  auto p = AddPlant(world0(), 0, 1);
+  EarningsStep::Subscribe(data());
+  EarningsStep::Subscribe(data());
+  EXPECT_EQ(Main::OnUpdate.HandlerCount(), 1u);
+  Main::OnUpdate.Raise();
+  EXPECT_EQ(p->insideWorld, &world0());
+  EarningsStep::Unsubscribe();
+  EXPECT_FALSE(EarningsStep::IsSubscribed());
+  EXPECT_EQ(Main::OnUpdate.HandlerCount(), 0u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/RoundHalfEven.h"
+#include "core/Timer.h"
 #include "garden/PlantInfo.h"
 #include "support/NewGameFixture.h"
 
@@ -69,6 +70,35 @@ TEST_F(PlantDataRecordTest, SetInfoAndLevelRecomputeValue) {
   PlantData seed;
   seed.SetInfo(&info);
   EXPECT_EQ(seed.value, 0);  // a seed produces nothing
+}
+
+TEST_F(PlantDataRecordTest, OnlySeedsGetAGrowthTimerThatGrowsThemOnce) {
+  PlantInfo info;
+  info.valueIndex = 3;
+  PlantData grown;
+  grown.index = 7;
+  grown.level = 12;
+  // A stored wait under the seed's key must not reach a grown plant.
+  device.store.SetString("plantWaiting70", std::to_string((device.clock.UtcNow() + TimeSpan::FromSeconds(5)).ToBinary()));
+  device.store.SetString("plantWaiting70Timespan", std::to_string(TimeSpan::FromSeconds(60).Ticks()));
+  grown.SetInfo(&info);
+  EXPECT_EQ(grown.timer, nullptr);
+
+  PlantData seed;
+  seed.index = 7;
+  seed.SetInfo(&info);
+  ASSERT_NE(seed.timer, nullptr);
+  EXPECT_EQ(seed.timer->Key(), "plantWaiting70");
+  EXPECT_TRUE(seed.timer->isActive);  // restored from the store
+  const Timer* first = seed.timer.get();
+  seed.SetInfo(&info);  // prepared again
+  EXPECT_EQ(seed.timer.get(), first);
+
+  device.clock.Advance(TimeSpan::FromSeconds(6));
+  for (int frame = 0; frame < 3; ++frame) Main::OnUpdate.Raise();
+  EXPECT_EQ(seed.level, 1);
+  EXPECT_EQ(seed.value, PlantData::GetValue(3, 1));
+  EXPECT_EQ(grown.level, 12);
 }
 
 }  // namespace
