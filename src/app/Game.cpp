@@ -83,14 +83,17 @@ void Game::LoadScene() {
   new AlertPopup(layer);
   if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk())) new VideoOverlay(scene_->overlay(), *sdk);
   popupBase_ = std::make_unique<Popup_Base>();
-  // Scene objects start on the first frame after they are made.
-  Main::Tasks().AfterSeconds(0, [gp = gamePlay_.get(), pb = popupBase_.get(), this] {
-    if (gamePlay_.get() == gp) gp->Start();
-    if (popupBase_.get() == pb) pb->Start();
+  // Scene objects start on the first frame after they are made, unless the
+  // scene has been replaced by then.
+  Main::Tasks().AfterSeconds(0, [this, load = ++sceneLoads_] {
+    if (load != sceneLoads_) return;
+    gamePlay_->Start();
+    popupBase_->Start();
   });
 }
 
 void Game::UnloadScene() {
+  ++sceneLoads_;
   popupBase_.reset();
   startScreen_.reset();
   gamePlay_.reset();

@@ -4,6 +4,7 @@
 // by frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,7 @@ class Game {
   std::unique_ptr<GamePlay> gamePlay_;
   std::unique_ptr<Popup_Base> popupBase_;
   std::unique_ptr<StartScreen> startScreen_;
+  uint64_t sceneLoads_ = 0;
 };
 
 }  // namespace verdelle
