@@ -124,7 +124,7 @@ void Cactus(PlantSketch& s, const PlantFrame& f) {
   Jitter j(Seed(f));
   const double H = f.height * f.growth;
   const int v = f.recipe.variant % 3;
-  const QColor spine(0xFF, 0xF4, 0xDC);
+  const QColor spine = Palette::Color(Palette::kSpine);
   auto ribs = [&](PlantPart& p, QRectF body, int count) {
     QPainterPath lines;
     for (int i = 1; i < count; ++i) {
@@ -173,7 +173,7 @@ void Cactus(PlantSketch& s, const PlantFrame& f) {
     p.gloss = Circle(c + QPointF(-r * 0.4, -r * 0.45), r * 0.2);
     ribs(p, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 5);
     spines(QRectF(c.x() - r * 0.8, c.y() - r * 0.8, r * 1.6, r * 1.5), 3);
-    if (f.stage >= 5) s.AddBlossom(c + QPointF(0, -r * 0.9), r * 0.42, 7, f.accent, QColor(0xFF, 0xE0, 0x70), 1, 0);
+    if (f.stage >= 5) s.AddBlossom(c + QPointF(0, -r * 0.9), r * 0.42, 7, f.accent, Palette::Color(Palette::kBlossomHeart), 1, 0);
     return;
   }
   if (v == 2) {  // flat paddles stacked on each other
@@ -190,7 +190,7 @@ void Cactus(PlantSketch& s, const PlantFrame& f) {
     const QPointF top = paddle(f.soil, 0, H * 0.55, false);
     if (f.stage >= 2) paddle(top + QPointF(-H * 0.05, H * 0.05), -38, H * 0.42, false);
     if (f.stage >= 3) paddle(top + QPointF(H * 0.05, H * 0.08), 40, H * 0.4, false);
-    if (f.stage >= 5) s.AddBlossom(top + QPointF(0, -H * 0.02), H * 0.12, 6, f.accent, QColor(0xFF, 0xE6, 0x80), 1, 8);
+    if (f.stage >= 5) s.AddBlossom(top + QPointF(0, -H * 0.02), H * 0.12, 6, f.accent, Palette::Color(Palette::kBlossomHeart), 1, 8);
     return;
   }
   const double w = std::max(14.0, H * 0.3);
@@ -218,14 +218,14 @@ void Cactus(PlantSketch& s, const PlantFrame& f) {
   spines(body.adjusted(0, 0, 0, -8), std::max(2, f.stage + 1));
   (void)j;
   if (f.stage >= 5) s.AddBlossom(QPointF(body.center().x(), body.top() + 2), w * 0.45, 8, f.accent,
-                                 QColor(0xFF, 0xE0, 0x70), 1, 0);
+                                 Palette::Color(Palette::kBlossomHeart), 1, 0);
 }
 
 void Succulent(PlantSketch& s, const PlantFrame& f) {
   Jitter j(Seed(f));
   const double H = f.height * f.growth;
   if (f.recipe.variant % 2 == 1) {  // a little tree with plump oval leaves
-    const QColor trunk = Palette::Mix(QColor(0x9B, 0x7A, 0x4E), f.leaf2, 0.25);
+    const QColor trunk = Palette::Mix(Palette::Color(Palette::kSucculentStem), f.leaf2, 0.25);
     const QPointF fork = f.soil + QPointF(0, -H * 0.45);
     s.AddStem(f, f.soil, f.soil + QPointF(-4, -H * 0.25), fork, H * 0.14, H * 0.1, trunk);
     const int branches = Count(f, 1, 4);
@@ -288,7 +288,7 @@ void VineLeaf(PlantSketch& s, const PlantFrame& f, QPointF p, double angle, doub
 void VineCrop(PlantSketch& s, const PlantFrame& f, QPointF at, double size, double side) {
   const QColor c = f.stage == 4 ? Palette::Mix(f.accent, f.leaf, 0.4) : f.accent;
   if (f.recipe.variant >= 10) {
-    s.AddBlossom(at, size * 0.75, 5, f.accent, QColor(0xFF, 0xF0, 0xB0), f.stage >= 5 ? 1.0 : 0.6, side * 20);
+    s.AddBlossom(at, size * 0.75, 5, f.accent, Palette::Color(Palette::kPaleHeart), f.stage >= 5 ? 1.0 : 0.6, side * 20);
     return;
   }
   switch (f.recipe.variant % 4) {
@@ -324,7 +324,7 @@ void Vine(PlantSketch& s, const PlantFrame& f) {
     // A climber on a bamboo stake, winding upwards.
     const double top = f.soil.y() - H;
     const QRectF stake(f.soil.x() - 3, top - 6, 6, H + 10);
-    PlantPart& st = s.Add(RoundedRect(stake, 3), QColor(0xD8, 0xB0, 0x7A), QColor(0xB0, 0x84, 0x50), stake.bottomLeft(),
+    PlantPart& st = s.Add(RoundedRect(stake, 3), Palette::Color(Palette::kStake), Palette::Color(Palette::kStakeShade), stake.bottomLeft(),
                           stake.topLeft());
     st.edge = false;
     const int turns = 2 + f.stage;
@@ -383,7 +383,7 @@ void Vine(PlantSketch& s, const PlantFrame& f) {
 void Bonsai(PlantSketch& s, const PlantFrame& f) {
   Jitter j(Seed(f));
   const double H = f.height * f.growth;
-  const QColor bark(0x8B, 0x5E, 0x3C);
+  const QColor bark = Palette::Color(Palette::kBark);
   const QPointF mid = f.soil + QPointF(-H * 0.18, -H * 0.42);
   const QPointF top = f.soil + QPointF(H * 0.08, -H * 0.78);
   s.AddStem(f, f.soil, f.soil + QPointF(H * 0.2, -H * 0.2), mid, H * 0.16, H * 0.11, bark);
@@ -433,7 +433,7 @@ void Palm(PlantSketch& s, const PlantFrame& f) {
     }
     return;
   }
-  const QColor trunk = v == 2 ? QColor(0xA0, 0x7A, 0x52) : Darker(f.leaf2, 0.1);
+  const QColor trunk = v == 2 ? Palette::Color(Palette::kPalmTrunk) : Darker(f.leaf2, 0.1);
   const int stems = v == 2 ? Count(f, 1, 2) : Count(f, 1, 3);
   for (int i = 0; i < stems; ++i) {
     const double lean = (i - (stems - 1) / 2.0) * 14;
