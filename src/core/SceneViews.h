@@ -13,9 +13,9 @@ class PlantView {
   // the plant has started, or at once.
   virtual void LevelIncreased() {}
   virtual void LevelIncreasedNow() {}
-  // The seed's wait was cut short and its level raised: the waiting display
-  // goes and the plant shows that it has grown.
-  virtual void Accelerated() {}
+  // A seed grows at once, for free: its wait ends, the level rises and the
+  // plant shows that it has grown.
+  virtual void Accelerate() {}
 };
 
 class DecorationView {

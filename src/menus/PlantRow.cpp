@@ -5,6 +5,7 @@
 
 #include "core/Format.h"
 #include "core/Main.h"
+#include "core/SceneViews.h"
 #include "core/StringExtension.h"
 #include "events/TutorialHooks.h"
 #include "garden/DecorationPowers.h"
@@ -12,7 +13,6 @@
 #include "garden/PlantGrowth.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
-#include "garden/SeedWait.h"
 #include "garden/WorldCompletion.h"
 #include "publisher/GameTJ.h"
 #include "services/ZarnJsonData.h"
@@ -234,7 +234,7 @@ PlantRow::Outcome PlantRow::Upgrade() {
     case S::AccelerateAvailable:
       // A seed in the storage room has no plant to grow on screen.
       if (!data || !data->plant) return {Action::Error};
-      SeedWait::Accelerate(*data);
+      data->plant->Accelerate();
       UpdateButton();
       return {Action::Accelerated, true, true};
     case S::AccelerateNotAvailable:

@@ -7,7 +7,7 @@
 #include "core/StringExtension.h"
 #include "core/Timer.h"
 #include "events/TutorialHooks.h"
-#include "garden/SeedWait.h"
+#include "garden/GrowthWait.h"
 #include "support/PlantingFixture.h"
 
 namespace verdelle {
@@ -138,7 +138,7 @@ TEST_F(PlantRowTest, AGrowingSeedOffersAccelerationAtTheFirstLevelsPrice) {
 TEST_F(PlantRowTest, ASeedWithoutPlantOnScreenCannotBeAccelerated) {
   PlantData& seed = Starter();
   Place(seed, -1, 0);  // in the storage room
-  SeedWait::StartWait(seed, &world());
+  GrowthWait::StartWait(seed, &world());
   PlantRow row = Row(0);
   const PlantRow::Outcome out = row.Upgrade();
   EXPECT_EQ(out.action, A::Error);
@@ -151,8 +151,9 @@ TEST_F(PlantRowTest, AcceleratingGrowsTheSeedAtOnceForFree) {
   PlantData& seed = Starter();
   Place(seed, 0, 0);
   CountingPlantView view;
+  view.record = &seed;
   seed.plant = &view;
-  SeedWait::StartWait(seed, &world());
+  GrowthWait::StartWait(seed, &world());
   PlantRow row = Row(0);
   const PlantRow::Outcome out = row.Upgrade();
   EXPECT_EQ(out.action, A::Accelerated);

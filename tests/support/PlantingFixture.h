@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/Main.h"
 #include "core/SceneViews.h"
+#include "core/Timer.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
 #include "garden/PlantUpgradeOffer.h"
@@ -25,9 +26,18 @@ class CountingPlantView : public PlantView {
   void PlayProductionEffect(double) override { ++effects; }
   void LevelIncreased() override { ++levelUps; }
   void LevelIncreasedNow() override { ++levelUpsNow; }
-  void Accelerated() override { ++accelerated; }
+  // As the plant does: the wait ends and the level rises.
+  void Accelerate() override;
+  PlantData* record = nullptr;
   int effects = 0, levelUps = 0, levelUpsNow = 0, accelerated = 0;
 };
+
+inline void CountingPlantView::Accelerate() {
+  ++accelerated;
+  if (!record || record->level != 0) return;
+  if (record->timer) record->timer->Invalidate();
+  record->IncreaseLevel();
+}
 
 class PlantingFixture : public ::testing::Test {
  protected:

@@ -3,6 +3,7 @@
 
 #include "core/Main.h"
 #include "garden/PlantUpgradeOffer.h"
+#include "garden/scene/Plant.h"
 #include "garden/scene/PlantProgressBar.h"
 #include "menus/scene/ListArt.h"
 #include "platform/qt/Button.h"
@@ -22,8 +23,7 @@ constexpr double kAbove = 1.55;  // world units over the plant's foot
 
 }  // namespace
 
-PlantUpgrade::PlantUpgrade(QGraphicsItem* plant, std::shared_ptr<PlantData> record)
-    : QGraphicsObject(plant), record_(std::move(record)) {
+PlantUpgrade::PlantUpgrade(Plant& plant) : QGraphicsObject(&plant), record_(plant.data) {
   setObjectName("PlantUpgrade");
   setScale(1.0 / kUnit);
   setZValue(31);
@@ -89,12 +89,13 @@ void PlantUpgrade::Refresh() {
     button->setEnabled(true);
     button->SetTint(availableColor);
     frame_ = Main::OnUpdate.Subscribe([this] {
-      if (!Mine()) return;
-      label->SetText(QString::fromStdString(PlantUpgradeOffer::LevelText()));
-      timeLabel->SetText(QString::fromStdString(PlantUpgradeOffer::TimeText()));
-      progress->SetAmount(PlantUpgradeOffer::Progress());
+      if (Mine()) ShowTexts();
     });
   }
+  ShowTexts();
+}
+
+void PlantUpgrade::ShowTexts() {
   label->SetText(QString::fromStdString(PlantUpgradeOffer::LevelText()));
   timeLabel->SetText(QString::fromStdString(PlantUpgradeOffer::TimeText()));
   progress->SetAmount(PlantUpgradeOffer::Progress());

@@ -1,5 +1,6 @@
-// The bubble over a grown plant that offers free levels for a video while
-// the shared offer (PlantUpgradeOffer) is for this plant's record.
+// The bubble over a grown plant that offers free levels for a video. It is
+// made for the plant the shared offer (PlantUpgradeOffer) chose, hides when
+// the offer ends, and ends the offer when its plant leaves the scene.
 #pragma once
 
 #include <QColor>
@@ -12,6 +13,7 @@ namespace verdelle {
 
 class ArtItem;
 class Button;
+class Plant;
 class PlantProgressBar;
 class RichTextLabel;
 struct PlantData;
@@ -19,8 +21,7 @@ struct PlantData;
 class PlantUpgrade final : public QGraphicsObject {
   Q_OBJECT
  public:
-  PlantUpgrade(QGraphicsItem* plant, std::shared_ptr<PlantData> record);
-  // Going away (a world switch, a rebuilt column) ends an offer for this plant.
+  explicit PlantUpgrade(Plant& plant);
   ~PlantUpgrade() override;
 
   // Offers the levels for this plant, if a video is ready.
@@ -29,6 +30,8 @@ class PlantUpgrade final : public QGraphicsObject {
   void Hide();
   // The tap on the bubble.
   void Upgrade();
+
+  const std::shared_ptr<PlantData>& record() const { return record_; }
 
   RichTextLabel* label;
   RichTextLabel* timeLabel;
@@ -44,6 +47,7 @@ class PlantUpgrade final : public QGraphicsObject {
 
  private:
   void Refresh();
+  void ShowTexts();
   bool Mine() const;
   std::shared_ptr<PlantData> record_;
   Subscription changed_;

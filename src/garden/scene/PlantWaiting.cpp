@@ -9,12 +9,14 @@
 #include "core/GameData.h"
 #include "core/Main.h"
 #include "core/Timer.h"
-#include "garden/SeedWait.h"
+#include "garden/GrowthWait.h"
+#include "garden/scene/Plant.h"
 #include "garden/scene/PlantProgressBar.h"
 #include "menus/scene/ListArt.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/RichTextLabel.h"
+#include "platform/qt/Tween.h"
 #include "platform/qt/WorldCamera.h"
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/Palette.h"
@@ -29,28 +31,9 @@ constexpr QPointF kButtonAt{0, -150};
 constexpr QPointF kTimeAt{0, -300};
 constexpr QPointF kBarAt{0, -250};
 
-QPropertyAnimation* Tween(QObject* target, const char* property, QVariant from, QVariant to, int ms,
-                          QEasingCurve ease = QEasingCurve::Linear) {
-  auto* a = new QPropertyAnimation(target, property);
-  a->setStartValue(from);
-  a->setEndValue(to);
-  a->setDuration(ms);
-  a->setEasingCurve(ease);
-  return a;
-}
-
-// `animation` after `delayMs`, as one piece of a parallel group.
-QAbstractAnimation* After(int delayMs, QAbstractAnimation* animation) {
-  auto* s = new QSequentialAnimationGroup;
-  s->addPause(delayMs);
-  s->addAnimation(animation);
-  return s;
-}
-
 }  // namespace
 
-PlantWaiting::PlantWaiting(QGraphicsItem* plant, std::shared_ptr<PlantData> record, std::function<void()> grownFromSeed)
-    : QGraphicsObject(plant), record_(std::move(record)), grownFromSeed_(std::move(grownFromSeed)) {
+PlantWaiting::PlantWaiting(Plant& plant) : QGraphicsObject(&plant), parent_(plant) {
   setObjectName("PlantWaiting");
   setScale(1.0 / kUnit);
   setZValue(30);
@@ -86,27 +69,24 @@ bool PlantWaiting::collEnabled() const { return button->isEnabled(); }
 
 void PlantWaiting::SetCollider(bool on) { button->setEnabled(on); }
 
-void PlantWaiting::StartWait(const GameData_World* world) {
-  if (!record_) return;
-  const SeedWait::Start start = SeedWait::StartWait(*record_, world);
-  if (start == SeedWait::Start::NotASeed) {
+void PlantWaiting::StartWait() {
+  PlantData& record = *parent_.data;
+  const GrowthWait::Start start = GrowthWait::StartWait(record, Main::data ? Main::data->currentWorld : nullptr);
+  if (start == GrowthWait::Start::NotASeed) {
     Hide();
     return;
   }
   setVisible(true);
   setOpacity(1);
   button->SetTint(availableColor);
-  if (start == SeedWait::Start::Resumed) {
+  if (start == GrowthWait::Start::Resumed) {
     SetCollider(true);
   } else {
     Appear();
   }
-  timerUpdate_ = record_->timer->OnUpdate.Subscribe([this] { OnTimerUpdate(); });
-  timerComplete_ = record_->timer->OnComplete.Subscribe([this] { TimeOut(); });
-  // Grown some other way (the plant list's accelerate): the display goes.
-  frame_ = Main::OnUpdate.Subscribe([this] {
-    if (record_->level > 0 && isVisible() && !fadeOut_) Hide();
-  });
+  // After the record's own handler, which raises the level.
+  timerUpdate_ = record.timer->OnUpdate.Subscribe([this] { OnTimerUpdate(); });
+  timerComplete_ = record.timer->OnComplete.Subscribe([this] { TimeOut(); });
   OnTimerUpdate();
 }
 
@@ -119,24 +99,25 @@ void PlantWaiting::Appear() {
   delete appear_;
   appear_ = new QParallelAnimationGroup(this);
   timeLabel->setPos(kTimeAt + QPointF(0, 1.5 * kUnit));
-  appear_->addAnimation(After(500, Tween(timeLabel, "pos", timeLabel->pos(), kTimeAt, 250, QEasingCurve::OutBack)));
-  appear_->addAnimation(After(500, Tween(timeLabel, "opacity", 0.0, 1.0, 250)));
+  appear_->addAnimation(Tween::After(0.5, Tween::Make(timeLabel, "pos", kTimeAt, 0.25, QEasingCurve::OutBack)));
+  appear_->addAnimation(Tween::After(0.5, Tween::Make(timeLabel, "opacity", 1.0, 0.25)));
   for (QObject* o : {static_cast<QObject*>(progress), static_cast<QObject*>(label), static_cast<QObject*>(button),
                      static_cast<QObject*>(RVIcon)})
-    appear_->addAnimation(After(750, Tween(o, "opacity", 0.0, 1.0, 250)));
+    appear_->addAnimation(Tween::After(0.75, Tween::Make(o, "opacity", 1.0, 0.25)));
   button->setScale(0.55);
-  auto* grow = Tween(button, "scale", 0.55, 1.0, 500, QEasingCurve::OutBack);
+  auto* grow = Tween::Make(button, "scale", 1.0, 0.5, QEasingCurve::OutBack, 0.55);
   connect(grow, &QAbstractAnimation::finished, this, [this] { SetCollider(true); });
-  appear_->addAnimation(After(750, grow));
+  appear_->addAnimation(Tween::After(0.75, grow));
   button->setPos(kButtonAt - QPointF(0, 1.75 * kUnit));
-  appear_->addAnimation(After(500, Tween(button, "pos", button->pos(), kButtonAt, 250)));
+  appear_->addAnimation(Tween::After(0.5, Tween::Make(button, "pos", kButtonAt, 0.25)));
   appear_->start();
 }
 
 void PlantWaiting::OnTimerUpdate() {
-  if (!record_ || !record_->timer) return;
-  timeLabel->SetText(QString::fromStdString(SeedWait::Countdown(record_->timer->GetTimeLeft())));
-  progress->SetAmount(record_->timer->GetPercentage());
+  const PlantData& record = *parent_.data;
+  if (!record.timer) return;
+  timeLabel->SetText(QString::fromStdString(GrowthWait::Countdown(record.timer->GetTimeLeft())));
+  progress->SetAmount(record.timer->GetPercentage());
   if (Main::Clock().frameCount % 30 == 0 && collEnabled()) button->SetTint(availableColor);
 }
 
@@ -148,29 +129,27 @@ void PlantWaiting::TimeOut() {
   fadeOut_ = new QParallelAnimationGroup(this);
   for (QObject* o : {static_cast<QObject*>(label), static_cast<QObject*>(timeLabel), static_cast<QObject*>(progress),
                      static_cast<QObject*>(RVIcon), static_cast<QObject*>(button)})
-    fadeOut_->addAnimation(Tween(o, "opacity", static_cast<QGraphicsObject*>(o)->opacity(), 0.0, 250));
+    fadeOut_->addAnimation(Tween::Make(o, "opacity", 0.0, 0.25));
   connect(fadeOut_, &QAbstractAnimation::finished, this, [this] {
     setVisible(false);
     fadeOut_->deleteLater();
     fadeOut_ = nullptr;
   });
   fadeOut_->start();
-  if (grownFromSeed_) grownFromSeed_();
+  parent_.GrownFromSeed();
 }
 
 void PlantWaiting::Hide() {
   if (appear_) appear_->stop();
   timerUpdate_.Reset();
   timerComplete_.Reset();
-  frame_.Reset();
   SetCollider(false);
-  setVisible(false);
+  if (!fadeOut_) setVisible(false);
 }
 
 void PlantWaiting::Accelerate() {
-  if (!record_ || !collEnabled()) return;
-  // The plant shows it grew (through its view); the display goes with the seed.
-  if (SeedWait::Accelerate(*record_)) Hide();
+  // The plant grows, shows it, and hides this display.
+  if (collEnabled()) parent_.Accelerate();
 }
 
 }  // namespace verdelle

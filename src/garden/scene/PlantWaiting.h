@@ -1,13 +1,13 @@
 // The growth display of a seed: the time left, a bar that fills, and the
-// button that makes the seed grow at once (for free).
+// button that makes the seed grow at once (for free). Plants get it instead of
+// the plain wait once the plant list installs it.
 #pragma once
 
 #include <QColor>
 #include <QGraphicsObject>
-#include <functional>
-#include <memory>
 
 #include "core/Event.h"
+#include "garden/scene/PlantWaitingView.h"
 
 class QParallelAnimationGroup;
 class QSequentialAnimationGroup;
@@ -16,23 +16,22 @@ namespace verdelle {
 
 class ArtItem;
 class Button;
+class Plant;
 class PlantProgressBar;
 class RichTextLabel;
-struct GameData_World;
-struct PlantData;
 
-class PlantWaiting final : public QGraphicsObject {
+class PlantWaiting final : public QGraphicsObject, public PlantWaitingView {
   Q_OBJECT
  public:
-  // `grownFromSeed` is the plant's presentation when the wait ends on time.
-  PlantWaiting(QGraphicsItem* plant, std::shared_ptr<PlantData> record, std::function<void()> grownFromSeed);
+  explicit PlantWaiting(Plant& plant);
   ~PlantWaiting() override;
 
   // The seed's wait starts, or goes on when it was running (a restart, a world switch).
-  void StartWait(const GameData_World* world);
+  void StartWait() override;
   // The wait ended: the display fades out and the plant shows it grew.
   void TimeOut();
-  void Hide();
+  // At once, unless it is fading out after the wait ended.
+  void Hide() override;
   // The accelerate button: the seed grows at once.
   void Accelerate();
 
@@ -53,11 +52,9 @@ class PlantWaiting final : public QGraphicsObject {
   void Appear();
   void SetCollider(bool on);
 
-  std::shared_ptr<PlantData> record_;
-  std::function<void()> grownFromSeed_;
+  Plant& parent_;
   Subscription timerUpdate_;
   Subscription timerComplete_;
-  Subscription frame_;
   QParallelAnimationGroup* appear_ = nullptr;
   QParallelAnimationGroup* fadeOut_ = nullptr;
 };

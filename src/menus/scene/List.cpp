@@ -10,9 +10,10 @@
 #include "core/scene/GamePlay.h"
 #include "events/TutorialHooks.h"
 #include "garden/GardenHooks.h"
+#include "garden/scene/FloorBase.h"
+#include "garden/scene/PlantDisplays.h"
 #include "menus/ListTabs.h"
 #include "menus/PanelHooks.h"
-#include "menus/PlacingHooks.h"
 #include "menus/scene/ListArt.h"
 #include "menus/scene/ListSection.h"
 #include "menus/scene/PlantListSection.h"
@@ -114,6 +115,7 @@ List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), and
   setObjectName("List");
   setZValue(20);
   instance_ = this;
+  new PlantDisplays(this);
   rect = new LayerItem(this, "List.Rect");
   auto* body = new PanelBody(rect, [this] { OnDrag(); });
   body->setPos(0, kTabBarHeight);
@@ -224,7 +226,7 @@ void List::Set(ListSection* section) {
     animating = true;
     Slide(deltaY + bannerOffsetShowed, [this] { ShowCompleted(); });
     hideButton->setVisible(true);
-    PlacingHooks::HidePlaceHolders();
+    if (FloorBase* base = FloorBase::Instance()) base->HidePlaceHolders();
     androidBackButtonHandler.SetEnabled(true);
     SoundBase::PlayOneShot(SoundClip::whoosh, 0.75f);
   }

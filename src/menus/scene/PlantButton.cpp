@@ -10,8 +10,9 @@
 #include "events/scene/TipPopup.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
+#include "garden/scene/FloorBase.h"
+#include "garden/scene/Plant.h"
 #include "garden/scene/UpgradeButton.h"
-#include "menus/PlacingHooks.h"
 #include "menus/scene/List.h"
 #include "menus/scene/ListArt.h"
 #include "platform/qt/RichTextLabel.h"
@@ -131,7 +132,10 @@ void PlantButton::Handle(const PlantRow::Outcome& outcome) {
     case A::NeedLevel: TipPopup::NeedLevel(); break;
     case A::Error: SoundBase::PlayOneShot(SoundClip::error); break;
   }
-  if (outcome.moveToPlant && row_.data) PlacingHooks::MoveFloorToPlant(*row_.data);
+  if (outcome.moveToPlant && row_.data) {
+    auto* plant = dynamic_cast<Plant*>(row_.data->plant);
+    if (FloorBase* base = FloorBase::Instance(); base && plant) base->MoveFloorTo(plant->WorldPosition(), 0);
+  }
   if (!outcome.refresh) return;
   UpdateLabels();
   UpdateButton();
@@ -152,8 +156,13 @@ void PlantButton::Upgrade10x() {
 
 void PlantButton::ReadyToPlace() {
   if (List* list = List::Instance()) list->Hide();
-  PlacingHooks::HandOver(row_.data);
-  if (!PlacingHooks::HaveIdlePlaces()) TipPopup::NeedFloorPlace();
+  FloorBase* base = FloorBase::Instance();
+  if (base) {
+    base->itemToPlace() = FloorPlaceItemData(row_.data);
+    base->ShowPlaceHolders();
+  }
+  // The seed stays chosen for placing even when there is no room for it.
+  if (!base || !base->HaveIdelPlaceHolders()) TipPopup::NeedFloorPlace();
   TutorialHooks::Activate(TutorialStep::ClickOnPlacePlant);
 }
 

@@ -1,22 +1,23 @@
 // Growth waits of seeds on their persistent timers.
-#include "garden/SeedWait.h"
+#include "garden/GrowthWait.h"
 
 #include <memory>
 
 #include "core/Format.h"
 #include "core/GameData.h"
-#include "core/SceneViews.h"
 #include "core/StringExtension.h"
 #include "core/Timer.h"
 #include "garden/GrowthTime.h"
 #include "garden/PlantInfo.h"
 
 namespace verdelle {
-SeedWait::Start SeedWait::StartWait(PlantData& record, const GameData_World* world) {
+
+GrowthWait::Start GrowthWait::StartWait(PlantData& record, const GameData_World* world) {
   if (record.level != 0) return Start::NotASeed;
+  if (!record.timer && record.info) record.SetInfo(record.info);
   if (!record.timer) {
-    // SetInfo gives every seed with a catalogue entry its timer; this one has
-    // none, so its completion is linked here, once.
+    // A record without a catalogue entry gets no timer from SetInfo, so its
+    // completion is linked here, once.
     record.timer = std::make_shared<Timer>(Format("plantWaiting{0}{1}", record.index, ShortestText(record.value)));
     PlantData* r = &record;
     record.timer->OnComplete.Add([r] { r->IncreaseLevel(); });
@@ -27,16 +28,8 @@ SeedWait::Start SeedWait::StartWait(PlantData& record, const GameData_World* wor
   return Start::Scheduled;
 }
 
-std::string SeedWait::Countdown(TimeSpan left) {
+std::string GrowthWait::Countdown(TimeSpan left) {
   return StringExtension::CountdownText(left < TimeSpan::Zero() ? TimeSpan::Zero() : left);
-}
-
-bool SeedWait::Accelerate(PlantData& record) {
-  if (record.level != 0) return false;
-  if (record.timer) record.timer->Invalidate();
-  record.IncreaseLevel();
-  if (record.plant) record.plant->Accelerated();
-  return true;
 }
 
 }  // namespace verdelle

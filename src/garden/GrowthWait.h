@@ -1,5 +1,5 @@
-// A seed's growth wait on its timer: starting or resuming it, the countdown
-// text, and finishing it at once.
+// The rules of a seed's growth display: starting or resuming the growth
+// timer, and the countdown text.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@ namespace verdelle {
 struct GameData_World;
 struct PlantData;
 
-class SeedWait {
+class GrowthWait {
  public:
   enum class Start {
     NotASeed,   // the record has grown already: nothing to wait for
@@ -25,10 +25,6 @@ class SeedWait {
 
   // "HH:mm:ss" of the time left.
   static std::string Countdown(TimeSpan left);
-
-  // Ends a seed's wait now: the timer is dropped and the level raised. False
-  // (and nothing changes) for a record that is not a seed. It costs nothing.
-  static bool Accelerate(PlantData& record);
 };
 
 }  // namespace verdelle
