@@ -10,6 +10,7 @@
 #include "events/scene/NowLaterPopup.h"
 #include "events/scene/Popup_Base.h"
 #include "events/scene/TipPopup.h"
+#include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Garden.h"
 #include "menus/scene/List.h"
 #include "platform/PlatformServices.h"
@@ -43,6 +44,8 @@ std::unique_ptr<AudioOutput> MachineAudio() {
 Game::Game(GameOptions options) {
   // A new run: the back key's clock starts again with the frame clock.
   AndroidBackButtonHandler::ResetForNewRun();
+  // The free-levels offer is not saved: a run starts with its first wait.
+  PlantUpgradeOffer::Reset();
   Popup_Base::initialCheck = false;
   Main::Hooks hooks = GameHooks::Create();
   if (options.serviceHooks) options.serviceHooks(hooks);
