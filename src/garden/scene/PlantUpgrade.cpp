@@ -23,7 +23,7 @@ constexpr double kAbove = 1.55;  // world units over the plant's foot
 
 }  // namespace
 
-PlantUpgrade::PlantUpgrade(Plant& plant) : QGraphicsObject(&plant), record_(plant.data) {
+PlantUpgrade::PlantUpgrade(Plant& plant) : QGraphicsObject(&plant), plant_(&plant), record_(plant.data) {
   setObjectName("PlantUpgrade");
   setScale(1.0 / kUnit);
   setZValue(31);
@@ -89,6 +89,11 @@ void PlantUpgrade::Refresh() {
     button->setEnabled(true);
     button->SetTint(availableColor);
     frame_ = Main::OnUpdate.Subscribe([this] {
+      // The plant left the column (it is removed before it is deleted).
+      if (record_->plant != static_cast<PlantView*>(plant_)) {
+        PlantUpgradeOffer::PlantGone(record_.get());
+        return;
+      }
       if (Mine()) ShowTexts();
     });
   }

@@ -49,6 +49,7 @@ class PlantUpgrade final : public QGraphicsObject {
   void Refresh();
   void ShowTexts();
   bool Mine() const;
+  Plant* plant_;
   std::shared_ptr<PlantData> record_;
   Subscription changed_;
   Subscription frame_;

@@ -31,6 +31,14 @@ constexpr QPointF kButtonAt{0, -150};
 constexpr QPointF kTimeAt{0, -300};
 constexpr QPointF kBarAt{0, -250};
 
+// `animation` after `delay` seconds, as one unstarted piece of a group.
+QAbstractAnimation* Delayed(double delay, QAbstractAnimation* animation) {
+  auto* s = new QSequentialAnimationGroup;
+  s->addPause(Tween::Ms(delay));
+  s->addAnimation(animation);
+  return s;
+}
+
 }  // namespace
 
 PlantWaiting::PlantWaiting(Plant& plant) : QGraphicsObject(&plant), parent_(plant) {
@@ -99,17 +107,17 @@ void PlantWaiting::Appear() {
   delete appear_;
   appear_ = new QParallelAnimationGroup(this);
   timeLabel->setPos(kTimeAt + QPointF(0, 1.5 * kUnit));
-  appear_->addAnimation(Tween::After(0.5, Tween::Make(timeLabel, "pos", kTimeAt, 0.25, QEasingCurve::OutBack)));
-  appear_->addAnimation(Tween::After(0.5, Tween::Make(timeLabel, "opacity", 1.0, 0.25)));
+  appear_->addAnimation(Delayed(0.5, Tween::Make(timeLabel, "pos", kTimeAt, 0.25, QEasingCurve::OutBack)));
+  appear_->addAnimation(Delayed(0.5, Tween::Make(timeLabel, "opacity", 1.0, 0.25)));
   for (QObject* o : {static_cast<QObject*>(progress), static_cast<QObject*>(label), static_cast<QObject*>(button),
                      static_cast<QObject*>(RVIcon)})
-    appear_->addAnimation(Tween::After(0.75, Tween::Make(o, "opacity", 1.0, 0.25)));
+    appear_->addAnimation(Delayed(0.75, Tween::Make(o, "opacity", 1.0, 0.25)));
   button->setScale(0.55);
   auto* grow = Tween::Make(button, "scale", 1.0, 0.5, QEasingCurve::OutBack, 0.55);
   connect(grow, &QAbstractAnimation::finished, this, [this] { SetCollider(true); });
-  appear_->addAnimation(Tween::After(0.75, grow));
+  appear_->addAnimation(Delayed(0.75, grow));
   button->setPos(kButtonAt - QPointF(0, 1.75 * kUnit));
-  appear_->addAnimation(Tween::After(0.5, Tween::Make(button, "pos", kButtonAt, 0.25)));
+  appear_->addAnimation(Delayed(0.5, Tween::Make(button, "pos", kButtonAt, 0.25)));
   appear_->start();
 }
 
