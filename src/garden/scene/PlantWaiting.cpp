@@ -27,9 +27,9 @@ namespace {
 
 // The display is laid out in canvas units and shrunk into the world.
 constexpr double kUnit = Canvas::kHeight / (2 * WorldCamera::kOrthographicSize);
-constexpr QPointF kButtonAt{0, -150};
-constexpr QPointF kTimeAt{0, -300};
-constexpr QPointF kBarAt{0, -250};
+constexpr QPointF kButtonAt{0, -172};
+constexpr QPointF kTimeAt{0, -318};
+constexpr QPointF kBarAt{0, -268};
 
 // `animation` after `delay` seconds, as one unstarted piece of a group.
 QAbstractAnimation* Delayed(double delay, QAbstractAnimation* animation) {

@@ -26,8 +26,11 @@ namespace {
 
 constexpr double kThumb = 172;
 constexpr double kTextX = 222;
-constexpr QSizeF kBar{270, 16};
-constexpr int kThumbStage = 4;  // a grown plant in full leaf
+constexpr QSizeF kBar{250, 16};
+constexpr QSizeF kBuy{272, 152};
+constexpr QSizeF kBuy10x{176, 152};
+constexpr double kMargin = 24;
+constexpr int kThumbStage = 5;  // the kind at its finest
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -54,11 +57,11 @@ PlantButton::PlantButton(QGraphicsItem* parent, const PlantInfo* info, int posit
   auto* frame = new ArtItem(ListArt::ThumbFrame(kThumb), this);
   frame->setPos(24 + kThumb / 2, kHeight / 2 - 3);
   const QColor planter = QColor::fromRgba(info->originColor);
-  icon = new ArtItem(PlantPainter::Whole(info->art, kThumbStage, planter, {}, QSizeF(kThumb - 14, kThumb - 14)), this);
+  icon = new ArtItem(PlantPainter::Whole(info->art, kThumbStage, planter, {}, QSizeF(kThumb + 10, kThumb + 10)), this);
   icon->setObjectName(name + ".Icon");
   icon->setPos(frame->pos());
 
-  titleLabel = Text(this, name + ".Title", 50, true, QPointF(kTextX, 48));
+  titleLabel = Text(this, name + ".Title", 48, true, QPointF(kTextX, 48));
   titleLabel->SetText(Q(info->title));
   levelLabel = Text(this, name + ".Level", 36, false, QPointF(kTextX, 100));
   levelLabel->SetColor(Palette::Color(Palette::kTextDark));
@@ -70,10 +73,11 @@ PlantButton::PlantButton(QGraphicsItem* parent, const PlantInfo* info, int posit
   progress->SetAnchor(QPointF(0, 0.5));
   descriptionLabel = Text(this, name + ".Description", 36, true, QPointF(kTextX, 166));
 
-  buyButton = new UpgradeButton(this, name + ".Buy", QSizeF(290, 156));
-  buyButton->setPos(kWidth - 30 - 145, kHeight / 2 - 2);
-  buy10xButton = new UpgradeButton(this, name + ".Buy10x", QSizeF(196, 156));
-  buy10xButton->setPos(kWidth - 30 - 290 - 14 - 98, kHeight / 2 - 2);
+  buyButton = new UpgradeButton(this, name + ".Buy", kBuy);
+  buyButton->setPos(kWidth - kMargin - kBuy.width() / 2, kHeight / 2 - 2);
+  buy10xButton = new UpgradeButton(this, name + ".Buy10x", kBuy10x);
+  buy10xButton->label()->SetFontSize(36);
+  buy10xButton->setPos(kWidth - kMargin - kBuy.width() - 10 - kBuy10x.width() / 2, kHeight / 2 - 2);
   buy10xButton->SetState(UpgradeButtonState::UpgradeAvailable, {});
   buy10xButton->Disable();
   connect(buyButton, &Button::clicked, this, &PlantButton::Upgrade);

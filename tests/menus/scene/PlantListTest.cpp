@@ -276,3 +276,29 @@ TEST_F(PlantListTest, WithoutAFreePlaceTheSeedStaysChosenWithATip) {
 
 }  // namespace
 }  // namespace verdelle
+
+namespace verdelle {
+namespace {
+
+TEST_F(PlantListTest, TheOpenListAsRendered) {
+  data().level = 12;
+  GrowStarter(23, 1);
+  PutPlant(1, 9, 0, 2);
+  PutPlant(2, 0, 1, 1);
+  plants().UpdateButtons();  // the records were made outside the list
+  island().bubbles = 25000;
+  OpenPlants();
+  ASSERT_TRUE(TapRow(0));
+  H().StepSeconds(1.0);
+  plants().scrollRect->SetOffset(0);
+  H().StepSeconds(0.3);
+  if (const char* dir = std::getenv("VERDELLE_SCREENSHOT_DIR")) H().SaveScreenshot(QString(dir) + "/plant-list-test.png");
+  list().Hide();
+  H().StepSeconds(1.5);
+  if (const char* dir = std::getenv("VERDELLE_SCREENSHOT_DIR")) H().SaveScreenshot(QString(dir) + "/plant-list-closed-test.png");
+  const QImage shot = H().Screenshot();
+  EXPECT_EQ(shot.size(), QSize(540, 960));
+}
+
+}  // namespace
+}  // namespace verdelle
