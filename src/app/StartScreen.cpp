@@ -32,7 +32,7 @@ RichTextLabel* PillLabel(QGraphicsItem* parent, const QString& name, QPointF at)
   l->SetFontSize(52);
   l->SetBold(true);
   l->SetColor(Qt::white);
-  l->SetOutline(QColor(0x2F, 0x4A, 0x34, 200), 4);
+  l->SetOutline(Palette::Color(Palette::kPillText), 4);
   l->SetAlignment(Qt::AlignLeft);
   l->setPos(at);
   return l;
@@ -67,7 +67,7 @@ StartScreen::StartScreen(GameScene& scene) : scene_(scene) {
   level_->SetFontSize(50);
   level_->SetBold(true);
   level_->SetColor(Qt::white);
-  level_->SetOutline(QColor(0xC0, 0x72, 0x10), 5);
+  level_->SetOutline(Palette::Color(Palette::kStarText), 5);
   level_->setPos(100, 108);
 
   auto* title = new ArtItem(UiPainter::Ribbon(QSizeF(560, 130)), ui);

@@ -1,0 +1,44 @@
+// The game's command-line options.
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace verdelle {
+namespace {
+
+CommandLine Parse(QStringList args) {
+  args.prepend("verdelle");
+  return CommandLine::Parse(args);
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  const CommandLine c = Parse({"--data-dir", "/tmp/v", "--offline", "--screenshot", "a.png", "--frames", "12",
+                               "--size", "300x600", "--mute"});
+  EXPECT_TRUE(c.error.isEmpty()) << c.error.toStdString();
+  EXPECT_EQ(c.dataDir, "/tmp/v");
+  EXPECT_TRUE(c.offline);
+  EXPECT_EQ(c.screenshot, "a.png");
+  EXPECT_EQ(c.frames, 12);
+  EXPECT_EQ(c.size, QSize(300, 600));
+  EXPECT_TRUE(c.mute);
+  EXPECT_TRUE(c.Headless());
+  const CommandLine plain = Parse({});
+  EXPECT_TRUE(plain.dataDir.isEmpty());
+  EXPECT_EQ(plain.frames, CommandLine::kDefaultFrames);
+  EXPECT_FALSE(plain.Headless());
+  const CommandLine pub = Parse({"--channel", "testad", "--time-url", "http://127.0.0.1:1/", "--ad-ready", "never"});
+  ASSERT_EQ(pub.publisher.size(), 3);
+  EXPECT_EQ(pub.publisher[0], (QPair<QString, QString>{"channel", "testad"}));
+  EXPECT_EQ(pub.publisher[2], (QPair<QString, QString>{"ad-ready", "never"}));
+  EXPECT_TRUE(Parse({"--help"}).help);
+  EXPECT_TRUE(Parse({"--version"}).version);
+}
+
+TEST(CommandLineTest, RefusesWhatItCannotUse) {
+  const QStringList bad[] = {{"--frames"},        {"--frames", "0"},     {"--frames", "x"}, {"--size", "540"},
+                             {"--size", "10x10"}, {"--data-dir"},        {"--colour"},      {"--screenshot"}, {"--channel"}};
+  for (const QStringList& args : bad) EXPECT_FALSE(Parse(args).error.isEmpty()) << args.join(' ').toStdString();
+}
+
+}  // namespace
+}  // namespace verdelle

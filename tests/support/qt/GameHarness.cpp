@@ -1,0 +1,205 @@
+// The scene-test harness.
+#include "support/qt/GameHarness.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "app/Game.h"
+#include "core/Main.h"
+#include "events/TutorialHooks.h"
+#include "events/scene/Popup.h"
+#include "platform/qt/AppLifecycle.h"
+#include "platform/qt/BackKey.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/GameScene.h"
+#include "platform/qt/GameView.h"
+#include "platform/qt/RichTextLabel.h"
+#include "publisher/AD.h"
+#include "publisher/GameCtrl.h"
+#include "publisher/GameTest.h"
+#include "publisher/RuqGameData.h"
+#include "publisher/SDKBundleManager.h"
+#include "services/Ads.h"
+#include "services/LogEvents.h"
+#include "services/NotificationCenter.h"
+#include "services/TimeCheatDetector.h"
+#include "services/ZarnJsonData.h"
+
+namespace verdelle {
+namespace {
+
+// The process-wide state of the services back to a fresh start.
+void ResetGlue() {
+  GameCtrl::Destroy();
+  GameCtrl::dateUrls = {"", "", ""};
+  GameTest::Reset();
+  AD::Reset();
+  Ads::Reset();
+  TimeCheatDetector::Reset();
+  TimeCheatDetector::SetDetection(nullptr);
+  ZarnJsonData::Reset();
+  TutorialHooks::isGuiding = nullptr;
+  TutorialHooks::isOnStep = nullptr;
+  TutorialHooks::activate = nullptr;
+  BackKey::Reset();
+  Popup::isActive = false;
+}
+
+}  // namespace
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options) : device(options.seed) {
+  previousSink_ = MyLog::SetSink([log = log_](LogSeverity, const std::string& line) { log->push_back(line); });
+  ResetGlue();
+  Fonts::Install();
+  GameOptions gameOptions;
+  gameOptions.audio = &audio;
+  // The same service steps as the desktop's, over the test layers.
+  gameOptions.serviceHooks = [this](Main::Hooks& hooks) {
+    hooks.attachServices = [this, first = hooks.attachServices] {
+      if (first) first();
+      notifications_ = std::make_unique<NotificationCenter>();
+      SDKBundleManager::Instance();
+      Ruq::GameData::Init();
+    };
+    hooks.reportCrystals = LogEvents::ReportCrystals;
+    hooks.scheduleNotifications = NotificationCenter::ScheduleAll;
+    hooks.cancelNotifications = NotificationCenter::CancellAll;
+    hooks.checkClock = TimeCheatDetector::Check;
+  };
+  game_ = std::make_unique<Game>(gameOptions);
+  view_ = std::make_unique<GameView>(game_->scene());
+  view_->resize(options.size);
+  game_->lifecycle().Watch(view_.get());
+  view_->show();
+  if (options.loadScene) game_->LoadScene();
+  QCoreApplication::processEvents();
+}
+
+GameHarness::~GameHarness() {
+  view_.reset();
+  game_.reset();
+  notifications_.reset();
+  ResetGlue();
+  MyLog::SetSink(std::move(previousSink_));
+}
+
+GameScene& GameHarness::scene() { return game_->scene(); }
+
+void GameHarness::Step(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) {
+    QCoreApplication::processEvents();
+    device.clock.Advance(TimeSpan::FromSeconds(dt));
+    game_->main().Tick(dt);
+  }
+  QCoreApplication::processEvents();
+}
+
+void GameHarness::StepSeconds(double seconds) {
+  const int frames = static_cast<int>(std::ceil(seconds * 60.0 - 1e-6));
+  Step(frames);
+}
+
+QGraphicsObject* GameHarness::Find(const QString& name) const { return game_->scene().FindObject(name); }
+
+bool GameHarness::IsShown(const QString& name) const {
+  const QGraphicsObject* o = Find(name);
+  return o && o->isVisible();
+}
+
+QPoint GameHarness::ViewPoint(const QString& name, bool* found) const {
+  const QGraphicsObject* o = Find(name);
+  *found = o && o->isVisible();
+  if (!*found) return {};
+  return view_->mapFromScene(o->mapToScene(o->boundingRect().center()));
+}
+
+void GameHarness::Mouse(int type, QPoint at) {
+  const auto t = static_cast<QEvent::Type>(type);
+  const Qt::MouseButtons held = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent e(t, QPointF(at), QPointF(view_->viewport()->mapToGlobal(at)),
+                t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(view_->viewport(), &e);
+}
+
+bool GameHarness::Press(const QString& name) {
+  bool found = false;
+  const QPoint at = ViewPoint(name, &found);
+  if (found) Mouse(QEvent::MouseButtonPress, at);
+  return found;
+}
+
+bool GameHarness::Release(const QString& name) {
+  bool found = false;
+  const QPoint at = ViewPoint(name, &found);
+  if (found) Mouse(QEvent::MouseButtonRelease, at);
+  return found;
+}
+
+bool GameHarness::Tap(const QString& name) {
+  bool found = false;
+  const QPoint at = ViewPoint(name, &found);
+  if (!found) return false;
+  Mouse(QEvent::MouseButtonPress, at);
+  Mouse(QEvent::MouseButtonRelease, at);
+  QCoreApplication::processEvents();
+  return true;
+}
+
+bool GameHarness::Drag(const QString& name, QPointF delta, int steps) {
+  bool found = false;
+  const QPoint from = ViewPoint(name, &found);
+  if (!found) return false;
+  const double scale = view_->transform().m11();
+  Mouse(QEvent::MouseButtonPress, from);
+  QPoint at = from;
+  for (int i = 1; i <= steps; ++i) {
+    at = from + (delta * scale * (static_cast<double>(i) / steps)).toPoint();
+    Mouse(QEvent::MouseMove, at);
+  }
+  Mouse(QEvent::MouseButtonRelease, at);
+  QCoreApplication::processEvents();
+  return true;
+}
+
+QString GameHarness::Label(const QString& name) const {
+  if (auto* l = qobject_cast<RichTextLabel*>(Find(name))) return l->text();
+  return {};
+}
+
+void GameHarness::PressBack(bool autoRepeat) {
+  QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), autoRepeat);
+  QCoreApplication::sendEvent(view_.get(), &e);
+}
+
+void GameHarness::ReleaseBack(bool autoRepeat) {
+  QKeyEvent e(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(), autoRepeat);
+  QCoreApplication::sendEvent(view_.get(), &e);
+}
+
+void GameHarness::Minimise() {
+  view_->showMinimized();
+  QCoreApplication::processEvents();
+}
+
+void GameHarness::Restore() {
+  view_->showNormal();
+  QCoreApplication::processEvents();
+}
+
+QImage GameHarness::Screenshot() {
+  QCoreApplication::processEvents();
+  return view_->Screenshot();
+}
+
+bool GameHarness::SaveScreenshot(const QString& path) { return Screenshot().save(path, "PNG"); }
+
+int GameHarness::Played(int32_t clip) const {
+  int n = 0;
+  for (const auto& e : audio.effects) n += e.clip == clip ? 1 : 0;
+  return n;
+}
+
+}  // namespace verdelle

@@ -1,0 +1,95 @@
+// The whole game offscreen for scene tests: a fake clock, an in-memory store,
+// the test layers of the platform services and a recording audio output.
+// Tests step frames, tap, press and drag objects by objectName, read labels
+// and save screenshots.
+#pragma once
+
+#include <QGraphicsObject>
+#include <QImage>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/MyLog.h"
+
+#include "platform/Device.h"
+#include "platform/PlatformServices.h"
+#include "support/RecordingAudio.h"
+
+namespace verdelle {
+
+class Game;
+class GameScene;
+class GameView;
+class NotificationCenter;
+
+class GameHarness {
+ public:
+  struct Options {
+    uint64_t seed = 1;
+    QSize size{540, 960};
+    bool loadScene = true;
+  };
+
+  GameHarness();
+  explicit GameHarness(Options options);
+  ~GameHarness();
+  GameHarness(const GameHarness&) = delete;
+  GameHarness& operator=(const GameHarness&) = delete;
+
+  // Declared first: everything below reads them.
+  TestDevice device;
+  TestPlatformServices platform;
+  RecordingAudio audio;
+
+  Game& game() { return *game_; }
+  GameScene& scene();
+  GameView& view() { return *view_; }
+
+  // One frame of `dt` seconds; the fake clock moves with it.
+  void Step(int frames = 1, float dt = 1.0f / 60.0f);
+  void StepSeconds(double seconds);
+
+  // The object with that name; null when there is none.
+  QGraphicsObject* Find(const QString& name) const;
+  // Visible, with all its parents.
+  bool IsShown(const QString& name) const;
+  // A press and a release at the object's centre, through the window.
+  bool Tap(const QString& name);
+  bool Press(const QString& name);
+  bool Release(const QString& name);
+  // Press at the centre, move by `delta` canvas units in `steps` moves, release.
+  bool Drag(const QString& name, QPointF delta, int steps = 8);
+  // The text of a label (tags included); empty when it is not a label.
+  QString Label(const QString& name) const;
+
+  // The back key through the window's key events.
+  void PressBack(bool autoRepeat = false);
+  void ReleaseBack(bool autoRepeat = false);
+  // Minimised and restored, as the desktop's background and foreground.
+  void Minimise();
+  void Restore();
+
+  QImage Screenshot();
+  bool SaveScreenshot(const QString& path);
+
+  // Counts effects played of one clip.
+  int Played(int32_t clip) const;
+  // The game's log lines of this run (kept here rather than printed).
+  const std::vector<std::string>& log() const { return *log_; }
+
+ private:
+  QPoint ViewPoint(const QString& name, bool* found) const;
+  void Mouse(int type, QPoint at);
+  std::shared_ptr<std::vector<std::string>> log_ = std::make_shared<std::vector<std::string>>();
+  std::function<void(LogSeverity, const std::string&)> previousSink_;
+  std::unique_ptr<NotificationCenter> notifications_;
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<GameView> view_;
+};
+
+}  // namespace verdelle
