@@ -28,7 +28,7 @@ std::vector<const PlantInfo*> AllPlants() {
 
 QColor PlanterOf(const PlantInfo& info) {
   const auto& colors = PlantInfoManager::Instance().planterColors;
-  if (colors.empty()) return QColor(0xC8, 0x70, 0x4A);
+  if (colors.empty()) return Palette::Color(Palette::kTerracotta);
   const size_t i = static_cast<size_t>(std::max(1, info.originColorIndex) - 1) % colors.size();
   return QColor::fromRgba(colors[i]);
 }
@@ -42,6 +42,14 @@ void DrawPlant(QPainter& p, const PlantInfo& info, int stage, QPointF at, double
   p.restore();
 }
 
+// Art draws into a rectangle at the origin, as the cache renders it.
+void Put(QPainter& p, const ArtRef& art, QPointF at) {
+  p.save();
+  p.translate(at);
+  art.draw(p, QRectF(QPointF(0, 0), art.size));
+  p.restore();
+}
+
 void Caption(QPainter& p, const QString& text, QPointF centre, double size) {
   p.setPen(Palette::Color(Palette::kTextDark));
   p.setFont(Fonts::Game(size));
@@ -50,7 +58,7 @@ void Caption(QPainter& p, const QString& text, QPointF centre, double size) {
 
 QImage Canvas(int w, int h) {
   QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-  img.fill(QColor(0xFD, 0xF1, 0xDC));
+  img.fill(Palette::Color(Palette::kPanel));
   return img;
 }
 
@@ -102,8 +110,7 @@ QImage ArtSheet::Pieces() {
   }
   for (size_t i = 0; i < m.shelves.size(); ++i) {
     const ArtRef shelf = ShelfPainter::Shelf(m.shelves[i], QSizeF(680, 88));
-    shelf.draw(p, QRectF(QPointF(20 + static_cast<double>(i % 3) * 720, 580 + static_cast<double>(i / 3) * 130),
-                         shelf.size));
+    Put(p, shelf, QPointF(20 + static_cast<double>(i % 3) * 720, 580 + static_cast<double>(i / 3) * 130));
   }
   for (size_t i = 0; i < m.planterColors.size(); ++i) {
     p.save();
@@ -120,9 +127,9 @@ QImage ArtSheet::Pieces() {
       {Icon::Multiplier, "x2", "1小时"}, {Icon::Multiplier, "x50", "1小时"}, {Icon::TimeJump, "8小时", ""}};
   for (size_t i = 0; i < icons.size(); ++i) {
     const ArtRef icon = IconPainter::Get(std::get<0>(icons[i]), 170, std::get<1>(icons[i]), std::get<2>(icons[i]));
-    icon.draw(p, QRectF(QPointF(20 + static_cast<double>(i) * 190, 1390), icon.size));
+    Put(p, icon, QPointF(20 + static_cast<double>(i) * 190, 1390));
   }
-  auto put = [&p](const ArtRef& a, QPointF at) { a.draw(p, QRectF(at, a.size)); };
+  auto put = [&p](const ArtRef& a, QPointF at) { Put(p, a, at); };
   put(UiPainter::Panel(QSizeF(700, 440), 130), QPointF(20, 1590));
   double x = 760;
   for (auto style : {Palette::ButtonStyle::Green, Palette::ButtonStyle::Orange, Palette::ButtonStyle::Blue,

@@ -30,6 +30,9 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
       c.screenshot = value(a);
     } else if (a == "--art-sheet") {
       c.artSheet = value(a);
+    } else if (a == "--channel" || a == "--time-url" || a == "--ad-ready" || a == "--video-seconds") {
+      const QString v = value(a);
+      if (c.error.isEmpty()) c.publisher.append({a.mid(2), v});
     } else if (a == "--frames") {
       bool ok = false;
       const int n = value(a).toInt(&ok);
@@ -63,6 +66,11 @@ QString CommandLine::HelpText() {
       "  --frames N         frames to run before the screenshot (default 90, 60 per second)\n"
       "  --size WxH         window size for the screenshot (default 540x960)\n"
       "  --art-sheet PREFIX write sheets of the game's art to PREFIX-*.png and exit\n"
+      "  --channel NAME     the distribution channel (\"test\" and \"testad\" switch test modes on)\n"
+      "  --time-url URL     a network-time address (up to three; none by default)\n"
+      "  --ad-ready SPEC    when simulated videos are ready: always, never, after:SECONDS,\n"
+      "                     or PLACEMENT=SPEC,...,*=SPEC\n"
+      "  --video-seconds N  length of a simulated video\n"
       "  --help             show this help\n"
       "  --version          show the version\n\n"
       "Keys: Escape is the back key (closes popups, offers to quit).\n");

@@ -3,6 +3,8 @@
 
 #include <QSize>
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 namespace verdelle {
@@ -17,6 +19,9 @@ struct CommandLine {
   QSize size{540, 960};
   QString artSheet;    // write the art sheets with this path prefix and exit
   bool mute = false;
+  // Options of the publisher layer for this run, by name without dashes:
+  // channel, time-url (up to three), ad-ready, video-seconds.
+  QList<QPair<QString, QString>> publisher;
   bool help = false;
   bool version = false;
   QString error;       // set when the arguments do not parse

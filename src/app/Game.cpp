@@ -11,7 +11,6 @@
 #include "events/scene/Popup_Base.h"
 #include "events/scene/TipPopup.h"
 #include "garden/scene/Garden.h"
-#include "garden/PlantInfoManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/FrameAnimationDriver.h"
@@ -19,17 +18,16 @@
 #include "platform/qt/GameScene.h"
 #include "platform/qt/QtAudioOutput.h"
 #include "platform/qt/VideoOverlay.h"
-#include "services/LogEvents.h"
-#include "services/NotificationCenter.h"
+#include "services/GameHooks.h"
 #include "services/SoundBank.h"
 #include "services/SoundBase.h"
-#include "services/TimeCheatDetector.h"
-#include "services/ZarnJsonData.h"
 
 namespace verdelle {
 namespace {
 
 std::unique_ptr<AudioOutput> MachineAudio() {
+  // No sound to make without a device, so nothing is synthesised either.
+  if (!QtAudioOutput::Available()) return std::make_unique<SilentAudioOutput>("no audio output on this machine");
   std::vector<QtAudioOutput::Clip> clips;
   for (int32_t i = 0; i < kSoundClipCount; ++i) {
     const auto clip = static_cast<SoundClip>(i);
@@ -45,24 +43,8 @@ Game::Game(GameOptions options) {
   // A new run: the back key's clock starts again with the frame clock.
   AndroidBackButtonHandler::ResetForNewRun();
   Popup_Base::initialCheck = false;
-  // Loading the state subscribes the earnings step, first of all frame handlers.
-  Main::onStateLoaded = [](GameData& data) {
-    Main::OnUpdate.Add([&data] { data.UpdateEarnings(); });
-  };
-  Main::Hooks hooks;
-  hooks.loadConfigurationBackup = [] { ZarnJsonData::LoadBackupData(); };
-  hooks.loadPlantInfoPositions = [] { PlantInfoManager::Instance().LoadPlantInfoPositions(); };
-  hooks.attachServices = [this] {
-    notifications_ = std::make_unique<NotificationCenter>();
-    ZarnJsonData::LoadDocument();
-  };
-  hooks.checkClock = [] { TimeCheatDetector::Check(); };
-  hooks.reportCrystals = [] {
-    LogEvents::TotalCrystals();
-    if (Main::data) LogEvents::CrystalsDifference(Main::data->crystals - Main::data->crystals_difference);
-  };
-  hooks.scheduleNotifications = [] { NotificationCenter::ScheduleAll(); };
-  hooks.cancelNotifications = [] { NotificationCenter::CancellAll(); };
+  Main::Hooks hooks = GameHooks::Create();
+  if (options.serviceHooks) options.serviceHooks(hooks);
   main_ = std::make_unique<Main>(std::move(hooks));
 
   AudioOutput* audio = options.audio;
@@ -86,7 +68,6 @@ Game::~Game() {
   scene_.reset();
   sound_.reset();
   main_.reset();
-  notifications_.reset();
   Main::onStateLoaded = nullptr;
 }
 
@@ -102,14 +83,17 @@ void Game::LoadScene() {
   new AlertPopup(layer);
   if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk())) new VideoOverlay(scene_->overlay(), *sdk);
   popupBase_ = std::make_unique<Popup_Base>();
-  // Scene objects start on the first frame after they are made.
-  Main::Tasks().AfterSeconds(0, [gp = gamePlay_.get(), pb = popupBase_.get(), this] {
-    if (gamePlay_.get() == gp) gp->Start();
-    if (popupBase_.get() == pb) pb->Start();
+  // Scene objects start on the first frame after they are made, unless the
+  // scene has been replaced by then.
+  Main::Tasks().AfterSeconds(0, [this, load = ++sceneLoads_] {
+    if (load != sceneLoads_) return;
+    gamePlay_->Start();
+    popupBase_->Start();
   });
 }
 
 void Game::UnloadScene() {
+  ++sceneLoads_;
   popupBase_.reset();
   garden_.reset();
   gamePlay_.reset();

@@ -4,8 +4,12 @@
 // by frame.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "core/Main.h"
 
 namespace verdelle {
 
@@ -20,8 +24,6 @@ class FrameLoop;
 class Garden;
 class GamePlay;
 class GameScene;
-class Main;
-class NotificationCenter;
 class NowLaterPopup;
 class Popup_Base;
 class SoundBase;
@@ -33,6 +35,9 @@ struct GameOptions {
   bool sound = true;
   // The audio output to use instead of the machine's (tests).
   AudioOutput* audio = nullptr;
+  // Adds the steps of the installed service layers (notifications, clock
+  // check, crystal report) to Main's hooks.
+  std::function<void(Main::Hooks&)> serviceHooks;
 };
 
 class Game {
@@ -57,7 +62,6 @@ class Game {
  private:
   std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<Main> main_;
-  std::unique_ptr<NotificationCenter> notifications_;
   std::unique_ptr<SoundBase> sound_;
   std::unique_ptr<GameScene> scene_;
   std::unique_ptr<FrameAnimationDriver> driver_;
@@ -66,6 +70,7 @@ class Game {
   std::unique_ptr<GamePlay> gamePlay_;
   std::unique_ptr<Popup_Base> popupBase_;
   std::unique_ptr<Garden> garden_;
+  uint64_t sceneLoads_ = 0;
 };
 
 }  // namespace verdelle

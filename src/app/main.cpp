@@ -12,16 +12,15 @@
 #include "core/MyLog.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
-#include "platform/FileAnalyticsSink.h"
-#include "platform/PlatformServices.h"
 #include "platform/SqliteStore.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/FrameLoop.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/GameScene.h"
 #include "platform/qt/GameView.h"
-#include "platform/qt/QtHttpClient.h"
+#include "platform/qt/DesktopServices.h"
 #include "publisher/AD.h"
+#include "publisher/PublisherSettings.h"
 
 using namespace verdelle;
 
@@ -53,6 +52,18 @@ int Screenshot(Game& game, GameView& view, const CommandLine& options) {
   return 0;
 }
 
+int Play(Game& game, GameView& view) {
+  AppLifecycle::HandleTerminationSignals();
+  view.RestoreGeometry();
+  game.lifecycle().Watch(&view);
+  view.show();
+  game.loop().Start();
+  const int result = QApplication::exec();
+  // Also when the process was asked to end and the window never closed.
+  view.SaveGeometry();
+  return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,33 +93,37 @@ int main(int argc, char** argv) {
   SystemClock clock;
   SqliteStore store(DataFolder::StorePath(dataDir));
   Device::Install(&clock, &store, nullptr);
-  FileAnalyticsSink analytics(dataDir);
-  PlatformServices::SetAnalytics(&analytics);
-  std::unique_ptr<QtHttpClient> http;
-  if (!options.offline) {
-    http = std::make_unique<QtHttpClient>();
-    PlatformServices::SetHttp(http.get());
+
+  DesktopServices::Options services;
+  services.settings = PublisherSettings::FromStore(store);
+  for (const auto& [name, value] : options.publisher) {
+    std::string error;
+    if (!services.settings.ApplyOption(name.toStdString(), value.toStdString(), &error)) {
+      std::fprintf(stderr, "verdelle: --%s: %s\n", qPrintable(name), error.c_str());
+      return 2;
+    }
   }
+  services.offline = options.offline;
+  services.dataDir = dataDir;
+  GameView* window = nullptr;
+  services.onQuit = [&window] {
+    if (window) window->close();
+  };
 
   const int code = [&] {
+    DesktopServices desktop(services);
     GameOptions gameOptions;
     gameOptions.sound = !options.mute && options.screenshot.isEmpty();
+    gameOptions.serviceHooks = [&desktop](Main::Hooks& hooks) { desktop.AddHooks(hooks); };
     Game game(gameOptions);
     game.LoadScene();
     GameView view(game.scene(), QString::fromStdString(dataDir + "/window.ini"));
-    AD::SetScreenSize(options.size.width(), options.size.height());
-    if (!options.screenshot.isEmpty()) return Screenshot(game, view, options);
-    if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk()))
-      sdk->SetQuitHandler([&view] { view.close(); });
-    AppLifecycle::HandleTerminationSignals();
-    view.RestoreGeometry();
-    game.lifecycle().Watch(&view);
-    view.show();
-    game.loop().Start();
-    return QApplication::exec();
+    window = &view;
+    // Native adverts are placed in screen pixels of the window's current size.
+    QObject::connect(&view, &GameView::Resized, [](QSize s) { AD::SetScreenSize(s.width(), s.height()); });
+    const int result = options.screenshot.isEmpty() ? Play(game, view) : Screenshot(game, view, options);
+    window = nullptr;
+    return result;
   }();
-  PlatformServices::SetHttp(nullptr);
-  PlatformServices::SetAnalytics(nullptr);
-  Device::Install(nullptr, nullptr, nullptr);
   return code;
 }

@@ -129,8 +129,10 @@ void PlantInfoManager::UpdateValues(int world) {
       const int32_t index = entryPosition.first;
       const int32_t position = entryPosition.second;
       // A kind already in the list (a second run, or a damaged save) is not doubled.
-      if (FindIn(*list, [&](const PlantInfo& p) { return p.index == index; })) continue;
-      const PlantInfo* entry = FindIn(m.special, [&](const PlantInfo& p) { return p.index == index; });
+      // (Captured by name: clang 14 cannot capture a structured binding.)
+      const int32_t kind = index;
+      if (FindIn(*list, [&](const PlantInfo& p) { return p.index == kind; })) continue;
+      const PlantInfo* entry = FindIn(m.special, [&](const PlantInfo& p) { return p.index == kind; });
       if (entry) m.InsertSpecial(world, position, *entry);
     }
   }

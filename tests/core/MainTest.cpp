@@ -101,13 +101,15 @@ TEST_F(MainTest, FrameTasksAndSequencesRunOnGameAndRealTime) {
   const auto cancelled = Main::Tasks().AfterSeconds(0.5f, [&] { log.push_back("cancelled"); });
   Main::Tasks().Cancel(cancelled);
   bool flag = false;
-  auto seq = [&]() -> FrameSequence {
+  // The lambda must outlive its coroutine: the body reads captures through it.
+  auto body = [&]() -> FrameSequence {
     log.push_back("seq start");
     co_await WaitUntil{[&] { return flag; }};
     log.push_back("seq flag");
     co_await WaitSeconds{0.25f};
     log.push_back("seq end");
-  }();
+  };
+  auto seq = body();
   m.SetTimeScale(0.5f);
   Frames(m, 60);  // 1 s real, 0.5 s game
   EXPECT_EQ(log, (std::vector<std::string>{"seq start", "real"}));
@@ -123,12 +125,11 @@ TEST_F(MainTest, FrameTasksAndSequencesRunOnGameAndRealTime) {
 TEST_F(MainTest, DestroyingASequenceCancelsItsWait) {
   Main m;
   int resumed = 0;
-  {
-    auto seq = [&]() -> FrameSequence {
-      co_await WaitSeconds{0.1f};
-      ++resumed;
-    }();
-  }
+  auto body = [&]() -> FrameSequence {
+    co_await WaitSeconds{0.1f};
+    ++resumed;
+  };
+  { auto seq = body(); }
   Frames(m, 30);
   EXPECT_EQ(resumed, 0);
 }

@@ -29,7 +29,7 @@ CurrencyBar::CurrencyBar(QGraphicsItem* parent, const QString& name, double widt
   label->SetFontSize(50);
   label->SetBold(true);
   label->SetColor(Qt::white);
-  label->SetShadow(QColor(0, 0, 0, 90), {0, 3});
+  label->SetOutline(QColor(0x2F, 0x4A, 0x34, 170), 4);
   label->setZValue(1);
   SetRightInset(20);
   particles = new PlantEffect(PlantEffect::Kind::TapBurst, this);

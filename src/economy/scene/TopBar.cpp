@@ -79,7 +79,7 @@ TopBar::TopBar(QGraphicsItem* layer) : QGraphicsObject(layer) {
   levelLabel->SetFontSize(48);
   levelLabel->SetBold(true);
   levelLabel->SetColor(Qt::white);
-  levelLabel->SetShadow(QColor(0, 0, 0, 80), {0, 3});
+  levelLabel->SetOutline(QColor(0x2F, 0x6B, 0x3A, 190), 5);
   levelLabel->setPos(kLevelX + 28, kBarY - 24);
   levelLabel->setZValue(2);
   progressBar = new ProgressBar(normalGroup, QStringLiteral("TopBar.Progress"), {210, 34});

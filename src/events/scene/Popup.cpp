@@ -45,11 +45,12 @@ Popup::~Popup() {
 bool Popup::IsOpen() const { return window_->isVisible(); }
 
 void Popup::Open() {
-  isActive = true;
   // Popups are never stacked: whatever was open closes, without a sound.
   const std::vector<Popup*> open = active_;
   for (Popup* p : open) p->HideImmediately();
   active_.push_back(this);
+  // After the closing above, which clears it when the set runs empty.
+  isActive = true;
   window_->show();
   backButton_.SetEnabled(true);
 }

@@ -48,6 +48,7 @@ bool AppLifecycle::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Show:
       case QEvent::Hide: Update(); break;
       case QEvent::WindowDeactivate: BackKey::Reset(); break;
+      case QEvent::Close: closing_ = true; break;
       default: break;
     }
   }
@@ -55,7 +56,7 @@ bool AppLifecycle::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AppLifecycle::Update() {
-  if (!window_) return;
+  if (!window_ || closing_) return;
   SetBackground(window_->isMinimized() || window_->isHidden());
 }
 

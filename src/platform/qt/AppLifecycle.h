@@ -45,6 +45,7 @@ class AppLifecycle final : public QObject {
   FrameLoop* loop_;
   QPointer<QWidget> window_;
   bool background_ = false;
+  bool closing_ = false;  // the window is closing: its hiding is the quit, not the background
   bool quitDone_ = false;
 };
 

@@ -62,6 +62,7 @@ void GameView::Fit() {
 void GameView::resizeEvent(QResizeEvent* e) {
   QGraphicsView::resizeEvent(e);
   Fit();
+  emit Resized(viewport()->size() * devicePixelRatio());
 }
 
 void GameView::showEvent(QShowEvent* e) {

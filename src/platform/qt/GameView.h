@@ -24,6 +24,10 @@ class GameView final : public QGraphicsView {
   // The window contents as the player sees them.
   QImage Screenshot();
 
+ signals:
+  // The area the game is shown in changed, in device pixels.
+  void Resized(QSize pixels);
+
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;

@@ -11,8 +11,10 @@
 
 namespace verdelle {
 
+bool QtAudioOutput::Available() { return !QMediaDevices::audioOutputs().isEmpty(); }
+
 std::unique_ptr<QtAudioOutput> QtAudioOutput::Create(const std::vector<Clip>& clips) {
-  if (QMediaDevices::audioOutputs().isEmpty()) return nullptr;
+  if (!Available()) return nullptr;
   std::unique_ptr<QtAudioOutput> out(new QtAudioOutput());
   if (!out->dir_.isValid()) return nullptr;
   for (const Clip& c : clips) {

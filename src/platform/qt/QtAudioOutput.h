@@ -25,6 +25,8 @@ class QtAudioOutput final : public QObject, public AudioOutput {
     bool looped;
   };
 
+  // Whether the machine has an audio output at all.
+  static bool Available();
   // Null when there is no audio output or the clips cannot be written.
   static std::unique_ptr<QtAudioOutput> Create(const std::vector<Clip>& clips);
   ~QtAudioOutput() override;

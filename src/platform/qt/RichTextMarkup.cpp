@@ -127,15 +127,10 @@ QString RichTextMarkup::ToHtml(const QString& markup, double fontSize) {
       ++i;
       continue;
     }
-    const qsizetype start = i;
+    // Usable() has checked every value read below.
     i += tag.length;
     if (tag.name == "sprite") {
-      bool ok = false;
-      const int n = tag.value.toInt(&ok);
-      if (!ok || n < 0) {
-        text += markup.mid(start, tag.length);
-        continue;
-      }
+      const int n = tag.value.toInt();
       flush();
       const QString px = Px(size() * kSpriteScale);
       out += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\" style=\"vertical-align: middle\"/>")
@@ -144,10 +139,7 @@ QString RichTextMarkup::ToHtml(const QString& markup, double fontSize) {
     }
     if (tag.name == "space") {
       double w = 0;
-      if (!Length(tag.value, size(), &w, false)) {
-        text += markup.mid(start, tag.length);
-        continue;
-      }
+      Length(tag.value, size(), &w, false);
       flush();
       out += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"1\"/>").arg(SpaceUrl().toString(), Px(w));
       continue;
@@ -176,18 +168,12 @@ QString RichTextMarkup::ToHtml(const QString& markup, double fontSize) {
       o.closeHtml = "</b>";
     } else if (kind == Kind::Color) {
       QColor c;
-      if (!ParseColor(tag.value, &c)) {
-        text += markup.mid(start, tag.length);
-        continue;
-      }
+      ParseColor(tag.value, &c);
       o.openHtml = QStringLiteral("<span style=\"color:%1\">").arg(Css(c));
       o.closeHtml = "</span>";
     } else {
       double px = 0;
-      if (!Length(tag.value, size(), &px, true)) {
-        text += markup.mid(start, tag.length);
-        continue;
-      }
+      Length(tag.value, size(), &px, true);
       o.size = px;
       o.openHtml = QStringLiteral("<span style=\"font-size:%1px\">").arg(Px(px));
       o.closeHtml = "</span>";

@@ -68,7 +68,7 @@ QRectF VideoOverlay::boundingRect() const { return Canvas::Rect(); }
 void VideoOverlay::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   p->fillRect(Canvas::Rect(), QColor(20, 28, 22, 225));
   const QPainterPath screen = Shapes::RoundedRect(kScreen, 40);
-  Shapes::FillVertical(*p, screen, QColor(0xBF, 0xE6, 0xF5), QColor(0xF4, 0xFB, 0xF2));
+  Shapes::FillVertical(*p, screen, Palette::Color(Palette::kSkyTop), Palette::Color(Palette::kSkyBottom));
   p->setPen(QPen(QColor(255, 255, 255, 200), 8));
   p->setBrush(Qt::NoBrush);
   p->drawPath(screen);
@@ -100,7 +100,7 @@ void VideoOverlay::Refresh() {
   const int stage = v->duration > 0 ? std::min(5, static_cast<int>(v->elapsed / v->duration * 6)) : 5;
   if (stage != shownStage_) {
     shownStage_ = stage;
-    plant_->SetArt(PlantPainter::Whole(Sunflower(), stage, QColor(0xE0, 0x8A, 0x5B), 0, QSizeF(560, 560)));
+    plant_->SetArt(PlantPainter::Whole(Sunflower(), stage, Palette::Color(Palette::kTerracotta), "none", QSizeF(560, 560)));
   }
   update();
 }

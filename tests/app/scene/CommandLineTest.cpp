@@ -26,13 +26,17 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(plain.dataDir.isEmpty());
   EXPECT_EQ(plain.frames, CommandLine::kDefaultFrames);
   EXPECT_FALSE(plain.Headless());
+  const CommandLine pub = Parse({"--channel", "testad", "--time-url", "http://127.0.0.1:1/", "--ad-ready", "never"});
+  ASSERT_EQ(pub.publisher.size(), 3);
+  EXPECT_EQ(pub.publisher[0], (QPair<QString, QString>{"channel", "testad"}));
+  EXPECT_EQ(pub.publisher[2], (QPair<QString, QString>{"ad-ready", "never"}));
   EXPECT_TRUE(Parse({"--help"}).help);
   EXPECT_TRUE(Parse({"--version"}).version);
 }
 
 TEST(CommandLineTest, RefusesWhatItCannotUse) {
   const QStringList bad[] = {{"--frames"},        {"--frames", "0"},     {"--frames", "x"}, {"--size", "540"},
-                             {"--size", "10x10"}, {"--data-dir"},        {"--colour"},      {"--screenshot"}};
+                             {"--size", "10x10"}, {"--data-dir"},        {"--colour"},      {"--screenshot"}, {"--channel"}};
   for (const QStringList& args : bad) EXPECT_FALSE(Parse(args).error.isEmpty()) << args.join(' ').toStdString();
 }
 

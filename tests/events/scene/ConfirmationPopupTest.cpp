@@ -35,8 +35,11 @@ TEST_F(ConfirmationPopupTest, OnlyYesRunsTheCallbackAndRaisesTheRefresh) {
   }
   // "Yes" sounds the quiet collect.
   ASSERT_EQ(h.Played(static_cast<int32_t>(SoundClip::collect)), 1);
-  for (const auto& e : h.audio.effects)
-    if (e.clip == static_cast<int32_t>(SoundClip::collect)) EXPECT_FLOAT_EQ(e.volume, 0.2f);
+  for (const auto& e : h.audio.effects) {
+    if (e.clip == static_cast<int32_t>(SoundClip::collect)) {
+      EXPECT_FLOAT_EQ(e.volume, 0.2f);
+    }
+  }
 }
 
 TEST_F(ConfirmationPopupTest, TheCallbackRunsAfterThePopupHasClosed) {

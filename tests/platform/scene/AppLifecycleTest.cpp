@@ -54,6 +54,13 @@ TEST_F(AppLifecycleTest, LosingFocusIsNotTheBackgroundButHidingIs) {
   EXPECT_FALSE(h.game().lifecycle().inBackground());
 }
 
+TEST_F(AppLifecycleTest, ClosingTheWindowIsNotTheBackground) {
+  h.view().close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(h.game().lifecycle().inBackground());
+  EXPECT_EQ(Reminders(), 0u);
+}
+
 TEST_F(AppLifecycleTest, QuitSavesAndLeavesTwoFreshRemindersOnce) {
   h.device.store.DeleteKey("main_game_data");
   h.game().lifecycle().Quit();

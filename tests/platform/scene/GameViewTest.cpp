@@ -39,7 +39,9 @@ TEST(GameViewTest, TheCanvasIsLetterboxedAtAnySize) {
     const QPointF origin = view.mapFromScene(QPointF(0, 0));
     EXPECT_NEAR(origin.x(), (c.size.width() - 1080 * s) / 2, 1.0);
     EXPECT_NEAR(origin.y(), (c.size.height() - 1920 * s) / 2, 1.0);
-    if (c.inBar.x() >= 0) EXPECT_EQ(shot.pixelColor(c.inBar), bar) << c.size.width();
+    if (c.inBar.x() >= 0) {
+      EXPECT_EQ(shot.pixelColor(c.inBar), bar) << c.size.width();
+    }
     EXPECT_TRUE(view.mapToScene(c.inCanvas).x() >= 0);
   }
 }

@@ -18,7 +18,11 @@
 #include "publisher/AD.h"
 #include "publisher/GameCtrl.h"
 #include "publisher/GameTest.h"
+#include "publisher/RuqGameData.h"
+#include "publisher/SDKBundleManager.h"
 #include "services/Ads.h"
+#include "services/LogEvents.h"
+#include "services/NotificationCenter.h"
 #include "services/TimeCheatDetector.h"
 #include "services/ZarnJsonData.h"
 
@@ -59,6 +63,19 @@ GameHarness::GameHarness(Options options) : device(options.seed) {
   Fonts::Install();
   GameOptions gameOptions;
   gameOptions.audio = &audio;
+  // The same service steps as the desktop's, over the test layers.
+  gameOptions.serviceHooks = [this](Main::Hooks& hooks) {
+    hooks.attachServices = [this, first = hooks.attachServices] {
+      if (first) first();
+      notifications_ = std::make_unique<NotificationCenter>();
+      SDKBundleManager::Instance();
+      Ruq::GameData::Init();
+    };
+    hooks.reportCrystals = LogEvents::ReportCrystals;
+    hooks.scheduleNotifications = NotificationCenter::ScheduleAll;
+    hooks.cancelNotifications = NotificationCenter::CancellAll;
+    hooks.checkClock = TimeCheatDetector::Check;
+  };
   game_ = std::make_unique<Game>(gameOptions);
   view_ = std::make_unique<GameView>(game_->scene());
   view_->resize(options.size);
@@ -71,6 +88,7 @@ GameHarness::GameHarness(Options options) : device(options.seed) {
 GameHarness::~GameHarness() {
   view_.reset();
   game_.reset();
+  notifications_.reset();
   ResetGlue();
   MyLog::SetSink(std::move(previousSink_));
 }

@@ -17,6 +17,18 @@ using Palette::Lighter;
 
 namespace {
 
+// A fair-weather cloud: a flat bottom with round puffs on top.
+QPainterPath Puff(QPointF c, double w) {
+  QPainterPath p;
+  p.setFillRule(Qt::WindingFill);
+  const double h = w * 0.22;
+  p.addRoundedRect(QRectF(c.x() - w / 2, c.y() - h / 2, w, h), h / 2, h / 2);
+  p.addEllipse(QPointF(c.x() - w * 0.2, c.y() - h * 0.45), w * 0.17, w * 0.17);
+  p.addEllipse(QPointF(c.x() + w * 0.06, c.y() - h * 0.75), w * 0.23, w * 0.23);
+  p.addEllipse(QPointF(c.x() + w * 0.28, c.y() - h * 0.3), w * 0.14, w * 0.14);
+  return p.simplified();
+}
+
 enum class Scenery { Sunny, Sill, Dusk, Night, Wheat, Orchard, Cherry, Snow };
 
 Scenery SceneryOf(const QString& look) {
@@ -50,19 +62,8 @@ void Wallpaper(QPainter& p, const QRectF& r, const Palette::RoomColors& room, Sc
   p.restore();
 }
 
-QColor HillColour(Scenery s) {
-  switch (s) {
-    case Scenery::Dusk: return QColor(0xE8, 0x9A, 0x6A);
-    case Scenery::Night: return QColor(0x2E, 0x3F, 0x6E);
-    case Scenery::Wheat: return QColor(0xE8, 0xC8, 0x6A);
-    case Scenery::Orchard: return QColor(0xC9, 0x9A, 0x52);
-    case Scenery::Cherry: return QColor(0xB8, 0xDB, 0x9E);
-    case Scenery::Snow: return QColor(0xF4, 0xF8, 0xFB);
-    default: return QColor(0x9F, 0xD9, 0x8E);
-  }
-}
-
-void View(QPainter& p, const QRectF& w, const std::vector<QColor>& sky, Scenery s) {
+void View(QPainter& p, const QRectF& w, const std::vector<QColor>& sky, Scenery s, const QString& look) {
+  const Palette::SceneryColors colors = Palette::Scenery(look.toUtf8().constData());
   QLinearGradient g(w.topLeft(), w.bottomLeft());
   for (size_t i = 0; i < sky.size(); ++i) g.setColorAt(sky.size() == 1 ? 0 : static_cast<double>(i) / (sky.size() - 1), sky[i]);
   p.fillRect(w, g);
@@ -83,12 +84,13 @@ void View(QPainter& p, const QRectF& w, const std::vector<QColor>& sky, Scenery 
     sun.setColorAt(1, QColor(255, 244, 200, 0));
     p.setBrush(sun);
     p.drawEllipse(sunAt, 220, 220);
-    p.setBrush(QColor(255, 255, 255, 210));
-    p.drawPath(Shapes::Cloud(QPointF(w.left() + 200, w.top() + 300), 260, 90, 6, 5));
-    p.drawPath(Shapes::Cloud(QPointF(w.right() - 220, w.top() + 470), 200, 70, 5, 9));
+    p.setBrush(QColor(255, 255, 255, 225));
+    p.drawPath(Puff(QPointF(w.left() + 210, w.top() + 320), 280));
+    p.setBrush(QColor(255, 255, 255, 180));
+    p.drawPath(Puff(QPointF(w.right() - 230, w.top() + 500), 200));
   }
   // Two rows of hills.
-  const QColor hill = HillColour(s);
+  const QColor hill = Palette::Color(colors.hill);
   for (int row = 0; row < 2; ++row) {
     const double base = w.bottom() - (row == 0 ? 230 : 150);
     QPainterPath hills(QPointF(w.left(), w.bottom()));
@@ -107,17 +109,17 @@ void View(QPainter& p, const QRectF& w, const std::vector<QColor>& sky, Scenery 
     p.setPen(Qt::NoPen);
   }
   if (s == Scenery::Orchard || s == Scenery::Cherry) {
-    const QColor crown = s == Scenery::Orchard ? QColor(0xF2, 0x9B, 0x4A) : QColor(0xFF, 0xC2, 0xD4);
+    const QColor crown = Palette::Color(colors.crown);
     for (int i = 0; i < 4; ++i) {
       const QPointF base(w.left() + 90 + i * (w.width() - 180) / 3, w.bottom() - 150 - (i % 2) * 40);
-      p.setBrush(QColor(0x8B, 0x5E, 0x3C));
+      p.setBrush(Palette::Color(Palette::kBark));
       p.drawRoundedRect(QRectF(base.x() - 8, base.y() - 60, 16, 70), 6, 6);
       p.setBrush(crown);
       p.drawPath(Shapes::Cloud(base + QPointF(0, -90), 130, 100, 6, static_cast<unsigned>(i) + 3));
     }
   }
   if (s == Scenery::Cherry || s == Scenery::Snow) {
-    p.setBrush(s == Scenery::Cherry ? QColor(0xFF, 0xB3, 0xC8, 220) : QColor(255, 255, 255, 230));
+    p.setBrush(Palette::Color(colors.flakes));
     for (int i = 0; i < 30; ++i) {
       const QPointF at(w.left() + std::fmod(i * 131.0 + 40, w.width()), w.top() + std::fmod(i * 89.0 + 30, w.height() * 0.8));
       p.drawEllipse(at, s == Scenery::Snow ? 5 : 6, s == Scenery::Snow ? 5 : 4);
@@ -125,12 +127,13 @@ void View(QPainter& p, const QRectF& w, const std::vector<QColor>& sky, Scenery 
   }
 }
 
-void Window(QPainter& p, const QRectF& w, const std::vector<QColor>& sky, Scenery s, const Palette::RoomColors& room) {
+void Window(QPainter& p, const QRectF& w, const std::vector<QColor>& sky, Scenery s, const QString& look,
+            const Palette::RoomColors& room) {
   const QPainterPath glass = Shapes::RoundedRect(w, 60);
   Shapes::SoftShadow(p, w.adjusted(-30, w.height() - 20, 30, 60), QColor(70, 40, 10, 60));
   p.save();
   p.setClipPath(glass);
-  View(p, w, sky, s);
+  View(p, w, sky, s, look);
   p.restore();
   p.setPen(QPen(room.frame, 26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
@@ -155,7 +158,7 @@ void Window(QPainter& p, const QRectF& w, const std::vector<QColor>& sky, Scener
 void BackgroundPainter::Draw(QPainter& p, const QRectF& r, const std::vector<QColor>& skyIn, const QString& look) {
   const Scenery s = SceneryOf(look);
   std::vector<QColor> sky = skyIn;
-  if (sky.empty()) sky = {QColor(0xBF, 0xE6, 0xF5), QColor(0xF4, 0xFB, 0xF2)};
+  if (sky.empty()) sky = {Palette::Color(Palette::kSkyTop), Palette::Color(Palette::kSkyBottom)};
   const Palette::RoomColors room = Palette::Room(sky.front(), sky.back(), s == Scenery::Night);
   QLinearGradient wall(r.topLeft(), r.bottomLeft());
   wall.setColorAt(0, room.wallTop);
@@ -163,7 +166,7 @@ void BackgroundPainter::Draw(QPainter& p, const QRectF& r, const std::vector<QCo
   p.fillRect(r, wall);
   Wallpaper(p, r, room, s);
   Window(p, QRectF(r.left() + r.width() * 0.12, r.top() + r.height() * 0.13, r.width() * 0.76, r.height() * 0.42), sky,
-         s, room);
+         s, look, room);
   if (s != Scenery::Night) {  // sunbeams across the wall
     p.save();
     p.setPen(Qt::NoPen);

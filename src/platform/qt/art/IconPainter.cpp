@@ -92,9 +92,9 @@ void StarShape(QPainter& p, const QRectF& r) {
     }
   }
   s.closeSubpath();
-  Shapes::FillVertical(p, s, QColor(0xFF, 0xE2, 0x6A), QColor(0xF7, 0xA8, 0x1E));
+  Shapes::FillVertical(p, s, Color(Palette::kStarTop), Color(Palette::kStarBottom));
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(0xC0, 0x72, 0x10), r.width() * 0.04, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(Color(Palette::kStarText), r.width() * 0.04, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(s);
 }
 
@@ -105,7 +105,7 @@ void ClockFace(QPainter& p, const QRectF& r, const QColor& rim) {
   p.setBrush(rim);
   p.drawEllipse(c, rad, rad);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xFF, 0xFB, 0xF2));
+  p.setBrush(Color(Palette::kClockFace));
   p.drawEllipse(c, rad * 0.78, rad * 0.78);
   p.setPen(QPen(Color(Palette::kTextDark), rad * 0.12, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(c, c + QPointF(0, -rad * 0.55));
@@ -126,8 +126,8 @@ void Gear(QPainter& p, const QRectF& r) {
   g.closeSubpath();
   g.addEllipse(c, r.width() * 0.14, r.width() * 0.14);
   g.setFillRule(Qt::OddEvenFill);
-  Shapes::FillVertical(p, g, QColor(0xFF, 0xFF, 0xFF), QColor(0xE4, 0xDA, 0xC8));
-  p.setPen(QPen(QColor(0x9C, 0x86, 0x66), r.width() * 0.04, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  Shapes::FillVertical(p, g, QColor(Qt::white), Color(Palette::kGearBottom));
+  p.setPen(QPen(Color(Palette::kGearEdge), r.width() * 0.04, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
   p.drawPath(g);
 }
@@ -147,13 +147,13 @@ void Hand(QPainter& p, const QRectF& r) {
   h.addPath(Shapes::Circle(o + QPointF(0.73 * w, 0.5 * w), 0.09 * w));
   h.addPath(Shapes::Leaf(o + QPointF(0.36 * w, 0.72 * w), -55, 0.3 * w, 0.17 * w, 0, 0.9));  // thumb
   h = h.simplified();
-  const QColor ink(0x7A, 0x4E, 0x32);
-  Shapes::FillVertical(p, h, QColor(0xFF, 0xFF, 0xFF), QColor(0xF1, 0xE6, 0xDA));
+  const QColor ink = Color(Palette::kGloveInk);
+  Shapes::FillVertical(p, h, QColor(Qt::white), Color(Palette::kGloveShade));
   p.setPen(QPen(ink, w * 0.04, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
   p.drawPath(h);
   const QPainterPath cuff = rr(0.33, 0.78, 0.44, 0.16, 0.06);
-  Shapes::FillVertical(p, cuff, QColor(0x8F, 0xD3, 0xF7), QColor(0x4E, 0xA6, 0xE4));
+  Shapes::FillVertical(p, cuff, Color(Palette::kCuffTop), Color(Palette::kCuffBottom));
   p.drawPath(cuff);
 }
 
@@ -182,9 +182,9 @@ void IconPainter::Draw(QPainter& p, const QRectF& r, Icon icon, const QString& t
     case Icon::Crystal: Gem(p, r); break;
     case Icon::Star:
       StarShape(p, r);
-      if (!text.isEmpty()) Label(p, r.adjusted(0, r.height() * 0.06, 0, 0), text, r.width() * 0.26, Qt::white, QColor(0xC0, 0x72, 0x10));
+      if (!text.isEmpty()) Label(p, r.adjusted(0, r.height() * 0.06, 0, 0), text, r.width() * 0.26, Qt::white, Color(Palette::kStarText));
       break;
-    case Icon::Clock: ClockFace(p, r, QColor(0x6C, 0xC3, 0xF0)); break;
+    case Icon::Clock: ClockFace(p, r, Color(Palette::kClockRim)); break;
     case Icon::Gear: Gear(p, r); break;
     case Icon::Hand: Hand(p, r); break;
     case Icon::Multiplier: {
@@ -194,16 +194,16 @@ void IconPainter::Draw(QPainter& p, const QRectF& r, Icon icon, const QString& t
             Color(Palette::kTextGreen));
       if (!detail.isEmpty()) {
         const QRectF rib(r.left() + r.width() * 0.12, r.bottom() - r.height() * 0.3, r.width() * 0.76, r.height() * 0.24);
-        Shapes::FillVertical(p, Shapes::RoundedRect(rib, rib.height() / 2), QColor(0xFF, 0xB3, 0x47), QColor(0xF0, 0x84, 0x26));
-        Label(p, rib, detail, r.width() * 0.15, Qt::white, QColor(0xA8, 0x55, 0x12));
+        Shapes::FillVertical(p, Shapes::RoundedRect(rib, rib.height() / 2), Color(Palette::kRibbonOrangeTop), Color(Palette::kRibbonOrangeBottom));
+        Label(p, rib, detail, r.width() * 0.15, Qt::white, Color(Palette::kRibbonOrangeText));
       }
       break;
     }
     case Icon::TimeJump: {
-      ClockFace(p, r.adjusted(r.width() * 0.05, 0, -r.width() * 0.05, -r.height() * 0.1), QColor(0xB3, 0x83, 0xF2));
+      ClockFace(p, r.adjusted(r.width() * 0.05, 0, -r.width() * 0.05, -r.height() * 0.1), Color(Palette::kTimeJumpRim));
       // Fast-forward arrows.
       p.setPen(Qt::NoPen);
-      p.setBrush(QColor(0xFF, 0xC6, 0x5A));
+      p.setBrush(Color(Palette::kFastForward));
       for (int i = 0; i < 2; ++i) {
         const double x = r.left() + r.width() * (0.56 + 0.16 * i);
         QPolygonF tri({QPointF(x, r.top() + r.height() * 0.48), QPointF(x + r.width() * 0.2, r.top() + r.height() * 0.6),
@@ -212,8 +212,8 @@ void IconPainter::Draw(QPainter& p, const QRectF& r, Icon icon, const QString& t
       }
       if (!text.isEmpty()) {
         const QRectF rib(r.left() + r.width() * 0.12, r.bottom() - r.height() * 0.3, r.width() * 0.76, r.height() * 0.24);
-        Shapes::FillVertical(p, Shapes::RoundedRect(rib, rib.height() / 2), QColor(0xC9, 0xA6, 0xFF), QColor(0x8E, 0x62, 0xE0));
-        Label(p, rib, text, r.width() * 0.15, Qt::white, QColor(0x55, 0x30, 0x9A));
+        Shapes::FillVertical(p, Shapes::RoundedRect(rib, rib.height() / 2), Color(Palette::kRibbonPurpleTop), Color(Palette::kRibbonPurpleBottom));
+        Label(p, rib, text, r.width() * 0.15, Qt::white, Color(Palette::kRibbonPurpleText));
       }
       break;
     }

@@ -2,6 +2,7 @@
 #include "platform/qt/art/Palette.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace verdelle::Palette {
 
@@ -59,6 +60,24 @@ RoomColors Room(const QColor& skyTop, const QColor& skyBottom, bool night) {
   QColor pattern = Darker(Mix(wall, skyTop, 0.3), 0.25);
   pattern.setAlpha(40);
   return {Lighter(wall, 0.2), Darker(wall, 0.06), pattern, QColor(0xFF, 0xFF, 0xFF), QColor(0xE2, 0xB9, 0x87)};
+}
+
+SceneryColors Scenery(const char* look) {
+  struct Entry {
+    const char* look;
+    SceneryColors colors;
+  };
+  static constexpr Entry kViews[] = {
+      {"dusk", {0xFFE89A6A, 0, 0}},
+      {"starry_night", {0xFF2E3F6E, 0, 0}},
+      {"wheat_field", {0xFFE8C86A, 0, 0}},
+      {"autumn_orchard", {0xFFC99A52, 0xFFF29B4A, 0}},
+      {"cherry_season", {0xFFB8DB9E, 0xFFFFC2D4, 0xDCFFB3C8}},
+      {"snowscape", {0xFFF4F8FB, 0, 0xE6FFFFFF}},
+  };
+  for (const Entry& e : kViews)
+    if (std::string_view(e.look) == look) return e.colors;
+  return {0xFF9FD98E, 0, 0};
 }
 
 }  // namespace verdelle::Palette

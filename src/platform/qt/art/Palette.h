@@ -42,6 +42,64 @@ struct ButtonColors {
 };
 ButtonColors Button(ButtonStyle style);
 
+// Colours of nature that plants and scenery share.
+inline constexpr QRgb kSoil = 0xFF8A5A3C;
+inline constexpr QRgb kSoilInPot = 0xFF6E472E;
+inline constexpr QRgb kBark = 0xFF8B5E3C;
+inline constexpr QRgb kSucculentStem = 0xFF9B7A4E;
+inline constexpr QRgb kPalmTrunk = 0xFFA07A52;
+inline constexpr QRgb kStake = 0xFFD8B07A;
+inline constexpr QRgb kStakeShade = 0xFFB08450;
+inline constexpr QRgb kSpine = 0xFFFFF4DC;
+inline constexpr QRgb kBlossomHeart = 0xFFFFE070;
+inline constexpr QRgb kDaisyHeart = 0xFFFFD13F;
+inline constexpr QRgb kPaleHeart = 0xFFFFF0B0;
+inline constexpr QRgb kSpadix = 0xFFFFE26E;
+inline constexpr QRgb kSunflowerDisc = 0xFF9A6230;
+inline constexpr QRgb kSunflowerDiscShade = 0xFF5E381A;
+inline constexpr QRgb kSunflowerSeed = 0xFF3E2410;
+inline constexpr QRgb kSunflowerPetalBase = 0xFF7A4A22;
+inline constexpr QRgb kHangerString = 0xFFB89A74;
+inline constexpr QRgb kHook = 0xFF8E939A;
+inline constexpr QRgb kTerracotta = 0xFFE08A5B;
+inline constexpr QRgb kSkyTop = 0xFFBFE6F5;
+inline constexpr QRgb kSkyBottom = 0xFFF4FBF2;
+inline constexpr QRgb kTopBarTop = 0xEB4E9E55;
+inline constexpr QRgb kTopBarBottom = 0xE16EBE63;
+inline constexpr QRgb kTopBarEdge = 0xFF3B7F43;
+inline constexpr QRgb kCloseLip = 0xFFB23A34;
+inline constexpr QRgb kPillText = 0xC82F4A34;
+inline constexpr QRgb kStarText = 0xFFC07210;
+
+// Icon colours.
+inline constexpr QRgb kStarTop = 0xFFFFE26A;
+inline constexpr QRgb kStarBottom = 0xFFF7A81E;
+inline constexpr QRgb kClockFace = 0xFFFFFBF2;
+inline constexpr QRgb kGearBottom = 0xFFE4DAC8;
+inline constexpr QRgb kGearEdge = 0xFF9C8666;
+inline constexpr QRgb kGloveShade = 0xFFF1E6DA;
+inline constexpr QRgb kCuffTop = 0xFF8FD3F7;
+inline constexpr QRgb kCuffBottom = 0xFF4EA6E4;
+inline constexpr QRgb kClockRim = 0xFF6CC3F0;
+inline constexpr QRgb kRibbonOrangeTop = 0xFFFFB347;
+inline constexpr QRgb kRibbonOrangeBottom = 0xFFF08426;
+inline constexpr QRgb kRibbonOrangeText = 0xFFA85512;
+inline constexpr QRgb kTimeJumpRim = 0xFFB383F2;
+inline constexpr QRgb kFastForward = 0xFFFFC65A;
+inline constexpr QRgb kRibbonPurpleTop = 0xFFC9A6FF;
+inline constexpr QRgb kRibbonPurpleBottom = 0xFF8E62E0;
+inline constexpr QRgb kRibbonPurpleText = 0xFF55309A;
+inline constexpr QRgb kGloveInk = 0xFF7A4E32;
+
+// What the view from the window holds for a background's scenery.
+struct SceneryColors {
+  QRgb hill;
+  QRgb crown;   // trees of the orchard and the cherry season
+  QRgb flakes;  // falling petals or snow
+};
+// `look` is the background's name in the catalogue ("dusk", "snowscape"...).
+SceneryColors Scenery(const char* look);
+
 // The pattern tint over a planter colour (the planter palette itself is the catalogue's).
 QColor OverlayColor(const QColor& planter);
 

@@ -71,7 +71,7 @@ void Broadleaf(PlantSketch& s, const PlantFrame& f) {
       s.AddStem(f, f.soil, f.soil + QPointF(4, -H * 0.4), fp, 3.5, 2.5, f.leaf2);
       s.AddLeaf(f, fp, 20, H * 0.22, H * 0.2, 0, 0.9, true).light = f.accent;
       s.parts.back().dark = Darker(f.accent, 0.15);
-      s.AddFruit(Ahead(fp, 15, H * 0.1), 3.5, QColor(0xFF, 0xE2, 0x6E));
+      s.AddFruit(Ahead(fp, 15, H * 0.1), 3.5, Palette::Color(Palette::kSpadix));
     }
   }
 }
@@ -101,7 +101,7 @@ void FruitBush(PlantSketch& s, const PlantFrame& f) {
   Jitter j(Seed(f));
   const double H = f.height * f.growth;
   const int v = f.recipe.variant % 3;
-  const QColor bark(0x8B, 0x63, 0x40);
+  const QColor bark = Palette::Color(Palette::kBark);
   QPointF crown = f.soil + QPointF(0, -H * 0.55);
   double cw = H * 0.95, ch = H * 0.7;
   if (v == 2) {  // a little fruit tree
@@ -183,7 +183,7 @@ void Vegetable(PlantSketch& s, const PlantFrame& f) {
   }
   if (v == 2) {  // a staked vine with hanging fruit
     const QRectF stake(f.soil.x() + 18, f.soil.y() - H * 1.02, 5, H * 1.02);
-    PlantPart& st = s.Add(RoundedRect(stake, 2), QColor(0xD8, 0xB0, 0x7A), QColor(0xB0, 0x84, 0x50),
+    PlantPart& st = s.Add(RoundedRect(stake, 2), Palette::Color(Palette::kStake), Palette::Color(Palette::kStakeShade),
                           stake.bottomLeft(), stake.topLeft());
     st.edge = false;
     const QPointF top = f.soil + QPointF(6, -H * 0.95);
@@ -219,7 +219,7 @@ void Flower(PlantSketch& s, const PlantFrame& f) {
   const double H = f.height * f.growth;
   const int v = f.recipe.variant % 3;
   const int stems = Count(f, 1, 5);
-  const QColor heart = v == 2 ? QColor(0xFF, 0xD1, 0x3F) : Lighter(QColor(0xFF, 0xE0, 0x80), 0.1);
+  const QColor heart = Palette::Color(v == 2 ? Palette::kDaisyHeart : Palette::kBlossomHeart);
   for (int k = 0; k < 3 + f.stage; ++k) {
     const double a = -70 + 140.0 * k / (2.0 + f.stage);
     s.AddLeaf(f, f.soil, a, H * 0.34, H * 0.16, a / 400, 0.35, false, 0.2);
@@ -295,8 +295,8 @@ void Sunflower(PlantSketch& s, const PlantFrame& f) {
       Bud(s, f, top, r, 0);
       continue;
     }
-    s.AddBlossom(top, r * 1.2, 14, f.accent, QColor(0x7A, 0x4A, 0x22), open, j.Next() * 10);
-    PlantPart& disc = s.Add(Circle(top, r * 0.5 * (0.7 + 0.3 * open)), QColor(0x9A, 0x62, 0x30), QColor(0x5E, 0x38, 0x1A),
+    s.AddBlossom(top, r * 1.2, 14, f.accent, Palette::Color(Palette::kSunflowerPetalBase), open, j.Next() * 10);
+    PlantPart& disc = s.Add(Circle(top, r * 0.5 * (0.7 + 0.3 * open)), Palette::Color(Palette::kSunflowerDisc), Palette::Color(Palette::kSunflowerDiscShade),
                             top + QPointF(0, r * 0.5), top - QPointF(0, r * 0.5), true);
     QPainterPath seeds;
     for (int k = 0; k < 10; ++k)
@@ -304,7 +304,7 @@ void Sunflower(PlantSketch& s, const PlantFrame& f) {
                                          std::sin(k * 2.4) * r * 0.28 * std::sqrt(k / 10.0)),
                            1.6));
     disc.lines = seeds;
-    disc.lineColor = QColor(0x3E, 0x24, 0x10);
+    disc.lineColor = Palette::Color(Palette::kSunflowerSeed);
   }
 }
 

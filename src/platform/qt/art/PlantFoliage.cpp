@@ -124,7 +124,7 @@ void Cactus(PlantSketch& s, const PlantFrame& f) {
   Jitter j(Seed(f));
   const double H = f.height * f.growth;
   const int v = f.recipe.variant % 3;
-  const QColor spine(0xFF, 0xF4, 0xDC);
+  const QColor spine = Palette::Color(Palette::kSpine);
   auto ribs = [&](PlantPart& p, QRectF body, int count) {
     QPainterPath lines;
     for (int i = 1; i < count; ++i) {
@@ -173,7 +173,7 @@ void Cactus(PlantSketch& s, const PlantFrame& f) {
     p.gloss = Circle(c + QPointF(-r * 0.4, -r * 0.45), r * 0.2);
     ribs(p, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 5);
     spines(QRectF(c.x() - r * 0.8, c.y() - r * 0.8, r * 1.6, r * 1.5), 3);
-    if (f.stage >= 5) s.AddBlossom(c + QPointF(0, -r * 0.9), r * 0.42, 7, f.accent, QColor(0xFF, 0xE0, 0x70), 1, 0);
+    if (f.stage >= 5) s.AddBlossom(c + QPointF(0, -r * 0.9), r * 0.42, 7, f.accent, Palette::Color(Palette::kBlossomHeart), 1, 0);
     return;
   }
   if (v == 2) {  // flat paddles stacked on each other
@@ -190,7 +190,7 @@ void Cactus(PlantSketch& s, const PlantFrame& f) {
     const QPointF top = paddle(f.soil, 0, H * 0.55, false);
     if (f.stage >= 2) paddle(top + QPointF(-H * 0.05, H * 0.05), -38, H * 0.42, false);
     if (f.stage >= 3) paddle(top + QPointF(H * 0.05, H * 0.08), 40, H * 0.4, false);
-    if (f.stage >= 5) s.AddBlossom(top + QPointF(0, -H * 0.02), H * 0.12, 6, f.accent, QColor(0xFF, 0xE6, 0x80), 1, 8);
+    if (f.stage >= 5) s.AddBlossom(top + QPointF(0, -H * 0.02), H * 0.12, 6, f.accent, Palette::Color(Palette::kBlossomHeart), 1, 8);
     return;
   }
   const double w = std::max(14.0, H * 0.3);
@@ -218,14 +218,14 @@ void Cactus(PlantSketch& s, const PlantFrame& f) {
   spines(body.adjusted(0, 0, 0, -8), std::max(2, f.stage + 1));
   (void)j;
   if (f.stage >= 5) s.AddBlossom(QPointF(body.center().x(), body.top() + 2), w * 0.45, 8, f.accent,
-                                 QColor(0xFF, 0xE0, 0x70), 1, 0);
+                                 Palette::Color(Palette::kBlossomHeart), 1, 0);
 }
 
 void Succulent(PlantSketch& s, const PlantFrame& f) {
   Jitter j(Seed(f));
   const double H = f.height * f.growth;
   if (f.recipe.variant % 2 == 1) {  // a little tree with plump oval leaves
-    const QColor trunk = Palette::Mix(QColor(0x9B, 0x7A, 0x4E), f.leaf2, 0.25);
+    const QColor trunk = Palette::Mix(Palette::Color(Palette::kSucculentStem), f.leaf2, 0.25);
     const QPointF fork = f.soil + QPointF(0, -H * 0.45);
     s.AddStem(f, f.soil, f.soil + QPointF(-4, -H * 0.25), fork, H * 0.14, H * 0.1, trunk);
     const int branches = Count(f, 1, 4);
@@ -266,10 +266,89 @@ void Succulent(PlantSketch& s, const PlantFrame& f) {
   }
 }
 
+namespace {
+
+// A leaf of a vine: heart (variant 0), pearl (1) or ivy (2).
+void VineLeaf(PlantSketch& s, const PlantFrame& f, QPointF p, double angle, double size, int v, bool front) {
+  if (v == 1) {
+    s.AddFruit(p, size * 0.34, Lighter(f.leaf, 0.1), front);
+  } else if (v == 2) {
+    s.AddLeaf(f, p, angle, size, size * 0.85, 0, 0.45, front, 0);
+  } else {
+    PlantPart& leaf = s.Add(HeartLeaf(p, angle, size), f.leaf, f.leaf2, p, Ahead(p, angle, size), front);
+    leaf.gloss = Circle(Ahead(p, angle, size * 0.6), size * 0.12);
+    if (f.stage >= 4) {
+      leaf.lines = LeafMidrib(p, angle, size * 0.7);
+      leaf.lineColor = Lighter(f.accent, 0.3);
+    }
+  }
+}
+
+// What a climbing vine bears: round fruit, long fruit, a bunch, a pod, or blossoms from variant 10 on.
+void VineCrop(PlantSketch& s, const PlantFrame& f, QPointF at, double size, double side) {
+  const QColor c = f.stage == 4 ? Palette::Mix(f.accent, f.leaf, 0.4) : f.accent;
+  if (f.recipe.variant >= 10) {
+    s.AddBlossom(at, size * 0.75, 5, f.accent, Palette::Color(Palette::kPaleHeart), f.stage >= 5 ? 1.0 : 0.6, side * 20);
+    return;
+  }
+  switch (f.recipe.variant % 4) {
+    case 1: {
+      PlantPart& p = s.AddLeaf(f, at, side * 8 + 180, size * 1.5, size * 0.7, 0, 1.0, true);
+      p.light = Lighter(c, 0.15);
+      p.dark = Darker(c, 0.15);
+      p.lines = QPainterPath();
+      break;
+    }
+    case 2:
+      for (int k = 0; k < 6; ++k)
+        s.AddFruit(at + QPointF((k % 3 - 1) * size * 0.32 + (k / 3) * size * 0.16, (k / 3) * size * 0.3 + (k == 5) * size * 0.3),
+                   size * 0.2, c);
+      break;
+    case 3: {
+      PlantPart& p = s.AddLeaf(f, at, side * 30 + 180, size * 1.3, size * 0.45, side * 0.15, 0.6, true);
+      p.light = Lighter(c, 0.2);
+      p.dark = c;
+      break;
+    }
+    default: s.AddFruit(at, size * 0.45, c); break;
+  }
+}
+
+}  // namespace
+
 void Vine(PlantSketch& s, const PlantFrame& f) {
   Jitter j(Seed(f));
   const double H = f.height * f.growth;
   const int v = f.recipe.variant % 3;
+  if (!f.hanging) {
+    // A climber on a bamboo stake, winding upwards.
+    const double top = f.soil.y() - H;
+    const QRectF stake(f.soil.x() - 3, top - 6, 6, H + 10);
+    PlantPart& st = s.Add(RoundedRect(stake, 3), Palette::Color(Palette::kStake), Palette::Color(Palette::kStakeShade), stake.bottomLeft(),
+                          stake.topLeft());
+    st.edge = false;
+    const int turns = 2 + f.stage;
+    QPointF prev = f.soil;
+    for (int k = 1; k <= turns * 4; ++k) {
+      const double t = static_cast<double>(k) / (turns * 4);
+      const QPointF p(f.soil.x() + std::sin(t * turns * 3.14159) * H * 0.14, f.soil.y() - H * t);
+      PlantPart& stem = s.Add(Stem(prev, (prev + p) / 2, p, 3, 3), f.leaf2, f.leaf2, prev, p);
+      stem.edge = false;
+      prev = p;
+      if (k % 2 == 0) {
+        const double side = (k / 2) % 2 ? 1 : -1;
+        VineLeaf(s, f, p, side * 65, H * 0.2 + 7, v, false);
+      }
+    }
+    if (f.stage >= 4) {
+      const int crops = f.stage == 4 ? 2 : 4;
+      for (int k = 0; k < crops; ++k) {
+        const double side = k % 2 ? 1 : -1;
+        VineCrop(s, f, QPointF(f.soil.x() + side * H * 0.22, f.soil.y() - H * (0.25 + 0.55 * k / crops)), H * 0.13 + 5, side);
+      }
+    }
+    return;
+  }
   const int stems = Count(f, 2, 6);
   // A few leaves standing up from the soil behind the trailing stems.
   for (int i = 0; i < Count(f, 2, 4); ++i) {
@@ -295,20 +374,8 @@ void Vine(PlantSketch& s, const PlantFrame& f) {
     for (int i = 1; i <= leaves; ++i) {
       const double t = static_cast<double>(i) / leaves;
       const QPointF p = Quad(over, c2, end, t);
-      const double a = (i % 2 ? 60 : -60) + 180;
       const double size = H * (0.26 - 0.08 * t) + 7;
-      if (v == 1) {
-        s.AddFruit(p + QPointF(i % 2 ? 4 : -4, 0), size * 0.34, Lighter(f.leaf, 0.1));
-      } else if (v == 2) {
-        s.AddLeaf(f, p, a, size, size * 0.85, 0, 0.45, true, i % 3 == 0 ? 0.2 : 0);
-      } else {
-        PlantPart& leaf = s.Add(HeartLeaf(p, a - 180, size), f.leaf, f.leaf2, p, Ahead(p, a - 180, size), true);
-        leaf.gloss = Circle(Ahead(p, a - 180, size * 0.6), size * 0.12);
-        if (f.stage >= 4) {
-          leaf.lines = LeafMidrib(p, a - 180, size * 0.7);
-          leaf.lineColor = Lighter(f.accent, 0.3);
-        }
-      }
+      VineLeaf(s, f, v == 1 ? p + QPointF(i % 2 ? 4 : -4, 0) : p, i % 2 ? -120 : 120, size, v, true);
     }
   }
 }
@@ -316,7 +383,7 @@ void Vine(PlantSketch& s, const PlantFrame& f) {
 void Bonsai(PlantSketch& s, const PlantFrame& f) {
   Jitter j(Seed(f));
   const double H = f.height * f.growth;
-  const QColor bark(0x8B, 0x5E, 0x3C);
+  const QColor bark = Palette::Color(Palette::kBark);
   const QPointF mid = f.soil + QPointF(-H * 0.18, -H * 0.42);
   const QPointF top = f.soil + QPointF(H * 0.08, -H * 0.78);
   s.AddStem(f, f.soil, f.soil + QPointF(H * 0.2, -H * 0.2), mid, H * 0.16, H * 0.11, bark);
@@ -366,7 +433,7 @@ void Palm(PlantSketch& s, const PlantFrame& f) {
     }
     return;
   }
-  const QColor trunk = v == 2 ? QColor(0xA0, 0x7A, 0x52) : Darker(f.leaf2, 0.1);
+  const QColor trunk = v == 2 ? Palette::Color(Palette::kPalmTrunk) : Darker(f.leaf2, 0.1);
   const int stems = v == 2 ? Count(f, 1, 2) : Count(f, 1, 3);
   for (int i = 0; i < stems; ++i) {
     const double lean = (i - (stems - 1) / 2.0) * 14;

@@ -48,9 +48,9 @@ PlantFrame PlantPainter::Frame(const PlantArtRecipe& recipe, int stage) {
   f.hanging = recipe.hanging;
   const double size = std::clamp(static_cast<double>(recipe.size), 0.5, 1.5);
   if (recipe.hanging) {
-    f.soil = QPointF(kWidth / 2, 48);
-    f.height = 70 * size;
-    f.trail = 170 * size;
+    f.soil = QPointF(kWidth / 2, 108);
+    f.height = std::min(95.0, 75 * size);
+    f.trail = std::min(170.0, 150 * size);
   } else {
     f.soil = QPointF(kWidth / 2, 230);
     f.height = std::min(215.0, 155 * size);

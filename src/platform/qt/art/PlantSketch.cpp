@@ -76,7 +76,7 @@ namespace PlantFamilies {
 void Seedling(PlantSketch& s, const PlantFrame& f) {
   // A small mound of soil with two round seed leaves.
   const QPointF base = f.soil;
-  const QColor soil = QColor(0x8A, 0x5A, 0x3C);
+  const QColor soil = Palette::Color(Palette::kSoil);
   QPainterPath dome(base + QPointF(-24, 2));
   dome.quadTo(base + QPointF(0, -16), base + QPointF(24, 2));
   dome.closeSubpath();

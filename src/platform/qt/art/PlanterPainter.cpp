@@ -58,9 +58,9 @@ QPainterPath Blossom(QPointF c, double r) {
 QPainterPath PlanterPainter::Body(bool hanging) {
   QPainterPath p;
   if (hanging) {
-    p.moveTo(kCx - 50, 54);
-    p.cubicTo(QPointF(kCx - 50, 100), QPointF(kCx - 28, 122), QPointF(kCx, 122));
-    p.cubicTo(QPointF(kCx + 28, 122), QPointF(kCx + 50, 100), QPointF(kCx + 50, 54));
+    p.moveTo(kCx - 50, 114);
+    p.cubicTo(QPointF(kCx - 50, 160), QPointF(kCx - 28, 182), QPointF(kCx, 182));
+    p.cubicTo(QPointF(kCx + 28, 182), QPointF(kCx + 50, 160), QPointF(kCx + 50, 114));
     p.closeSubpath();
     return p;
   }
@@ -75,7 +75,7 @@ QPainterPath PlanterPainter::Body(bool hanging) {
 }
 
 QPainterPath PlanterPainter::Rim(bool hanging) {
-  return hanging ? Shapes::RoundedRect(QRectF(kCx - 56, 40, 112, 18), 9)
+  return hanging ? Shapes::RoundedRect(QRectF(kCx - 56, 100, 112, 18), 9)
                  : Shapes::RoundedRect(QRectF(kCx - 57, 222, 114, 20), 9);
 }
 
@@ -150,13 +150,12 @@ void PlanterPainter::Draw(QPainter& p, const QColor& colour, const QString& patt
   const QColor edge = Darker(colour, 0.35);
   if (hanging) {
     // The strings and the hook it hangs from.
-    p.setPen(QPen(QColor(0xB8, 0x9A, 0x74), 2.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(kCx, 10), QPointF(kCx - 48, 44));
-    p.drawLine(QPointF(kCx, 10), QPointF(kCx + 48, 44));
-    p.drawLine(QPointF(kCx, 10), QPointF(kCx, 42));
+    p.setPen(QPen(Palette::Color(Palette::kHangerString), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(kCx, 12), QPointF(kCx - 48, 104));
+    p.drawLine(QPointF(kCx, 12), QPointF(kCx + 48, 104));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0x8E, 0x93, 0x9A), 3));
-    p.drawEllipse(QPointF(kCx, 6), 5, 5);
+    p.setPen(QPen(Palette::Color(Palette::kHook), 3));
+    p.drawEllipse(QPointF(kCx, 7), 5, 5);
   } else {
     Shapes::SoftShadow(p, QRectF(kCx - 62, 286, 124, 16), QColor(60, 35, 15, 90));
   }
@@ -180,7 +179,7 @@ void PlanterPainter::Draw(QPainter& p, const QColor& colour, const QString& patt
   p.fillPath(Shapes::RoundedRect(QRectF(rb.left() + 8, rb.top() + 3, rb.width() - 16, 4), 2), QColor(255, 255, 255, 90));
   // Soil seen over the rim.
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0x6E, 0x47, 0x2E));
+  p.setBrush(Palette::Color(Palette::kSoilInPot));
   p.drawEllipse(QPointF(kCx, rb.top() + 1.5), rb.width() / 2 - 9, 3.2);
   Shapes::Edge(p, rim, edge, 2.2);
 }

@@ -120,7 +120,7 @@ ArtRef UiPainter::CloseButton(double size) {
   return {QStringLiteral("ui/close/%1").arg(size), QSizeF(size, size), [](QPainter& p, const QRectF& r) {
             const QRectF b = r.adjusted(r.width() * 0.08, r.height() * 0.06, -r.width() * 0.08, -r.height() * 0.1);
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0xB2, 0x3A, 0x34));
+            p.setBrush(Color(Palette::kCloseLip));
             p.drawEllipse(b.translated(0, r.height() * 0.05));
             QLinearGradient g(b.topLeft(), b.bottomLeft());
             g.setColorAt(0, Color(Palette::kCloseTop));
@@ -149,8 +149,8 @@ ArtRef UiPainter::Pill(QSizeF size) {
 ArtRef UiPainter::TopBar(QSizeF size) {
   return {QStringLiteral("ui/topbar/%1x%2").arg(size.width()).arg(size.height()), size, [](QPainter& p, const QRectF& r) {
             QLinearGradient g(r.topLeft(), r.bottomLeft());
-            g.setColorAt(0, QColor(0x4E, 0x9E, 0x55, 235));
-            g.setColorAt(1, QColor(0x6E, 0xBE, 0x63, 225));
+            g.setColorAt(0, Color(Palette::kTopBarTop));
+            g.setColorAt(1, Color(Palette::kTopBarBottom));
             QPainterPath path;
             path.moveTo(r.topLeft());
             path.lineTo(r.topRight());
@@ -162,7 +162,7 @@ ArtRef UiPainter::TopBar(QSizeF size) {
             Shapes::SoftShadow(p, QRectF(r.left() + 30, r.bottom() - 30, r.width() - 60, 34), QColor(40, 30, 10, 80));
             p.fillPath(path, g);
             p.fillRect(QRectF(r.left(), r.top(), r.width(), 6), QColor(255, 255, 255, 40));
-            p.setPen(QPen(QColor(0x3B, 0x7F, 0x43), 5));
+            p.setPen(QPen(Color(Palette::kTopBarEdge), 5));
             p.setBrush(Qt::NoBrush);
             p.drawPath(path);
           }};
