@@ -26,7 +26,7 @@ CurrencyBar::CurrencyBar(QGraphicsItem* parent, const QString& name, double widt
   icon->setPos(-width / 2 + kIcon * 0.38, 0);
   icon->setZValue(2);
   label = new RichTextLabel(this, name + ".Label");
-  label->SetFontSize(50);
+  label->SetFontSize(46);
   label->SetBold(true);
   label->SetColor(Qt::white);
   label->SetOutline(QColor(0x2F, 0x4A, 0x34, 170), 4);
