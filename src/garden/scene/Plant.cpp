@@ -192,8 +192,10 @@ void Plant::Place() {
   WorldSpace::SetY(skin, 2.0);
   motion_.Start(Tween::To(skin, "y", -artY(), 0.5, QEasingCurve::OutBounce));
   if (TutorialHooks::IsOnStep(TutorialStep::ClickOnPlacePlant)) {
-    // The first plant of the guide grows at once.
+    // The first plant of the guide grows at once; the wait its object began is dropped.
     skin->PlaceAnimation();
+    if (data->timer) data->timer->Invalidate();
+    if (waiting) waiting->Hide();
     data->IncreaseLevel();
     GrownFromSeed();
   } else {
