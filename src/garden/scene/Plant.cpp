@@ -65,6 +65,12 @@ Plant::~Plant() {
 }
 
 void Plant::Remove() {
+  // Nothing of this object runs between now and its deletion.
+  if (waiting) waiting->Hide();
+  if (Main::HasTasks()) {
+    for (FrameTasks::TaskId id : tasks_) Main::Tasks().Cancel(id);
+  }
+  tasks_.clear();
   if (data && data->plant == this) data->plant = nullptr;
   if (place && place->item == this) place->item = nullptr;
   place = nullptr;
