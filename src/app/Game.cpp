@@ -1,7 +1,6 @@
 // Putting the game together.
 #include "app/Game.h"
 
-#include "app/StartScreen.h"
 #include "core/Main.h"
 #include "core/scene/GamePlay.h"
 #include "events/scene/AlertPopup.h"
@@ -11,6 +10,7 @@
 #include "events/scene/NowLaterPopup.h"
 #include "events/scene/Popup_Base.h"
 #include "events/scene/TipPopup.h"
+#include "garden/scene/Garden.h"
 #include "platform/PlatformServices.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/FrameAnimationDriver.h"
@@ -74,7 +74,7 @@ Game::~Game() {
 void Game::LoadScene() {
   UnloadScene();
   gamePlay_ = std::make_unique<GamePlay>();
-  startScreen_ = std::make_unique<StartScreen>(*scene_);
+  garden_ = std::make_unique<Garden>(*scene_);
   QGraphicsItem* layer = scene_->popups();
   new ConfirmationPopup(layer);
   new NowLaterPopup(layer);
@@ -95,7 +95,7 @@ void Game::LoadScene() {
 void Game::UnloadScene() {
   ++sceneLoads_;
   popupBase_.reset();
-  startScreen_.reset();
+  garden_.reset();
   gamePlay_.reset();
   if (!scene_) return;
   for (QGraphicsItem* layer : {static_cast<QGraphicsItem*>(scene_->popups()), static_cast<QGraphicsItem*>(scene_->overlay()),

@@ -21,12 +21,12 @@ class DesktopAdSdk;
 class ExitPopup;
 class FrameAnimationDriver;
 class FrameLoop;
+class Garden;
 class GamePlay;
 class GameScene;
 class NowLaterPopup;
 class Popup_Base;
 class SoundBase;
-class StartScreen;
 class TipPopup;
 class VideoOverlay;
 
@@ -69,7 +69,7 @@ class Game {
   std::unique_ptr<AppLifecycle> lifecycle_;
   std::unique_ptr<GamePlay> gamePlay_;
   std::unique_ptr<Popup_Base> popupBase_;
-  std::unique_ptr<StartScreen> startScreen_;
+  std::unique_ptr<Garden> garden_;
   uint64_t sceneLoads_ = 0;
 };
 

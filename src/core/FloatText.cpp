@@ -26,7 +26,7 @@ std::string RoundTripText(T v, int shortDigits, int longDigits) {
   T back{};
   std::from_chars(buf, r.ptr, back);
   if (back != v) r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, longDigits - 1);
-  *r.ptr = '\0';
+  *r.ptr = '\0';  // atoi below reads the exponent up to a terminator
 
   const char* p = buf;
   const bool negative = *p == '-';

@@ -53,6 +53,13 @@ GameHarness::GameHarness() : GameHarness(Options{}) {}
 GameHarness::GameHarness(Options options) : device(options.seed) {
   previousSink_ = MyLog::SetSink([log = log_](LogSeverity, const std::string& line) { log->push_back(line); });
   ResetGlue();
+  if (options.utcNow) device.clock.Set(*options.utcNow);
+  for (const auto& [key, value] : options.store) {
+    if (const auto* i = std::get_if<int32_t>(&value)) device.store.SetInt(key, *i);
+    if (const auto* f = std::get_if<float>(&value)) device.store.SetFloat(key, *f);
+    if (const auto* t = std::get_if<std::string>(&value)) device.store.SetString(key, *t);
+  }
+  device.store.Save();
   Fonts::Install();
   GameOptions gameOptions;
   gameOptions.audio = &audio;
@@ -195,6 +202,14 @@ QImage GameHarness::Screenshot() {
 }
 
 bool GameHarness::SaveScreenshot(const QString& path) { return Screenshot().save(path, "PNG"); }
+
+std::map<std::string, KeyValueStore::Value> GameHarness::StoreContents() const {
+  std::map<std::string, KeyValueStore::Value> out;
+  for (const std::string& key : device.store.Keys()) {
+    if (auto v = device.store.Get(key)) out[key] = *v;
+  }
+  return out;
+}
 
 int GameHarness::Played(int32_t clip) const {
   int n = 0;

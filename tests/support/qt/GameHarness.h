@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +35,9 @@ class GameHarness {
     uint64_t seed = 1;
     QSize size{540, 960};
     bool loadScene = true;
+    // A restart: the wall clock and the stored values the game starts from.
+    std::optional<DateTime> utcNow;
+    std::map<std::string, KeyValueStore::Value> store;
   };
 
   GameHarness();
@@ -79,6 +84,8 @@ class GameHarness {
 
   // Counts effects played of one clip.
   int Played(int32_t clip) const;
+  // Every committed value of the store, to start another harness from.
+  std::map<std::string, KeyValueStore::Value> StoreContents() const;
   // The game's log lines of this run (kept here rather than printed).
   const std::vector<std::string>& log() const { return *log_; }
 

@@ -1,0 +1,70 @@
+// The shared pill of the currency bars.
+#include "economy/scene/CurrencyBar.h"
+
+#include <QGraphicsSceneMouseEvent>
+
+#include "garden/scene/PlantEffects.h"
+#include "platform/qt/RichTextLabel.h"
+#include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/UiPainter.h"
+
+namespace verdelle {
+namespace {
+
+constexpr double kHeight = 92;
+constexpr double kIcon = 104;
+constexpr double kCanvasPerUnit = 192.0;
+
+}  // namespace
+
+CurrencyBar::CurrencyBar(QGraphicsItem* parent, const QString& name, double width, ArtRef iconArt)
+    : QGraphicsObject(parent), width_(width) {
+  setObjectName(name);
+  setAcceptedMouseButtons(Qt::LeftButton);
+  background = new ArtItem(UiPainter::Pill({width, kHeight}), this);
+  icon = new ArtItem(std::move(iconArt), this);
+  icon->setPos(-width / 2 + kIcon * 0.38, 0);
+  icon->setZValue(2);
+  label = new RichTextLabel(this, name + ".Label");
+  label->SetFontSize(46);
+  label->SetBold(true);
+  label->SetColor(Qt::white);
+  label->SetOutline(QColor(0x2F, 0x4A, 0x34, 170), 4);
+  label->setZValue(1);
+  SetRightInset(20);
+  particles = new PlantEffect(PlantEffect::Kind::TapBurst, this);
+  particles->setScale(kCanvasPerUnit * 0.6);
+  particles->setPos(icon->pos());
+  particles->setZValue(3);
+}
+
+void CurrencyBar::SetRightInset(double inset) {
+  const double left = -width_ / 2 + kIcon * 0.9;
+  const double right = width_ / 2 - inset;
+  label->setPos((left + right) / 2, -2);
+}
+
+QRectF CurrencyBar::boundingRect() const { return {-width_ / 2, -kHeight / 2, width_, kHeight}; }
+
+QPointF CurrencyBar::risingPoint() const { return mapToParent(QPointF(0, kHeight * 0.9)); }
+
+void CurrencyBar::SetText(const std::string& text) { label->SetText(QString::fromStdString(text)); }
+
+void CurrencyBar::StartParticles() { particles->Play(); }
+
+void CurrencyBar::ScaleLabel(float s, float seconds) {
+  labelScale_.Start(Tween::To(label, "scale", static_cast<double>(s), seconds));
+}
+
+void CurrencyBar::PulseIcon() {
+  icon->setScale(1);
+  iconPulse_.Start(Tween::Yoyo(icon, "scale", 1.2, 0.15, 6));
+}
+
+void CurrencyBar::mousePressEvent(QGraphicsSceneMouseEvent* e) { e->accept(); }
+
+void CurrencyBar::mouseReleaseEvent(QGraphicsSceneMouseEvent* e) {
+  if (contains(e->pos())) emit clicked();
+}
+
+}  // namespace verdelle

@@ -1,0 +1,52 @@
+// Drawing the progress bar.
+#include "economy/scene/ProgressBar.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <algorithm>
+
+namespace verdelle {
+
+ProgressBar::ProgressBar(QGraphicsItem* parent, const QString& name, QSizeF size)
+    : QGraphicsObject(parent), size_(size) {
+  setObjectName(name);
+  setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void ProgressBar::SetAmount(double fraction) {
+  const double a = std::clamp(fraction, 0.0, 1.0);
+  if (a == amount_) return;
+  amount_ = a;
+  update();
+}
+
+void ProgressBar::SetColors(const QColor& track, const QColor& fill) {
+  track_ = track;
+  fill_ = fill;
+  update();
+}
+
+QRectF ProgressBar::boundingRect() const { return {-size_.width() / 2, -size_.height() / 2, size_.width(), size_.height()}; }
+
+void ProgressBar::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+  const QRectF r = boundingRect();
+  const double radius = r.height() / 2;
+  p->setRenderHint(QPainter::Antialiasing);
+  p->setPen(QPen(QColor(255, 255, 255, 170), 3));
+  p->setBrush(track_);
+  p->drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), radius, radius);
+  if (amount_ <= 0) return;
+  const QRectF inner = r.adjusted(6, 6, -6, -6);
+  QRectF f = inner;
+  f.setWidth(std::max(inner.height(), inner.width() * amount_));
+  QLinearGradient g(f.topLeft(), f.bottomLeft());
+  g.setColorAt(0, fill_.lighter(125));
+  g.setColorAt(1, fill_);
+  p->setPen(Qt::NoPen);
+  p->setBrush(g);
+  p->drawRoundedRect(f, f.height() / 2, f.height() / 2);
+  p->setBrush(QColor(255, 255, 255, 90));
+  p->drawRoundedRect(QRectF(f.left() + 6, f.top() + 3, std::max(0.0, f.width() - 12), f.height() * 0.3), 4, 4);
+}
+
+}  // namespace verdelle

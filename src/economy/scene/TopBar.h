@@ -1,0 +1,94 @@
+// The bar at the top of the garden: player level with its progress and the
+// level-up button, the currency bars, the information lines, the settings
+// (and customisation) icons, the gardener, and the customisation layout
+// with its scroll arrows.
+#pragma once
+
+#include <QGraphicsObject>
+#include <functional>
+
+#include "core/Event.h"
+#include "platform/qt/Tween.h"
+
+namespace verdelle {
+
+class ArtItem;
+class BubbleBar;
+class Button;
+class CrystalsBar;
+class LayerItem;
+class ProgressBar;
+class RichTextLabel;
+class ShineAnimation;
+
+class TopBar final : public QGraphicsObject {
+  Q_OBJECT
+ public:
+  explicit TopBar(QGraphicsItem* interfaceLayer);
+  ~TopBar() override;
+  static TopBar* Instance() { return instance_; }
+
+  // Screens that later issues build hook in here; unset, the buttons only click.
+  static inline std::function<void()> openSettings;
+  static inline std::function<void()> openCustomization;
+  static inline std::function<void()> openGardener;
+
+  LayerItem* normalGroup;
+  LayerItem* customizationGroup;
+  ArtItem* plate;
+  ArtItem* levelBadge;
+  RichTextLabel* levelLabel;
+  ProgressBar* progressBar;
+  Button* levelUpButton;
+  ShineAnimation* levelUpShine;
+  BubbleBar* bubbleBar;
+  CrystalsBar* crystalsBar;
+  Button* settingsButton;
+  Button* customizationButton;
+  Button* gardenerButton;
+  RichTextLabel* infoText;
+  ArtItem* infoBackground;
+  RichTextLabel* infoCustomizationText;
+  Button* upButton;
+  Button* downButton;
+  Button* closeButton;
+
+  // The bar's start: layout, requirement, labels and progress.
+  void Start();
+  static void UpdateProgress();
+  static void UpdateLabels();
+  void LevelUp();
+  static void LevelUpAnimation();
+
+  static void ShowInfoText(const QString& text);
+  static void ShowInfoTextAndHideAfter(const QString& text, float delay);
+  static void HideInfoText();
+  static void ShowInfoCustomizationText(const QString& text);
+  static void HideInfoCustomizationText();
+
+  void ChangeToCustomization();
+  void ChangeToNormal();
+  void MoveUp();
+  void MoveDown();
+  void Close();
+  static void FloorbaseMovedToPosition(float moveTo);
+  static void CheckFloorbasePosition();
+
+  void ShowSettings();
+  void SwitchTopBars();
+
+  QRectF boundingRect() const override { return {}; }
+  void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+ private:
+  void RefreshProgress();
+  void SetArrows(bool onTop, bool onBottom);
+  void CrossFade(LayerItem* from, LayerItem* to);
+
+  static inline TopBar* instance_ = nullptr;
+  Subscription configChanged_;
+  Tween::Slot infoHide_, levelPunch_;
+  int availableShown_ = -1;
+};
+
+}  // namespace verdelle

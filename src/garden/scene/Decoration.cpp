@@ -1,0 +1,128 @@
+// A decoration's look, its placing and its input.
+#include "garden/scene/Decoration.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QLineF>
+#include <QVariantAnimation>
+#include <cmath>
+
+#include "events/TutorialHooks.h"
+#include "garden/GardenHooks.h"
+#include "garden/scene/DecorationPainter.h"
+#include "garden/scene/FloorBase.h"
+#include "garden/scene/FloorPlace.h"
+#include "garden/scene/GardenPalette.h"
+#include "garden/scene/WorldSpace.h"
+#include "menus/PanelHooks.h"
+#include "platform/qt/LayerItem.h"
+#include "platform/qt/art/ArtItem.h"
+#include "services/SoundBase.h"
+
+namespace verdelle {
+namespace {
+
+constexpr double kDragDistance = 24;
+
+QPointF PointerWorld(const QGraphicsSceneMouseEvent* e) {
+  if (GameScene* s = GameScene::Instance()) return s->camera().CanvasToWorld(e->scenePos());
+  return {e->scenePos().x(), -e->scenePos().y()};
+}
+
+}  // namespace
+
+Decoration::Decoration(FloorPlace* p, std::shared_ptr<DecorationData> record) : FloorPlaceItem(p) {
+  place = p;
+  setObjectName(QStringLiteral("Decoration.%1").arg(record->index));
+  setAcceptedMouseButtons(Qt::LeftButton);
+  holder_ = new LayerItem(this);
+  mesh = new ArtItem(DecorationPainter::Art(record->index, GardenPalette::kDecorationBox), holder_);
+  mesh->SetAnchor({0.5, 1.0});
+  // A slow sway about the base, each decoration a little out of step.
+  sway_ = new QVariantAnimation(this);
+  sway_->setStartValue(0.0);
+  sway_->setEndValue(2 * M_PI);
+  sway_->setDuration(2600 + 180 * (record->index % 5));
+  sway_->setLoopCount(-1);
+  const double phase = record->index * 0.9;
+  connect(sway_, &QVariantAnimation::valueChanged, this, [this, phase](const QVariant& v) {
+    mesh->setRotation(1.6 * std::sin(v.toDouble() + phase));
+  });
+  sway_->start();
+  SetData(std::move(record));
+}
+
+Decoration::~Decoration() {
+  if (data && data->decoration == this) data->decoration = nullptr;
+  if (place && place->item == this) place->item = nullptr;
+}
+
+void Decoration::Remove() {
+  if (data && data->decoration == this) data->decoration = nullptr;
+  if (place && place->item == this) place->item = nullptr;
+  place = nullptr;
+  sway_->stop();
+  hide();
+  if (scene()) scene()->removeItem(this);
+  deleteLater();
+}
+
+void Decoration::SetData(std::shared_ptr<DecorationData> record) {
+  data = std::move(record);
+  data->decoration = this;
+}
+
+QRectF Decoration::boundingRect() const {
+  const double s = GardenPalette::kDecorationBox;
+  return {-s * 0.4, -s, s * 0.8, s};
+}
+
+void Decoration::Place() {
+  TutorialHooks::Activate(TutorialStep::ClickOnPlaceDecoration);
+  if (TutorialHooks::IsOnStep(TutorialStep::ClickOnPlaceDecoration)) FloorBase::UpdateFloorLock();
+  placing = true;
+  Tween::Delay(this, 1.0, [this] { placing = false; });
+  WorldSpace::SetY(holder_, 2.0);
+  drop_.Start(Tween::To(holder_, "y", 0.0, 0.5, QEasingCurve::OutBounce));
+  SoundBase::PlayOneShot(SoundClip::placePlant);
+}
+
+void Decoration::Highlight() { setZValue(12); }
+
+void Decoration::UnHighlight() { setZValue(0); }
+
+void Decoration::mousePressEvent(QGraphicsSceneMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) {
+    e->ignore();
+    return;
+  }
+  pressAt_ = e->scenePos();
+  moved_ = false;
+  const QPointF w = PointerWorld(e);
+  if (GardenHooks::MoverActive()) {
+    if (GardenHooks::moverStartDecoration) {
+      GardenHooks::moverStartDecoration(*data, static_cast<float>(w.x()), static_cast<float>(w.y()));
+    }
+  } else if (!PanelHooks::Ask(PanelHooks::customizationIsActive) && GardenHooks::longPressStart) {
+    GardenHooks::longPressStart(nullptr, data.get(), static_cast<float>(w.x()), static_cast<float>(w.y()), false);
+  }
+}
+
+void Decoration::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
+  if (QLineF(pressAt_, e->scenePos()).length() > kDragDistance) moved_ = true;
+  if (GardenHooks::MoverActive()) {
+    const QPointF w = PointerWorld(e);
+    if (GardenHooks::moverDrag) GardenHooks::moverDrag(static_cast<float>(w.x()), static_cast<float>(w.y()));
+  } else if (moved_) {
+    GardenHooks::Call(GardenHooks::longPressHide);
+  }
+}
+
+void Decoration::mouseReleaseEvent(QGraphicsSceneMouseEvent*) {
+  if (GardenHooks::MoverActive()) {
+    GardenHooks::Call(GardenHooks::moverEndDrag);
+  } else {
+    GardenHooks::Call(GardenHooks::longPressHide);
+  }
+}
+
+}  // namespace verdelle

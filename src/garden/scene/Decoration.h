@@ -1,0 +1,54 @@
+// A decoration on its place: its art with a gentle looping sway, the drop
+// when it is placed, and the hand-off of presses and drags to the mover.
+#pragma once
+
+#include <QPointF>
+#include <memory>
+
+#include "core/SceneViews.h"
+#include "garden/scene/FloorPlaceItem.h"
+#include "platform/qt/Tween.h"
+
+class QVariantAnimation;
+
+namespace verdelle {
+
+class ArtItem;
+class LayerItem;
+
+class Decoration final : public FloorPlaceItem, public DecorationView {
+  Q_OBJECT
+ public:
+  Decoration(FloorPlace* place, std::shared_ptr<DecorationData> data);
+  ~Decoration() override;
+
+  std::shared_ptr<DecorationData> data;
+  ArtItem* mesh;
+  bool placing = false;
+
+  FloorPlaceItemData record() const override { return FloorPlaceItemData(data); }
+  void Remove() override;
+  void RemoveFromScene() override { Remove(); }
+
+  void SetData(std::shared_ptr<DecorationData> record);
+  void Place();
+  void Highlight();
+  void UnHighlight();
+
+  QRectF boundingRect() const override;
+  void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+ protected:
+  void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
+  void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override;
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
+
+ private:
+  LayerItem* holder_;
+  QVariantAnimation* sway_;
+  Tween::Slot drop_;
+  QPointF pressAt_;
+  bool moved_ = false;
+};
+
+}  // namespace verdelle

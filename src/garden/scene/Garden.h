@@ -1,0 +1,46 @@
+// The garden screen put together: the background, the column of shelves,
+// the floating amounts, the top bar with the currency bars, and the level-up
+// popup. It starts with the game scene and rebuilds when the world changes.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "core/Event.h"
+
+namespace verdelle {
+
+class Background;
+class FloorBase;
+class GameScene;
+class LevelUpPopup;
+class PlusPool;
+class TopBar;
+
+class Garden final : public QObject {
+  Q_OBJECT
+ public:
+  explicit Garden(GameScene& scene);
+  ~Garden() override;
+  static Garden* Instance() { return instance_; }
+
+  Background* background;
+  FloorBase* floorBase;
+  TopBar* topBar;
+  LevelUpPopup* levelUpPopup;
+
+  // The scene's start: subscriptions in frame order, then the world's build.
+  void Start();
+  // The world shown has changed (or is built for the first time).
+  void ReloadWorld();
+  bool started() const { return started_; }
+
+ private:
+  static inline Garden* instance_ = nullptr;
+  std::unique_ptr<PlusPool> worldPlus_;
+  std::unique_ptr<PlusPool> interfacePlus_;
+  Subscription reload_;
+  bool started_ = false;
+};
+
+}  // namespace verdelle

@@ -1,0 +1,133 @@
+// Drawing the plant effects from their phase.
+#include "garden/scene/PlantEffects.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "platform/qt/art/Palette.h"
+
+namespace verdelle {
+namespace {
+
+double Hash(int i) {
+  const double x = std::sin(i * 12.9898 + 4.1414) * 43758.5453;
+  return x - std::floor(x);
+}
+
+}  // namespace
+
+PlantEffect::PlantEffect(Kind kind, QGraphicsItem* parent) : QGraphicsObject(parent), kind_(kind), anim_(this) {
+  setAcceptedMouseButtons(Qt::NoButton);
+  anim_.setStartValue(0.0);
+  anim_.setEndValue(1.0);
+  switch (kind_) {
+    case Kind::Bubbles:
+      anim_.setDuration(3200);
+      anim_.setLoopCount(-1);
+      break;
+    case Kind::TapBurst: anim_.setDuration(450); break;
+    case Kind::LevelUp: anim_.setDuration(1100); break;
+  }
+  connect(&anim_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+    phase_ = v.toDouble();
+    update();
+  });
+  connect(&anim_, &QAbstractAnimation::finished, this, [this] { hide(); });
+  hide();
+}
+
+void PlantEffect::Play() {
+  anim_.stop();
+  phase_ = 0;
+  show();
+  anim_.start();
+}
+
+void PlantEffect::Stop() {
+  anim_.stop();
+  hide();
+}
+
+QRectF PlantEffect::boundingRect() const {
+  switch (kind_) {
+    case Kind::Bubbles: return {-0.7, -2.6, 1.4, 2.2};
+    case Kind::TapBurst: return {-0.5, -0.5, 1.0, 1.0};
+    case Kind::LevelUp: return {-1.4, -2.6, 2.8, 2.8};
+  }
+  return {};
+}
+
+void PlantEffect::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+  p->setRenderHint(QPainter::Antialiasing);
+  const QColor bubble = Palette::Color(Palette::kOxygen[0]);
+  switch (kind_) {
+    case Kind::Bubbles: {
+      // Three bubbles, each on its own offset of the loop, rising and fading.
+      for (int i = 0; i < 3; ++i) {
+        const double t = std::fmod(phase_ + i / 3.0, 1.0);
+        const double x = (Hash(i) - 0.5) * 0.9 + std::sin(t * 6.28 + i) * 0.08;
+        const double y = -0.7 - t * 1.6;
+        const double r = 0.05 + 0.04 * Hash(i + 7);
+        const double a = t < 0.15 ? t / 0.15 : 1.0 - (t - 0.15) / 0.85;
+        p->setPen(QPen(QColor(255, 255, 255, static_cast<int>(200 * a)), 0.015));
+        QColor fill = bubble;
+        fill.setAlphaF(0.45 * a);
+        p->setBrush(fill);
+        p->drawEllipse(QPointF(x, y), r, r);
+      }
+      break;
+    }
+    case Kind::TapBurst: {
+      const double a = 1.0 - phase_;
+      for (int i = 0; i < 7; ++i) {
+        const double ang = i * 6.283 / 7 + Hash(i);
+        const double d = 0.12 + phase_ * 0.38;
+        const double r = 0.06 * (1.0 - phase_ * 0.5);
+        QColor fill = bubble;
+        fill.setAlphaF(0.8 * a);
+        p->setPen(QPen(QColor(255, 255, 255, static_cast<int>(220 * a)), 0.012));
+        p->setBrush(fill);
+        p->drawEllipse(QPointF(std::cos(ang) * d, std::sin(ang) * d), r, r);
+      }
+      break;
+    }
+    case Kind::LevelUp: {
+      const double a = phase_ < 0.2 ? phase_ / 0.2 : 1.0 - (phase_ - 0.2) / 0.8;
+      const QColor gold = QColor(0xFF, 0xD5, 0x4F);
+      // A soft glow, a ring and rising stars.
+      QRadialGradient glow(QPointF(0, -1.0), 1.2);
+      QColor g = gold;
+      g.setAlphaF(0.35 * a);
+      glow.setColorAt(0, g);
+      glow.setColorAt(1, QColor(255, 213, 79, 0));
+      p->setPen(Qt::NoPen);
+      p->setBrush(glow);
+      p->drawEllipse(QPointF(0, -1.0), 1.3, 1.3);
+      p->setBrush(Qt::NoBrush);
+      QColor ring = gold;
+      ring.setAlphaF(0.8 * a);
+      p->setPen(QPen(ring, 0.05));
+      const double rr = 0.3 + phase_ * 0.9;
+      p->drawEllipse(QPointF(0, -0.4), rr, rr * 0.35);
+      p->setPen(Qt::NoPen);
+      for (int i = 0; i < 8; ++i) {
+        const double x = (Hash(i + 3) - 0.5) * 1.8;
+        const double y = -0.3 - phase_ * (1.2 + Hash(i + 11));
+        const double s = 0.07 + 0.05 * Hash(i + 5);
+        QColor c = i % 2 ? gold : QColor(255, 255, 255);
+        c.setAlphaF(a);
+        p->setBrush(c);
+        QPolygonF star;
+        for (int k = 0; k < 8; ++k) {
+          const double ang = k * 3.14159 / 4;
+          const double rad = k % 2 ? s * 0.4 : s;
+          star << QPointF(x + std::cos(ang) * rad, y + std::sin(ang) * rad);
+        }
+        p->drawPolygon(star);
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace verdelle

@@ -1,0 +1,26 @@
+// World-unit helpers for items under the world camera: y points up in the
+// game's rules and down in Qt, and interface labels shown in the world are
+// scaled from canvas units.
+#pragma once
+
+#include <QGraphicsItem>
+
+#include "platform/qt/GameScene.h"
+#include "platform/qt/WorldCamera.h"
+
+namespace verdelle::WorldSpace {
+
+// Canvas units per world unit at the camera's authored size.
+inline constexpr double kCanvasPerUnit = 1920.0 / (2.0 * WorldCamera::kOrthographicSize);
+
+inline void SetPos(QGraphicsItem* item, double x, double y) { item->setPos(x, -y); }
+inline void SetY(QGraphicsItem* item, double y) { item->setY(-y); }
+inline double Y(const QGraphicsItem* item) { return -item->y(); }
+// The item's position in world units, y up, whatever its parents.
+inline QPointF WorldOf(const QGraphicsItem* item, QPointF local = {}) {
+  GameScene* scene = GameScene::Instance();
+  const QPointF p = scene ? item->mapToItem(scene->camera().root(), local) : item->mapToScene(local);
+  return {p.x(), -p.y()};
+}
+
+}  // namespace verdelle::WorldSpace

@@ -1,0 +1,93 @@
+// The oxygen and crystal bars on screen: the label that follows the balance,
+// the count-up of a reward, floating amounts and the shop shortcuts.
+#include "core/StringExtension.h"
+#include "economy/scene/BubbleBar.h"
+#include "economy/scene/CrystalsBar.h"
+#include "economy/scene/Plus.h"
+#include "events/scene/TipPopup.h"
+#include "garden/scene/GardenSceneFixture.h"
+#include "platform/qt/Button.h"
+#include "platform/qt/RichTextLabel.h"
+
+namespace verdelle {
+namespace {
+
+class CurrencyBarsTest : public GardenSceneTest {
+ protected:
+  QString Oxygen() { return H().Label("BubbleBar.Label"); }
+};
+
+TEST_F(CurrencyBarsTest, TheOxygenLabelFollowsTheBalanceEveryFrame) {
+  Main::UpdateBubbles(BubbleType::Green, 123456);
+  H().Step();
+  EXPECT_EQ(Oxygen().toStdString(), StringExtension::ToCurrency(123456));
+}
+
+TEST_F(CurrencyBarsTest, ARewardCountsUpFromWhatTheBalanceWas) {
+  island().bubbles = 12345;
+  H().Step();
+  Main::UpdateBubbles(BubbleType::Green, 5000);
+  ASSERT_EQ(island().bubbles, 17345);
+  BubbleBar::AddAnimate(5000);
+  EXPECT_EQ(Oxygen(), "12.34k");
+  EXPECT_TRUE(BubbleBar::Instance()->animating());
+  H().Step(3);
+  EXPECT_EQ(Oxygen(), "12.34k");  // held while the label grows
+  H().StepSeconds(1.2);
+  EXPECT_FALSE(BubbleBar::Instance()->animating());
+  EXPECT_EQ(Oxygen(), "17.34k");
+}
+
+TEST_F(CurrencyBarsTest, ACountUpWaitsForThePopupToClose) {
+  island().bubbles = 2000;
+  TipPopup::NeedOxygen();
+  H().Step();
+  BubbleBar::AddAnimate(1000);
+  H().StepSeconds(1.0);
+  EXPECT_EQ(Oxygen(), "2000");  // the label keeps the balance meanwhile
+  EXPECT_TRUE(BubbleBar::Instance()->animating());
+  TipPopup::Instance()->HideImmediately();
+  H().Step(2);
+  EXPECT_EQ(Oxygen(), "1000");
+  H().StepSeconds(1.2);
+  EXPECT_EQ(Oxygen(), "2000");
+}
+
+TEST_F(CurrencyBarsTest, CrystalsAndFloatingAmounts) {
+  data().crystals = 95;
+  CrystalsBar::UpdateLabel();
+  EXPECT_EQ(H().Label("CrystalsBar.Label"), "95");
+  CrystalsBar::AddAnimate(20);
+  EXPECT_EQ(H().Label("CrystalsBar.Label"), "75");
+  H().StepSeconds(1.2);
+  EXPECT_EQ(H().Label("CrystalsBar.Label"), "95");
+  const size_t before = PlusPool::Interface()->created();
+  BubbleBar::AddImmediately(250);
+  EXPECT_EQ(PlusPool::Interface()->created(), before + 1);
+}
+
+TEST_F(CurrencyBarsTest, TheOxygenPlusLeadsToTheShopFromItsLevelOnly) {
+  int shops = 0;
+  PanelHooks::showShopOxygen = [&] { ++shops; };
+  data().level = config().Shop_Lvl_Unlock - 1;
+  BubbleBar::Instance()->ShowShop();
+  EXPECT_EQ(shops, 0);
+  data().level = config().Shop_Lvl_Unlock;
+  TopBar::Instance()->SwitchTopBars();
+  EXPECT_TRUE(H().IsShown("BubbleBar.Plus"));
+  EXPECT_TRUE(H().IsShown("CrystalsBar"));
+  ASSERT_TRUE(H().Tap("BubbleBar.Plus"));
+  EXPECT_EQ(shops, 1);
+  PanelHooks::showShopOxygen = nullptr;
+}
+
+TEST_F(CurrencyBarsTest, BelowTheShopLevelThereIsNoCrystalBar) {
+  data().level = 1;
+  TopBar::Instance()->SwitchTopBars();
+  EXPECT_FALSE(H().IsShown("CrystalsBar"));
+  EXPECT_FALSE(H().IsShown("BubbleBar.Plus"));
+  EXPECT_TRUE(H().IsShown("BubbleBar"));
+}
+
+}  // namespace
+}  // namespace verdelle
