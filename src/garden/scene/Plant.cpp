@@ -1,6 +1,8 @@
 // A plant's record link, its look and its input.
 #include "garden/scene/Plant.h"
 
+#include "platform/qt/art/Palette.h"
+
 #include <QGraphicsSceneMouseEvent>
 #include <QLineF>
 
@@ -181,16 +183,6 @@ void Plant::ChangePattern(int pattern) {
   ApplySkin(false);
 }
 
-QColor Plant::OverlayColor(const QColor& c) {
-  const ColorRgba o = PlanterColors::OverlayColor(
-      {static_cast<float>(c.redF()), static_cast<float>(c.greenF()), static_cast<float>(c.blueF()),
-       static_cast<float>(c.alphaF())},
-      PlanterPalette());
-  QColor out;
-  out.setRgbF(std::clamp(o.r, 0.0f, 1.0f), std::clamp(o.g, 0.0f, 1.0f), std::clamp(o.b, 0.0f, 1.0f),
-              std::clamp(o.a, 0.0f, 1.0f));
-  return out;
-}
 
 void Plant::Place() {
   placing = true;
