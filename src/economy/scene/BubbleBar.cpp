@@ -27,6 +27,7 @@ BubbleBar::BubbleBar(QGraphicsItem* parent, double width)
   plusButton->label()->SetFontSize(60);
   plusButton->setPos(width / 2 - 30, 0);
   plusButton->setZValue(4);
+  SetRightInset(72);
   connect(plusButton, &Button::clicked, this, [this] { ShowShop(); });
   connect(this, &CurrencyBar::clicked, this, [this] { ShowShop(); });
 }

@@ -26,16 +26,22 @@ CurrencyBar::CurrencyBar(QGraphicsItem* parent, const QString& name, double widt
   icon->setPos(-width / 2 + kIcon * 0.38, 0);
   icon->setZValue(2);
   label = new RichTextLabel(this, name + ".Label");
-  label->SetFontSize(50);
+  label->SetFontSize(46);
   label->SetBold(true);
   label->SetColor(Qt::white);
-  label->SetShadow(QColor(0, 0, 0, 90), {0, 3});
-  label->setPos(kIcon * 0.22, -2);
+  label->SetOutline(QColor(0x2F, 0x4A, 0x34, 170), 4);
   label->setZValue(1);
+  SetRightInset(20);
   particles = new PlantEffect(PlantEffect::Kind::TapBurst, this);
   particles->setScale(kCanvasPerUnit * 0.6);
   particles->setPos(icon->pos());
   particles->setZValue(3);
+}
+
+void CurrencyBar::SetRightInset(double inset) {
+  const double left = -width_ / 2 + kIcon * 0.9;
+  const double right = width_ / 2 - inset;
+  label->setPos((left + right) / 2, -2);
 }
 
 QRectF CurrencyBar::boundingRect() const { return {-width_ / 2, -kHeight / 2, width_, kHeight}; }

@@ -33,6 +33,8 @@ class CurrencyBar : public QGraphicsObject, public CountUpView {
   void PulseIcon() override;
 
   double width() const { return width_; }
+  // Keeps the amount centred between the icon and `inset` units from the right end.
+  void SetRightInset(double inset);
   QRectF boundingRect() const override;
   void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 

@@ -13,6 +13,7 @@
 #include "economy/scene/LevelUpPopup.h"
 #include "economy/scene/LoopAnimations.h"
 #include "economy/scene/ProgressBar.h"
+#include "economy/scene/TopBarIcons.h"
 #include "events/TutorialHooks.h"
 #include "garden/GardenHooks.h"
 #include "garden/scene/FloorBase.h"
@@ -33,9 +34,9 @@ namespace {
 // Layout in canvas units (the canvas is 1080 wide).
 constexpr double kBarY = 104;
 constexpr double kLevelX = 190;
-constexpr double kOxygenWithCrystals = 600, kOxygenAlone = 690;
-constexpr double kOxygenWidth = 330, kCrystalWidth = 200;
-constexpr double kCrystalX = 868;
+constexpr double kOxygenWithCrystals = 594, kOxygenAlone = 700;
+constexpr double kOxygenWidth = 300, kCrystalWidth = 190;
+constexpr double kCrystalX = 862;
 constexpr double kSettingsX = 1020;
 constexpr double kInfoY = 262;
 
@@ -78,7 +79,7 @@ TopBar::TopBar(QGraphicsItem* layer) : QGraphicsObject(layer) {
   levelLabel->SetFontSize(48);
   levelLabel->SetBold(true);
   levelLabel->SetColor(Qt::white);
-  levelLabel->SetShadow(QColor(0, 0, 0, 80), {0, 3});
+  levelLabel->SetOutline(QColor(0x2F, 0x6B, 0x3A, 190), 5);
   levelLabel->setPos(kLevelX + 28, kBarY - 24);
   levelLabel->setZValue(2);
   progressBar = new ProgressBar(normalGroup, QStringLiteral("TopBar.Progress"), {210, 34});
@@ -89,7 +90,7 @@ TopBar::TopBar(QGraphicsItem* layer) : QGraphicsObject(layer) {
                              UiPainter::Button({250, 100}, Palette::ButtonStyle::Orange, true));
   levelUpButton->SetText(QStringLiteral("升级!"));
   levelUpButton->label()->SetFontSize(54);
-  levelUpButton->setPos(kLevelX + 28, kBarY);
+  levelUpButton->setPos(kLevelX + 40, kBarY);
   levelUpButton->setZValue(3);
   levelUpButton->hide();
   levelUpShine = new ShineAnimation(levelUpButton, {250, 100});
@@ -106,17 +107,14 @@ TopBar::TopBar(QGraphicsItem* layer) : QGraphicsObject(layer) {
   settingsButton = new Button(this, QStringLiteral("TopBar.Settings"), IconPainter::Get(Icon::Gear, 84));
   settingsButton->setPos(kSettingsX, kBarY);
   connect(settingsButton, &Button::clicked, this, [this] { ShowSettings(); });
-  customizationButton = new Button(normalGroup, QStringLiteral("TopBar.CustomizationIcon"),
-                                   UiPainter::Button({84, 84}, Palette::ButtonStyle::Blue));
-  customizationButton->SetText(QStringLiteral("装"));
+  customizationButton = new Button(normalGroup, QStringLiteral("TopBar.CustomizationIcon"), TopBarIcons::Customization(96));
   customizationButton->hide();
   connect(customizationButton, &Button::clicked, this, [] {
     SoundBase::PlayOneShot(SoundClip::click, 0.2f);
     if (openCustomization) openCustomization();
   });
-  gardenerButton = new Button(this, QStringLiteral("TopBar.Gardener"), UiPainter::Button({96, 96}, Palette::ButtonStyle::Green));
-  gardenerButton->SetText(QStringLiteral("园"));
-  gardenerButton->setPos(70, kInfoY + 60);
+  gardenerButton = new Button(this, QStringLiteral("TopBar.Gardener"), TopBarIcons::Gardener(100));
+  gardenerButton->setPos(Canvas::kWidth - 60, kBarY + 232);
   gardenerButton->hide();
   connect(gardenerButton, &Button::clicked, this, [] {
     if (openGardener) openGardener();
@@ -305,12 +303,13 @@ void TopBar::SwitchTopBars() {
   const bool shop = data && data->level >= config.Shop_Lvl_Unlock;
   crystalsBar->setVisible(shop);
   bubbleBar->plusButton->setVisible(shop);
+  bubbleBar->SetRightInset(shop ? 72 : 20);
   bubbleBar->setX(shop ? kOxygenWithCrystals : kOxygenAlone);
   // With customisation on, its icon stands beside the settings icon.
   customizationButton->setVisible(config.Customization_Enable);
   if (config.Customization_Enable) {
     settingsButton->setPos(kSettingsX, kBarY);
-    customizationButton->setPos(kSettingsX, kBarY + 118);
+    customizationButton->setPos(kSettingsX - 2, kBarY + 120);
   }
   gardenerButton->setVisible(config.Gardener);
 }

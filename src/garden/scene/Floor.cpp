@@ -35,9 +35,6 @@ Floor::Floor(FloorBase* base, QGraphicsItem* mover, int i) : LayerItem(mover), i
   floorLock = new FloorLock(this);
   WorldSpace::SetPos(floorLock, 0, 1.05);
   floorLock->hide();
-  deepSign_ = new ArtItem(GardenPainter::DeepLockSign(0.8), this);
-  WorldSpace::SetPos(deepSign_, 0, 0.95);
-  deepSign_->hide();
 }
 
 Floor::~Floor() = default;
@@ -59,7 +56,6 @@ void Floor::Open() {
   decorationAdded_.Reset();
   ShowPlaces(true);
   shelf->setOpacity(1);
-  deepSign_->hide();
 }
 
 void Floor::Lock() {
@@ -71,7 +67,6 @@ void Floor::Lock() {
   floorLock->setAcceptedMouseButtons(Qt::LeftButton);
   ShowPlaces(false);
   shelf->setOpacity(1);
-  deepSign_->hide();
   if (GameData_World* world = base_->column().world()) {
     decorationAdded_ = world->onDecorationAdded.Subscribe([this] { UpdatePrice(); });
   }
@@ -83,7 +78,6 @@ void Floor::LockDeep() {
   ShowPlaces(false);
   floorLock->hide();
   shelf->setOpacity(G::kDeepLockOpacity);
-  deepSign_->show();
   decorationAdded_.Reset();
 }
 

@@ -30,7 +30,7 @@ class Floor final : public LayerItem {
 
   // For sale: price, level requirement, padlock panel; places hidden.
   void Lock();
-  // Deep-locked scenery above the floor for sale: a veiled shelf, no price.
+  // Deep-locked scenery above the floor for sale: a faded shelf, no price.
   void LockDeep();
   // Open for planting (after a purchase, or when built so).
   void Open();
@@ -48,7 +48,6 @@ class Floor final : public LayerItem {
   void ShowPlaces(bool shown);
   FloorBase* base_;
   FloorState state_ = FloorState::Open;
-  ArtItem* deepSign_;
   Subscription decorationAdded_;
 };
 

@@ -7,6 +7,7 @@
 #include "core/Main.h"
 #include "garden/scene/Decoration.h"
 #include "garden/scene/Floor.h"
+#include "garden/scene/FloorPlaceItem.h"
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/GardenPainter.h"
 #include "garden/scene/GardenPalette.h"
@@ -30,6 +31,12 @@ FloorPlace::FloorPlace(Floor* p, int i) : QGraphicsObject(p), parent(p), index(i
   // Markers start fully transparent and come in with ShowPlaceholder.
   placeholder->setOpacity(0);
   placeholder->hide();
+}
+
+FloorPlace::~FloorPlace() {
+  // The item goes with this place as its child; it must not reach back.
+  if (item) item->place = nullptr;
+  item = nullptr;
 }
 
 QRectF FloorPlace::boundingRect() const {

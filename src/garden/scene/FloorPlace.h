@@ -20,6 +20,7 @@ class FloorPlace final : public QGraphicsObject {
   Q_OBJECT
  public:
   FloorPlace(Floor* parent, int index);
+  ~FloorPlace() override;
 
   Floor* parent;
   ArtItem* placeholder;

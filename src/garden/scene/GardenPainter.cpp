@@ -78,19 +78,6 @@ ArtRef GardenPainter::Padlock(double size, bool open) {
           }};
 }
 
-ArtRef GardenPainter::DeepLockSign(double size) {
-  return {QStringLiteral("garden/deeplock"), QSizeF(size, size), [](QPainter& p, const QRectF& r) {
-            Box(p, r, 100, 100);
-            p.setOpacity(0.8);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 255, 140));
-            p.drawEllipse(QPointF(50, 55), 44, 44);
-            p.translate(18, 20);
-            p.scale(0.64, 0.64);
-            DrawPadlock(p, false);
-          }};
-}
-
 ArtRef GardenPainter::Marker(double size) {
   return {QStringLiteral("garden/marker"), QSizeF(size, size), [](QPainter& p, const QRectF& r) {
             Box(p, r, 100, 100);

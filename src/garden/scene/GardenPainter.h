@@ -1,5 +1,5 @@
-// The garden's own pieces of art: the padlock panel, the sign of a
-// deep-locked floor, the empty-place marker and the selection arrow.
+// The garden's own pieces of art: the padlock panel, the empty-place marker
+// and the selection arrow.
 #pragma once
 
 #include "platform/qt/art/ArtCache.h"
@@ -10,7 +10,6 @@ struct GardenPainter {
   // Sizes are world units.
   static ArtRef LockCard(QSizeF size);
   static ArtRef Padlock(double size, bool open = false);
-  static ArtRef DeepLockSign(double size);
   static ArtRef Marker(double size);
   static ArtRef Selector(double size);
 };

@@ -15,9 +15,8 @@ inline constexpr QRgb kLockBodyDark = 0xFFD88E22;
 inline constexpr QRgb kLockShackle = 0xFFA7AFB8;
 inline constexpr QRgb kLockText = 0xFF5B4330;
 inline constexpr QRgb kLockTextNeedLevel = 0xFFB0724A;
-// Deep-locked floors: the shelf fades behind a veil.
+// Deep-locked floors: the shelf fades into the wall.
 inline constexpr double kDeepLockOpacity = 0.55;
-inline constexpr QRgb kDeepLockSign = 0xFFBFB3A3;
 // Empty-place markers and the selection arrow.
 inline constexpr QRgb kMarkerFill = 0x66FFFFFF;
 inline constexpr QRgb kMarkerRing = 0xFF6CC46A;

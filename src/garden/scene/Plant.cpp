@@ -1,6 +1,8 @@
 // A plant's record link, its look and its input.
 #include "garden/scene/Plant.h"
 
+#include "platform/qt/art/Palette.h"
+
 #include <QGraphicsSceneMouseEvent>
 #include <QLineF>
 
@@ -65,6 +67,12 @@ Plant::~Plant() {
 }
 
 void Plant::Remove() {
+  // Nothing of this object runs between now and its deletion.
+  if (waiting) waiting->Hide();
+  if (Main::HasTasks()) {
+    for (FrameTasks::TaskId id : tasks_) Main::Tasks().Cancel(id);
+  }
+  tasks_.clear();
   if (data && data->plant == this) data->plant = nullptr;
   if (place && place->item == this) place->item = nullptr;
   place = nullptr;
@@ -175,16 +183,6 @@ void Plant::ChangePattern(int pattern) {
   ApplySkin(false);
 }
 
-QColor Plant::OverlayColor(const QColor& c) {
-  const ColorRgba o = PlanterColors::OverlayColor(
-      {static_cast<float>(c.redF()), static_cast<float>(c.greenF()), static_cast<float>(c.blueF()),
-       static_cast<float>(c.alphaF())},
-      PlanterPalette());
-  QColor out;
-  out.setRgbF(std::clamp(o.r, 0.0f, 1.0f), std::clamp(o.g, 0.0f, 1.0f), std::clamp(o.b, 0.0f, 1.0f),
-              std::clamp(o.a, 0.0f, 1.0f));
-  return out;
-}
 
 void Plant::Place() {
   placing = true;
@@ -192,8 +190,10 @@ void Plant::Place() {
   WorldSpace::SetY(skin, 2.0);
   motion_.Start(Tween::To(skin, "y", -artY(), 0.5, QEasingCurve::OutBounce));
   if (TutorialHooks::IsOnStep(TutorialStep::ClickOnPlacePlant)) {
-    // The first plant of the guide grows at once.
+    // The first plant of the guide grows at once; the wait its object began is dropped.
     skin->PlaceAnimation();
+    if (data->timer) data->timer->Invalidate();
+    if (waiting) waiting->Hide();
     data->IncreaseLevel();
     GrownFromSeed();
   } else {

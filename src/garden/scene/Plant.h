@@ -74,8 +74,6 @@ class Plant final : public FloorPlaceItem, public PlantView {
   void ShowPattern(int pattern);
   void HidePattern();
   void ChangePattern(int pattern);
-  // The pattern colour over planter colour `c`.
-  static QColor OverlayColor(const QColor& c);
 
   bool hanging() const;
   double artY() const { return hanging() && data->level > 0 ? kArtYHanging : kArtY; }

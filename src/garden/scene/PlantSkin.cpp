@@ -30,31 +30,39 @@ PlantSkin::PlantSkin(QGraphicsItem* parent) : LayerItem(parent) {
   planter = make(5);
   highlight = make(6);
   foreground = make(7);
+  whole = make(8);
   for (ArtItem* a : animatedLayers()) a->hide();
+  UseLayers(false);
+}
+
+void PlantSkin::UseLayers(bool on) {
+  for (ArtItem* a : layers()) a->setVisible(on);
+  whole->setVisible(!on);
 }
 
 void PlantSkin::Set(const PlantArtRecipe& recipe, int stage, const QColor& planterColor, const QString& pattern) {
   planterColor_ = planterColor;
+  stage_ = stage;
   background->SetArt(PlantPainter::Layer(recipe, stage, PlantLayer::Background, planterColor, pattern, Box()));
   planter->SetArt(PlantPainter::Layer(recipe, stage, PlantLayer::Planter, planterColor, pattern, Box()));
   highlight->SetArt(PlantPainter::Layer(recipe, stage, PlantLayer::Highlight, planterColor, pattern, Box()));
   foreground->SetArt(PlantPainter::Layer(recipe, stage, PlantLayer::Foreground, planterColor, pattern, Box()));
+  whole->SetArt(PlantPainter::Whole(recipe, stage, planterColor, pattern, Box()));
 }
 
 void PlantSkin::SetPlanter(const PlantArtRecipe& recipe, const QColor& planterColor, const QString& pattern) {
   planterColor_ = planterColor;
   planter->SetArt(PlantPainter::Layer(recipe, 0, PlantLayer::Planter, planterColor, pattern, Box()));
+  whole->SetArt(PlantPainter::Whole(recipe, stage_, planterColor, pattern, Box()));
 }
 
 void PlantSkin::PlaceAnimation() {
-  auto* group = new QParallelAnimationGroup(this);
-  for (ArtItem* a : layers()) group->addAnimation(Tween::Make(a, "opacity", 1.0, 0.25, QEasingCurve::Linear, 0.0));
-  group->start(QAbstractAnimation::DeleteWhenStopped);
-  fade_.Start(group);
+  fade_.Start(Tween::To(this, "opacity", 1.0, 0.25, QEasingCurve::Linear, 0.0));
 }
 
 void PlantSkin::BeginLevelUpAnimation() {
   fade_.Complete();
+  UseLayers(true);
   const auto from = layers();
   const auto to = animatedLayers();
   for (size_t i = 0; i < from.size(); ++i) {
@@ -70,6 +78,7 @@ void PlantSkin::LevelUpAnimation() {
   for (ArtItem* a : animatedLayers()) group->addAnimation(Tween::Make(a, "opacity", 0.0, 1.0, QEasingCurve::Linear, 1.0));
   Tween::OnFinished(group, this, [this] {
     for (ArtItem* a : animatedLayers()) a->hide();
+    if (!highlighted_) UseLayers(false);
   });
   group->start(QAbstractAnimation::DeleteWhenStopped);
   fade_.Start(group);
@@ -77,6 +86,8 @@ void PlantSkin::LevelUpAnimation() {
 
 void PlantSkin::Highlight() {
   fade_.Complete();
+  highlighted_ = true;
+  UseLayers(true);
   origin = planterColor_;
   const QColor grey(150, 150, 150);
   for (ArtItem* a : {background, highlight, foreground}) Tween::To(a, "tint", grey, 0.25);
@@ -85,7 +96,12 @@ void PlantSkin::Highlight() {
 }
 
 void PlantSkin::UnHighlight() {
-  for (ArtItem* a : {background, highlight, foreground, planter}) Tween::To(a, "tint", QColor(Qt::white), 0.25);
+  highlighted_ = false;
+  QAbstractAnimation* last = nullptr;
+  for (ArtItem* a : {background, highlight, foreground, planter}) last = Tween::To(a, "tint", QColor(Qt::white), 0.25);
+  Tween::OnFinished(last, this, [this] {
+    if (!highlighted_) UseLayers(false);
+  });
   setZValue(0);
 }
 

@@ -1,6 +1,7 @@
 // The four art layers of a plant (background, planter, highlight,
 // foreground) for one growth stage, with the copies used to cross-fade to
-// the next stage, and the grey highlight the plant mover uses.
+// the next stage, and the grey highlight the plant mover uses. At rest the
+// four are shown as one piece of art, which costs a quarter of the drawing.
 #pragma once
 
 #include <QColor>
@@ -19,6 +20,7 @@ class PlantSkin final : public LayerItem {
  public:
   explicit PlantSkin(QGraphicsItem* parent);
 
+  ArtItem* whole;
   ArtItem* background;
   ArtItem* planter;
   ArtItem* highlight;
@@ -35,7 +37,7 @@ class PlantSkin final : public LayerItem {
   void SetPlanter(const PlantArtRecipe& recipe, const QColor& planterColor, const QString& pattern);
   std::array<ArtItem*, 4> layers() const { return {background, planter, highlight, foreground}; }
 
-  // The layers fade in from nothing (the drop itself is the plant's).
+  // The plant fades in from nothing (the drop itself is the plant's).
   void PlaceAnimation();
   // Copies the shown stage to the cross-fade layers; call before Set.
   void BeginLevelUpAnimation();
@@ -45,10 +47,14 @@ class PlantSkin final : public LayerItem {
   void UnHighlight();
 
  private:
+  // Shows the separate layers (while they animate) or the single piece.
+  void UseLayers(bool on);
   std::array<ArtItem*, 4> animatedLayers() const {
     return {background_animated, planter_animated, highlight_animated, foreground_animated};
   }
   QColor planterColor_ = Qt::white;
+  bool highlighted_ = false;
+  int stage_ = 0;
   Tween::Slot fade_;
 };
 

@@ -2,6 +2,7 @@
 // levels, the planter colour of later copies, seeds and hanging plants.
 #include "core/StringExtension.h"
 #include "core/Timer.h"
+#include "events/TutorialHooks.h"
 #include "economy/scene/Plus.h"
 #include "garden/PlanterColors.h"
 #include "garden/scene/FloorPlace.h"
@@ -149,6 +150,19 @@ TEST_F(PlantTest, ASeedHasNoTouchAreaAndGrowsWhenAccelerated) {
   EXPECT_EQ(plant->skinIndex, 1);
   EXPECT_EQ(plant->acceptedMouseButtons(), Qt::LeftButton);
   EXPECT_EQ(p->value, PlantData::GetValue(p->info->valueIndex, 1));
+}
+
+TEST_F(PlantTest, TheGuidesFirstSeedGrowsAtOnceAndOnlyOnce) {
+  TutorialHooks::isOnStep = [](TutorialStep s) { return s == TutorialStep::ClickOnPlacePlant; };
+  auto seed = FirstRecord();
+  base().itemToPlace() = seed;
+  base().ShowPlaceHolders();
+  ASSERT_TRUE(H().Tap("FloorPlace.0.1"));
+  TutorialHooks::isOnStep = nullptr;
+  EXPECT_EQ(seed->level, 1);
+  EXPECT_EQ(PlantOf(*seed)->skinIndex, 1);
+  H().StepSeconds(10);
+  EXPECT_EQ(seed->level, 1);
 }
 
 TEST_F(PlantTest, HangingPlantsHangHigher) {

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "garden/PlantInfoManager.h"
+#include "garden/PlanterColors.h"
+
 namespace verdelle::Palette {
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
@@ -36,11 +39,15 @@ ButtonColors Button(ButtonStyle style) {
 }
 
 QColor OverlayColor(const QColor& planter) {
-  // Light planters get a deeper tone of themselves, dark ones a pale one.
-  const bool light = planter.lightnessF() > 0.72;
-  QColor c = light ? Darker(planter, 0.22) : Lighter(planter, 0.45);
-  c.setAlphaF(0.85f);
-  return c;
+  // The pattern colour is a rule of the planters; the painter only converts.
+  const ColorRgba o = PlanterColors::OverlayColor(
+      {static_cast<float>(planter.redF()), static_cast<float>(planter.greenF()), static_cast<float>(planter.blueF()),
+       static_cast<float>(planter.alphaF())},
+      PlantInfoManager::Instance().planterColors);
+  QColor out;
+  out.setRgbF(std::clamp(o.r, 0.0f, 1.0f), std::clamp(o.g, 0.0f, 1.0f), std::clamp(o.b, 0.0f, 1.0f),
+              std::clamp(o.a, 0.0f, 1.0f));
+  return out;
 }
 
 ShelfColors Shelf(const QColor& board) {
