@@ -10,7 +10,7 @@ failures=0
 fail() { echo "plant list screenshot: $*" >&2; failures=$((failures + 1)); }
 
 [[ -x "$build/verdelle" ]] || { echo "no game binary; skipped"; exit 0; }
-"$build/verdelle-save" --data-dir "$dir/data" import "$here/../data/menus/mid-game.json" > /dev/null ||
+"$build/verdelle-save" --data-dir "$dir/data" import "$here/../../docs/screenshots/mid-game.json" > /dev/null ||
   fail "the mid-game save does not import"
 QT_QPA_PLATFORM=offscreen "$build/verdelle" --data-dir "$dir/data" --offline --open-plants \
   --screenshot "$dir/list.png" > "$dir/out" 2> "$dir/err" || fail "the game did not write the screenshot: $(tail -3 "$dir/err")"

@@ -34,7 +34,7 @@ namespace verdelle {
 namespace {
 
 constexpr double kClosedY = Canvas::kHeight - List::kTabBarHeight;
-constexpr QSizeF kTab{210, 176};
+constexpr QSizeF kTab{204, 156};
 constexpr double kDragThreshold = 30;
 
 // The panel's body: it takes the drags that close the panel.
@@ -80,10 +80,10 @@ ListSection* List::MakeSection(const QString& name, int icon, bool withContent) 
   parts.activeBackground->setObjectName(name + ".ActiveBackground");
   parts.activeBackground->setPos(base->pos());
   parts.button = new Button(tab, name + ".Button", ListArt::Tab(static_cast<TabIcon>(icon), kTabSize));
-  parts.button->setPos(0, kTabBarHeight - kTabSize / 2 - 16);
+  parts.button->setPos(0, kTabBarHeight - kTabSize / 2 - 10);
   parts.badge = new ArtItem(UiPainter::Badge(58), tab);
   parts.badge->setObjectName(name + ".Badge");
-  parts.badge->setPos(62, parts.button->pos().y() - 50);
+  parts.badge->setPos(60, parts.button->pos().y() - 44);
   parts.badgeNew = new ArtItem(ListArt::Badge(QColor(0x4D, 0xB4, 0x49), 58), tab);
   parts.badgeNew->setObjectName(name + ".BadgeNew");
   parts.badgeNew->setPos(parts.badge->pos());
@@ -130,7 +130,7 @@ List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), and
   auto* worldBase = new ArtItem(UiPainter::Tab(kTab, false), worldTab);
   worldBase->setPos(0, kTabBarHeight - kTab.height() / 2);
   world = new WorldListButton(worldTab, kTabSize);
-  world->setPos(0, kTabBarHeight - kTabSize / 2 - 16);
+  world->setPos(0, kTabBarHeight - kTabSize / 2 - 10);
   connect(world, &Button::dragged, this, [this] { OnDrag(); });
 
   hideButton = new Button(rect, "List.Close", UiPainter::CloseButton(120));

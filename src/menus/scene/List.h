@@ -25,9 +25,9 @@ class List final : public QGraphicsObject {
   Q_PROPERTY(double position READ position WRITE SetPosition)
  public:
   // Canvas sizes of the panel.
-  static constexpr double kTabBarHeight = 190;
+  static constexpr double kTabBarHeight = 170;
   static constexpr double kBodyHeight = 880;
-  static constexpr double kTabSize = 150;
+  static constexpr double kTabSize = 136;
   // Canvas units per unit of the slide position (deltaY = 400 lifts the body into view).
   static constexpr double kCanvasPerUnit = kBodyHeight / 400.0;
   static constexpr int kSlideMs = 750;
