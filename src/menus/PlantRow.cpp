@@ -101,11 +101,21 @@ PlantRow::Labels PlantRow::UpdateLabels() const {
 
 bool PlantRow::AtTopLevel() const { return data && data->planted && data->level >= kTop; }
 
+double PlantRow::PriceNow() const {
+  const int32_t rank = info_->valueIndex;
+  if (!hasPlant) return PlantData::GetPrice(rank, 1) * DecorationPowers::Current(3);
+  if (!data || !data->planted) return price;
+  // A seed's price is what its first level will cost, so the count can tell
+  // the moment it grows.
+  const int32_t level = data->level;
+  const int32_t effective = level > 0 ? level + 50 * currentPlantIndex : 50 * currentPlantIndex + 1;
+  return PlantData::GetPrice(rank, effective) * DecorationPowers::Current(4);
+}
+
 PlantRow::Decision PlantRow::Decide() const {
   using S = UpgradeButtonState;
-  const int32_t rank = info_->valueIndex;
+  const double p = PriceNow();
   if (!hasPlant) {
-    const double p = PlantData::GetPrice(rank, 1) * DecorationPowers::Current(3);
     if (PlayerLevel() < info_->levelRequired) return {S::RequireLevel, p, Format("{0}级解锁", info_->levelRequired)};
     if (IsSeasonal(info_->type)) return {S::WatchToUnlockAvailable, p, ""};
     // During the first tutorial step only the first kind may be bought.
@@ -114,12 +124,8 @@ PlantRow::Decision PlantRow::Decide() const {
     return {locked || short_ ? S::PlantBuyNotAvailable : S::PlantBuyAvailable, p,
             BuyPrefix(Bubble()) + StringExtension::ToCurrency(p)};
   }
-  if (!data || !data->planted) return {S::PlantFree, price, ""};
-  // A seed's price is what its first level will cost, so the count can tell
-  // the moment it grows.
+  if (!data || !data->planted) return {S::PlantFree, p, ""};
   const int32_t level = data->level;
-  const int32_t effective = level > 0 ? level + 50 * currentPlantIndex : 50 * currentPlantIndex + 1;
-  const double p = PlantData::GetPrice(rank, effective) * DecorationPowers::Current(4);
   if (level == 0) return {S::AccelerateAvailable, p, ""};
   if (level >= kTop) return {S::MaxLevel, p, ""};  // only until UpdateButton moves on
   return {p <= Oxygen() ? S::UpgradeAvailable : S::UpgradeNotAvailable, p,
@@ -163,7 +169,7 @@ bool PlantRow::CanBuyOrUpgrade() const {
   if (!allocated || PlayerLevel() < info_->levelRequired || !CurrentIsland()) return false;
   if (data && (data->level <= 0 || !data->planted || data->level >= kTop)) return false;
   if (hasPlant && !data) return false;
-  const double p = Decide().price;
+  const double p = PriceNow();
   return p >= 0 && p <= Oxygen();
 }
 

@@ -53,8 +53,6 @@ class PlantRow {
   void Check() { UpdateButton(); }
 
   const PlantInfo& info() const { return *info_; }
-  // The seasonal row moves to the world's own entry once the kind is taken.
-  void SetInfo(const PlantInfo* kind) { info_ = kind; }
 
   Labels UpdateLabels() const;
   // Decides state, price and text; a copy at the top level first makes the
@@ -104,7 +102,8 @@ class PlantRow {
     double price;
     std::string text;
   };
-  // The state and price now, without changing anything.
+  // The price of the row's next action now, and with it state and text; neither changes anything.
+  double PriceNow() const;
   Decision Decide() const;
   bool AtTopLevel() const;
   bool TenStepsAffordable(const TenSteps& steps) const;

@@ -12,6 +12,7 @@ fail() { echo "plant list screenshot: $*" >&2; failures=$((failures + 1)); }
 [[ -x "$build/verdelle" ]] || { echo "no game binary; skipped"; exit 0; }
 "$build/verdelle-save" --data-dir "$dir/data" import "$here/../../docs/screenshots/mid-game.json" > /dev/null ||
   fail "the mid-game save does not import"
+"$build/verdelle-save" --data-dir "$dir/data" check > /dev/null || fail "the mid-game save does not read cleanly"
 QT_QPA_PLATFORM=offscreen "$build/verdelle" --data-dir "$dir/data" --offline --open-plants \
   --screenshot "$dir/list.png" > "$dir/out" 2> "$dir/err" || fail "the game did not write the screenshot: $(tail -3 "$dir/err")"
 grep -q "wrote $dir/list.png (540x960)" "$dir/out" || fail "unexpected output: $(cat "$dir/out")"

@@ -8,6 +8,7 @@
 
 #include "core/Main.h"
 #include "core/scene/GamePlay.h"
+#include "economy/scene/TopBar.h"
 #include "events/TutorialHooks.h"
 #include "garden/GardenHooks.h"
 #include "garden/scene/FloorBase.h"
@@ -202,9 +203,8 @@ void List::Slide(double to, std::function<void()> done) {
   disconnect(slide_, &QPropertyAnimation::finished, this, nullptr);
   slide_->setStartValue(position_);
   slide_->setEndValue(to);
-  connect(slide_, &QPropertyAnimation::finished, this, [this, done = std::move(done)] {
+  connect(slide_, &QPropertyAnimation::finished, this, [done = std::move(done)] {
     if (done) done();
-    OnSlideEnded.Raise();
   });
   slide_->start();
 }
@@ -328,7 +328,11 @@ void List::CheckButtonsAvailable() {
   if (tabs.starterBadge) plants->ShowBadge(true);
   world->CheckLevelUp();
   shop->button->parentItem()->setVisible(tabs.shopTab);
-  if (tabs.shopTab && shopTabShown) shopTabShown();
+  if (tabs.shopTab) {
+    // The side buttons join later; the top bar follows the shop at once.
+    if (shopTabShown) shopTabShown();
+    if (TopBar* bar = TopBar::Instance()) bar->SwitchTopBars();
+  }
   boosters->button->parentItem()->setVisible(tabs.boostersTab);
   decorations->button->parentItem()->setVisible(tabs.decorationsTab);
   LayoutTabs();

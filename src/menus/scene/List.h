@@ -77,9 +77,7 @@ class List final : public QGraphicsObject {
   static inline std::function<void()> shopWindowShowNoCrystals;
   static inline std::function<bool()> customizationActive;
   static inline std::function<void()> customizationDeactivate;
-  static inline std::function<void()> shopTabShown;  // side buttons and top bar follow the shop tab
-  // Raised when a slide ends.
-  Event OnSlideEnded;
+  static inline std::function<void()> shopTabShown;  // the side buttons follow the shop tab
 
   QRectF boundingRect() const override { return {}; }
   void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}

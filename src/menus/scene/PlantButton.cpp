@@ -102,7 +102,12 @@ void PlantButton::UpdateLabels() {
   levelLabel->SetText(Q(l.level));
   descriptionLabel->setVisible(l.descriptionShown);
   descriptionLabel->SetText(Q(l.description));
-  descriptionLabel->SetColor(l.descriptionSpecial ? descriptionSpecialColor : descriptionNormalColor);
+  // A colour set again would draw the label again; rows refresh every frame.
+  const QColor colour = l.descriptionSpecial ? descriptionSpecialColor : descriptionNormalColor;
+  if (colour != descriptionColor_) {
+    descriptionColor_ = colour;
+    descriptionLabel->SetColor(colour);
+  }
 }
 
 void PlantButton::UpdateButton() {

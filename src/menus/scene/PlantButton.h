@@ -56,6 +56,7 @@ class PlantButton final : public CheckButton {
  private:
   void Handle(const PlantRow::Outcome& outcome);
   PlantRow row_;
+  QColor descriptionColor_;
   QSequentialAnimationGroup* highlight_ = nullptr;
 };
 

@@ -84,12 +84,6 @@ void PlantListSection::HideBadge() {
   if (badgeNew) badgeNew->setVisible(false);
 }
 
-PlantButton* PlantListSection::RowOf(int kindIndex) const {
-  for (PlantButton* row : rows_)
-    if (row->row().info().index == kindIndex) return row;
-  return nullptr;
-}
-
 void PlantListSection::Highlight(int index) {
   const auto it = std::find_if(rows_.begin(), rows_.end(), [&](PlantButton* r) { return r->row().info().index == index; });
   if (it == rows_.end() || !scrollRect) return;

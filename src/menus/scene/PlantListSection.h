@@ -32,7 +32,6 @@ class PlantListSection final : public ListSection {
   void DidScroll();
 
   const std::vector<PlantButton*>& rows() const { return rows_; }
-  PlantButton* RowOf(int kindIndex) const;
 
   QColor badgeColorPlant{0x4D, 0xB4, 0x49};
   QColor badgeColorUpgrade{0x3E, 0x9E, 0xE4};

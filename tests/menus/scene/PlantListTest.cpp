@@ -9,6 +9,7 @@
 #include "events/scene/TipPopup.h"
 #include "garden/scene/PlantWaiting.h"
 #include "platform/qt/AppLifecycle.h"
+#include "platform/qt/art/ArtItem.h"
 
 namespace verdelle {
 namespace {
@@ -279,6 +280,25 @@ TEST_F(PlantListTest, WithoutAFreePlaceTheSeedStaysChosenWithATip) {
 
 namespace verdelle {
 namespace {
+
+TEST_F(PlantListTest, PointingAtAKindScrollsToItsRowAndFlashesIt) {
+  const int last = static_cast<int>(plants().rows().size()) - 1;
+  ASSERT_GT(last, 20);
+  EXPECT_FALSE(Row(last).isVisible()) << "rows far below the view are culled";
+  EXPECT_TRUE(Row(0).isVisible());
+  list().Highlight(Row(30).row().info().index);
+  H().StepSeconds(0.35);
+  EXPECT_TRUE(list().isActive);
+  EXPECT_TRUE(Row(30).isVisible());
+  EXPECT_FALSE(Row(0).isVisible());
+  const QPointF at = Row(30).mapToItem(plants().scrollRect, QPointF(0, 0));
+  EXPECT_NEAR(at.y(), 0, 30) << "the row stands at the top of the view";
+  EXPECT_EQ(Row(30).highlightBg->opacity(), 0);
+  H().StepSeconds(1.6);
+  EXPECT_GT(Row(30).highlightBg->opacity(), 0.8);
+  H().StepSeconds(1.6);
+  EXPECT_LT(Row(30).highlightBg->opacity(), 0.1);
+}
 
 TEST_F(PlantListTest, TheOpenListAsRendered) {
   data().level = 12;
