@@ -5,6 +5,7 @@
 // state must come back whole after a restart. It prints what it reached so
 // the pace of the authored level requirements can be judged.
 #include <cstdio>
+#include <cstdlib>
 
 #include "economy/scene/LevelUpPopup.h"
 #include "economy/scene/TopBar.h"
@@ -117,7 +118,9 @@ TEST_F(GreedyPlayerTest, AnHourOfPlayAndARestart) {
   Reached r;
   // Nobody watches the hour: the window is not painted while it runs.
   H().view().hide();
-  const int frames = static_cast<int>((std::getenv("GREEDY_SECONDS") ? std::atof(std::getenv("GREEDY_SECONDS")) : 3600) / kFrame);
+  // GREEDY_SECONDS plays longer or shorter, to judge the pace of other stretches.
+  const double seconds = std::getenv("GREEDY_SECONDS") ? std::atof(std::getenv("GREEDY_SECONDS")) : 3600;
+  const int frames = static_cast<int>(seconds / kFrame);
   for (int f = 0; f < frames; ++f) {
     H().Step(1, kFrame);
     if (f % 4 == 0) Turn(r);
@@ -130,9 +133,9 @@ TEST_F(GreedyPlayerTest, AnHourOfPlayAndARestart) {
   H().view().show();
   const Reached end = Measure();
   std::printf(
-      "[greedy] after an hour: level %d, oxygen %s, kinds %d, plants %d (levels %d), floors %d; bought %d kinds, "
+      "[greedy] after %.0f s: level %d, oxygen %s, kinds %d, plants %d (levels %d), floors %d; bought %d kinds, "
       "%d levels, %d seeds grown at once, %d floors, %d level-ups\n",
-      end.level, StringExtension::ToCurrency(end.oxygen).c_str(), end.kinds, end.copies, end.levels, end.floors,
+      seconds, end.level, StringExtension::ToCurrency(end.oxygen).c_str(), end.kinds, end.copies, end.levels, end.floors,
       r.bought, r.levelled, r.accelerated, r.floorsBought, r.levelUps);
   // The game moved on: several kinds, levels bought, the player's level rose.
   EXPECT_GT(end.level, 5);
