@@ -111,12 +111,6 @@ void RichTextLabel::SetOutline(const QColor& c, double width) {
   Changed();
 }
 
-void RichTextLabel::SetShadow(const QColor& c, QPointF offset) {
-  shadow_ = c;
-  shadowOffset_ = offset;
-  Changed();
-}
-
 QSizeF RichTextLabel::size() const {
   if (!sizeValid_) {
     const auto doc = Document(markup_, fontSize_, color_, bold_, align_, width_);
@@ -132,9 +126,7 @@ QRectF RichTextLabel::boundingRect() const {
   double x = -s.width() / 2;
   if (align_ & Qt::AlignLeft) x = 0;
   if (align_ & Qt::AlignRight) x = -s.width();
-  QRectF r(x, -s.height() / 2, s.width(), s.height());
-  if (shadow_.isValid()) r = r.united(r.translated(shadowOffset_));
-  return r;
+  return {x, -s.height() / 2, s.width(), s.height()};
 }
 
 QImage RichTextLabel::Render(double scale) const {
@@ -185,7 +177,6 @@ void RichTextLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
   if (align_ & Qt::AlignLeft) x = 0;
   if (align_ & Qt::AlignRight) x = -s.width();
   const QRectF target(x, -s.height() / 2, s.width(), s.height());
-  if (shadow_.isValid()) painter->drawImage(target.translated(shadowOffset_), Tinted(cache_, shadow_));
   painter->drawImage(target, cache_);
 }
 

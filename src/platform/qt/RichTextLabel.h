@@ -28,7 +28,6 @@ class RichTextLabel : public QGraphicsObject {
   void SetWidth(double width);
   // A rim around the glyphs (titles on coloured headers); width 0 removes it.
   void SetOutline(const QColor& c, double width);
-  void SetShadow(const QColor& c, QPointF offset);
 
   QSizeF size() const;
   QRectF boundingRect() const override;
@@ -47,8 +46,6 @@ class RichTextLabel : public QGraphicsObject {
   double width_ = 0;
   QColor outline_;
   double outlineWidth_ = 0;
-  QColor shadow_;
-  QPointF shadowOffset_;
   mutable QSizeF size_;
   mutable bool sizeValid_ = false;
   QImage cache_;
