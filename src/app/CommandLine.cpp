@@ -24,6 +24,8 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
       c.offline = true;
     } else if (a == "--mute") {
       c.mute = true;
+    } else if (a == "--open-plants") {
+      c.openPlants = true;
     } else if (a == "--data-dir") {
       c.dataDir = value(a);
     } else if (a == "--screenshot") {
@@ -65,6 +67,7 @@ QString CommandLine::HelpText() {
       "                     write what the window would show to FILE (PNG) and exit\n"
       "  --frames N         frames to run before the screenshot (default 90, 60 per second)\n"
       "  --size WxH         window size for the screenshot (default 540x960)\n"
+      "  --open-plants      open the plant list before the screenshot\n"
       "  --art-sheet PREFIX write sheets of the game's art to PREFIX-*.png and exit\n"
       "  --channel NAME     the distribution channel (\"test\" and \"testad\" switch test modes on)\n"
       "  --time-url URL     a network-time address (up to three; none by default)\n"

@@ -10,7 +10,9 @@
 #include "events/scene/NowLaterPopup.h"
 #include "events/scene/Popup_Base.h"
 #include "events/scene/TipPopup.h"
+#include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Garden.h"
+#include "menus/scene/List.h"
 #include "platform/PlatformServices.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/FrameAnimationDriver.h"
@@ -42,6 +44,8 @@ std::unique_ptr<AudioOutput> MachineAudio() {
 Game::Game(GameOptions options) {
   // A new run: the back key's clock starts again with the frame clock.
   AndroidBackButtonHandler::ResetForNewRun();
+  // The free-levels offer is not saved: a run starts with its first wait.
+  PlantUpgradeOffer::Reset();
   Popup_Base::initialCheck = false;
   Main::Hooks hooks = GameHooks::Create();
   if (options.serviceHooks) options.serviceHooks(hooks);
@@ -75,6 +79,7 @@ void Game::LoadScene() {
   UnloadScene();
   gamePlay_ = std::make_unique<GamePlay>();
   garden_ = std::make_unique<Garden>(*scene_);
+  new List(scene_->interface());
   QGraphicsItem* layer = scene_->popups();
   new ConfirmationPopup(layer);
   new NowLaterPopup(layer);

@@ -10,6 +10,8 @@
 #include "app/Game.h"
 #include "core/Main.h"
 #include "core/MyLog.h"
+#include "menus/scene/List.h"
+#include "menus/scene/PlantListSection.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
 #include "platform/SqliteStore.h"
@@ -38,6 +40,8 @@ int Screenshot(Game& game, GameView& view, const CommandLine& options) {
   view.resize(options.size);
   view.show();
   for (int i = 0; i < options.frames; ++i) {
+    // Once the scene has started, the plant list is opened as a tap on its tab would.
+    if (options.openPlants && i == 2 && List::Instance()) List::Instance()->Set(List::Instance()->plants);
     QCoreApplication::processEvents();
     game.main().Tick(1.0f / FrameLoop::kTargetFrameRate);
   }

@@ -13,6 +13,9 @@ class PlantView {
   // the plant has started, or at once.
   virtual void LevelIncreased() {}
   virtual void LevelIncreasedNow() {}
+  // A seed grows at once, for free: its wait ends, the level rises and the
+  // plant shows that it has grown.
+  virtual void Accelerate() {}
 };
 
 class DecorationView {

@@ -13,11 +13,24 @@ struct TutorialHooks {
   static inline std::function<bool()> isGuiding;
   static inline std::function<bool(TutorialStep)> isOnStep;
   static inline std::function<void(TutorialStep)> activate;
+  // Lets the guide cover the screen again or not; the drag hints over the
+  // bottom panel.
+  static inline std::function<void(bool)> maybeGuiding;
+  static inline std::function<void(bool)> listGestures;
 
   static bool IsGuiding() { return isGuiding && isGuiding(); }
   static bool IsOnStep(TutorialStep step) { return isOnStep && isOnStep(step); }
   static void Activate(TutorialStep step) {
     if (activate) activate(step);
+  }
+  static void MaybeGuiding(bool on) {
+    if (maybeGuiding) maybeGuiding(on);
+  }
+  static void ShowListGesturesIfNeccessary() {
+    if (listGestures) listGestures(true);
+  }
+  static void HideListGesturesIfNeccessary() {
+    if (listGestures) listGestures(false);
   }
 };
 

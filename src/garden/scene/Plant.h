@@ -53,7 +53,7 @@ class Plant final : public FloorPlaceItem, public PlantView {
   void ChangeSkin(int index, bool animated);
   void Place();
   void PlaceFromArchive();
-  void Accelerate();
+  void Accelerate() override;
   void GrownFromSeed();
   // The production effect of a tick.
   void AddBubbles();

@@ -102,6 +102,9 @@ void GameHarness::Step(int frames, float dt) {
     game_->main().Tick(dt);
   }
   QCoreApplication::processEvents();
+  // Outside an event loop processEvents leaves deleteLater's requests queued;
+  // the game's loop would have carried them out by now.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void GameHarness::StepSeconds(double seconds) {

@@ -1,0 +1,42 @@
+// Installing the growth display and the offer bubble.
+#include "garden/scene/PlantDisplays.h"
+
+#include "garden/GardenHooks.h"
+#include "garden/PlantUpgradeOffer.h"
+#include "garden/scene/FloorBase.h"
+#include "garden/scene/Plant.h"
+#include "garden/scene/PlantUpgrade.h"
+#include "garden/scene/PlantWaiting.h"
+
+namespace verdelle {
+
+PlantDisplays::PlantDisplays(QObject* parent) : QObject(parent) {
+  Plant::waitingFactory = [](Plant& plant) -> PlantWaitingView* { return new PlantWaiting(plant); };
+  GardenHooks::checkPlantUpgrade = [] {
+    if (FloorBase* base = FloorBase::Instance()) PlantUpgradeOffer::CheckPlantUpgrade(base->column());
+  };
+  changed_ = PlantUpgradeOffer::OnChanged.Subscribe([this] { OfferChanged(); });
+}
+
+PlantDisplays::~PlantDisplays() {
+  Plant::waitingFactory = nullptr;
+  GardenHooks::checkPlantUpgrade = nullptr;
+  delete bubble_;
+}
+
+void PlantDisplays::OfferChanged() {
+  // An ended offer's bubble hides itself; it goes when the next one starts.
+  if (!PlantUpgradeOffer::isWaitingUpgrade) return;
+  const auto& offered = PlantUpgradeOffer::offered();
+  if (bubble_ && bubble_->record() == offered) return;
+  delete bubble_;
+  auto* plant = offered ? dynamic_cast<Plant*>(offered->plant) : nullptr;
+  if (!plant) {
+    // Nothing on screen to carry the bubble.
+    PlantUpgradeOffer::StopWait();
+    return;
+  }
+  bubble_ = new PlantUpgrade(*plant);
+}
+
+}  // namespace verdelle

@@ -1,0 +1,27 @@
+// The plant's progress bar.
+#include "garden/scene/PlantProgressBar.h"
+
+#include <algorithm>
+
+#include "menus/scene/ListArt.h"
+#include "platform/qt/art/ArtItem.h"
+
+namespace verdelle {
+
+PlantProgressBar::PlantProgressBar(QGraphicsItem* parent, const QString& name) : QGraphicsObject(parent) {
+  setObjectName(name);
+  bg = new ArtItem(ListArt::BarTrack(QSizeF(kWidth, kHeight)), this);
+  bg->setObjectName(name + ".Background");
+  fill = new ArtItem(ListArt::BarFill(QSizeF(kWidth, kHeight), QColor(0x6C, 0xC8, 0x4E)), this);
+  fill->setObjectName(name + ".Fill");
+  fill->SetAnchor(QPointF(0, 0.5));
+  fill->setPos(minMaskX, 0);
+  SetAmount(0);
+}
+
+void PlantProgressBar::SetAmount(float fraction) {
+  amount_ = std::clamp(fraction, 0.0f, 1.0f);
+  fill->setTransform(QTransform::fromScale(std::max(0.001f, amount_), 1));
+}
+
+}  // namespace verdelle

@@ -1,0 +1,390 @@
+// Opening, closing and switching the bottom panel, and its tabs.
+#include "menus/scene/List.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <cmath>
+
+#include "core/Main.h"
+#include "core/scene/GamePlay.h"
+#include "economy/scene/TopBar.h"
+#include "events/TutorialHooks.h"
+#include "garden/GardenHooks.h"
+#include "garden/scene/FloorBase.h"
+#include "garden/scene/PlantDisplays.h"
+#include "menus/ListTabs.h"
+#include "menus/PanelHooks.h"
+#include "menus/scene/ListArt.h"
+#include "menus/scene/ListSection.h"
+#include "menus/scene/PlantListSection.h"
+#include "menus/scene/ScrollView.h"
+#include "menus/scene/WorldListButton.h"
+#include "platform/Device.h"
+#include "platform/qt/Button.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/LayerItem.h"
+#include "platform/qt/RichTextLabel.h"
+#include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/Palette.h"
+#include "platform/qt/art/UiPainter.h"
+#include "services/SoundBase.h"
+#include "services/ZarnJsonData.h"
+
+namespace verdelle {
+namespace {
+
+constexpr double kClosedY = Canvas::kHeight - List::kTabBarHeight;
+constexpr QSizeF kTab{204, 156};
+constexpr double kDragThreshold = 30;
+
+// The panel's body: it takes the drags that close the panel.
+class PanelBody final : public ArtItem {
+ public:
+  PanelBody(QGraphicsItem* parent, std::function<void()> onDrag)
+      : ArtItem(ListArt::Body(QSizeF(Canvas::kWidth, List::kBodyHeight + 260)), parent), onDrag_(std::move(onDrag)) {
+    setObjectName("List.Body");
+    SetAnchor(QPointF(0, 0));
+    setAcceptedMouseButtons(Qt::LeftButton);
+  }
+
+ protected:
+  void mousePressEvent(QGraphicsSceneMouseEvent* e) override {
+    pressAt_ = e->scenePos();
+    dragged_ = false;
+  }
+  void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override {
+    const QPointF d = e->scenePos() - pressAt_;
+    if (!dragged_ && std::hypot(d.x(), d.y()) > kDragThreshold) {
+      dragged_ = true;
+      onDrag_();
+    }
+  }
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent*) override {}
+
+ private:
+  std::function<void()> onDrag_;
+  QPointF pressAt_;
+  bool dragged_ = false;
+};
+
+bool Defaults_FTUE() { return ZarnJsonData::data.Defaults.FTUE_Enable; }
+
+}  // namespace
+
+ListSection* List::MakeSection(const QString& name, int icon, bool withContent) {
+  ListSection::Parts parts;
+  auto* tab = new LayerItem(rect, name + ".Tab");
+  auto* base = new ArtItem(UiPainter::Tab(kTab, false), tab);
+  base->setPos(0, kTabBarHeight - kTab.height() / 2);
+  parts.activeBackground = new ArtItem(UiPainter::Tab(kTab, true), tab);
+  parts.activeBackground->setObjectName(name + ".ActiveBackground");
+  parts.activeBackground->setPos(base->pos());
+  parts.button = new Button(tab, name + ".Button", ListArt::Tab(static_cast<TabIcon>(icon), kTabSize));
+  parts.button->setPos(0, kTabBarHeight - kTabSize / 2 - 10);
+  parts.badge = new ArtItem(UiPainter::Badge(58), tab);
+  parts.badge->setObjectName(name + ".Badge");
+  parts.badge->setPos(60, parts.button->pos().y() - 44);
+  parts.badgeNew = new ArtItem(ListArt::Badge(QColor(0x4D, 0xB4, 0x49), 58), tab);
+  parts.badgeNew->setObjectName(name + ".BadgeNew");
+  parts.badgeNew->setPos(parts.badge->pos());
+  parts.section = new LayerItem(rect, name + ".Section");
+  parts.section->setPos(0, kTabBarHeight);
+  if (withContent) {
+    parts.scrollRect = new ScrollView(parts.section, name + ".Scroll", QSizeF(Canvas::kWidth - 40, kBodyHeight - 34));
+    parts.scrollRect->setPos(20, 22);
+  } else {
+    // The section's rows join with the part that fills it.
+    auto* note = new RichTextLabel(parts.section, name + ".Empty");
+    note->SetFontSize(Palette::kBodyFont);
+    note->SetColor(Palette::Lighter(Palette::Color(Palette::kTextDark), 0.45));
+    note->SetText(QStringLiteral("即将开放"));
+    note->setPos(Canvas::kWidth / 2, kBodyHeight * 0.4);
+  }
+  ListSection* section = nullptr;
+  if (withContent) {
+    section = new PlantListSection(parts, this);
+  } else {
+    section = new ListSection(name, parts, this);
+  }
+  connect(parts.button, &Button::clicked, this, [this, section] { Set(section); });
+  connect(parts.button, &Button::dragged, this, [this] { OnDrag(); });
+  return section;
+}
+
+List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), androidBackButtonHandler([this] { Hide(); }) {
+  setObjectName("List");
+  setZValue(20);
+  instance_ = this;
+  new PlantDisplays(this);
+  rect = new LayerItem(this, "List.Rect");
+  auto* body = new PanelBody(rect, [this] { OnDrag(); });
+  body->setPos(0, kTabBarHeight);
+
+  plants = static_cast<PlantListSection*>(MakeSection("List.Plants", static_cast<int>(TabIcon::Plants), true));
+  boosters = MakeSection("List.Boosters", static_cast<int>(TabIcon::Boosters), false);
+  shop = MakeSection("List.Shop", static_cast<int>(TabIcon::Shop), false);
+  decorations = MakeSection("List.Decorations", static_cast<int>(TabIcon::Decorations), false);
+  currentSection = plants;
+
+  auto* worldTab = new LayerItem(rect, "List.World.Tab");
+  auto* worldBase = new ArtItem(UiPainter::Tab(kTab, false), worldTab);
+  worldBase->setPos(0, kTabBarHeight - kTab.height() / 2);
+  world = new WorldListButton(worldTab, kTabSize);
+  world->setPos(0, kTabBarHeight - kTabSize / 2 - 10);
+  connect(world, &Button::dragged, this, [this] { OnDrag(); });
+
+  hideButton = new Button(rect, "List.Close", UiPainter::CloseButton(120));
+  hideButton->setPos(Canvas::kWidth - 86, kTabBarHeight - kTab.height() - 24);
+  connect(hideButton, &Button::clicked, this, [this] { Hide(); });
+
+  slide_ = new QPropertyAnimation(this, "position", this);
+  slide_->setDuration(kSlideMs);
+  // An ease-out that overshoots and settles back.
+  slide_->setEasingCurve(QEasingCurve(QEasingCurve::OutBack));
+  SetPosition(bannerOffsetHidden);
+  LayoutTabs();
+
+  frame_ = Main::OnUpdate.Subscribe([this] { CheckAll(); });
+  reload_ = GamePlay::OnReloadWorld.Subscribe([this] {
+    if (started_) plants->UpdateButtons();
+  });
+  PanelHooks::listIsActive = [this] { return isActive; };
+  PanelHooks::listAnimating = [this] { return animating; };
+  PanelHooks::checkAll = [this] { CheckAll(); };
+  PanelHooks::checkButtonsAvailable = [this] { CheckButtonsAvailable(); };
+  PanelHooks::hideList = [this] { Hide(); };
+  PanelHooks::refreshPlantList = [this] { CheckPlants(); };
+  PanelHooks::showShop = [this] { ShowShop(); };
+  PanelHooks::showShopOxygen = [this] { ShowShoOxygen(); };
+  if (Main::HasTasks()) {
+    Main::Tasks().AfterSeconds(0, [alive = QPointer<List>(this)] {
+      if (alive) alive->Start();
+    });
+  }
+}
+
+List::~List() {
+  slide_->stop();
+  if (instance_ == this) instance_ = nullptr;
+  PanelHooks::listIsActive = nullptr;
+  PanelHooks::listAnimating = nullptr;
+  PanelHooks::checkAll = nullptr;
+  PanelHooks::checkButtonsAvailable = nullptr;
+  PanelHooks::hideList = nullptr;
+  PanelHooks::refreshPlantList = nullptr;
+  PanelHooks::showShop = nullptr;
+  PanelHooks::showShopOxygen = nullptr;
+}
+
+void List::Start() {
+  if (started_) return;
+  started_ = true;
+  for (ListSection* s : {static_cast<ListSection*>(plants), boosters, shop, decorations}) s->Start();
+  hideButton->setVisible(false);
+  SetPosition(bannerOffsetHidden);
+  currentSection = plants;
+  plants->Show();
+  plants->HideButtonBg();
+  boosters->Hide();
+  shop->Hide();
+  decorations->Hide();
+  CheckButtonsAvailable();
+  config_ = ZarnJsonData::onValueChange.Subscribe([this] { CheckButtonsAvailable(); });
+}
+
+void List::SetPosition(double position) {
+  position_ = position;
+  rect->setPos(0, kClosedY - position * kCanvasPerUnit);
+}
+
+void List::Slide(double to, std::function<void()> done) {
+  slide_->stop();
+  disconnect(slide_, &QPropertyAnimation::finished, this, nullptr);
+  slide_->setStartValue(position_);
+  slide_->setEndValue(to);
+  connect(slide_, &QPropertyAnimation::finished, this, [done = std::move(done)] {
+    if (done) done();
+  });
+  slide_->start();
+}
+
+void List::Set(ListSection* section) {
+  if (!section) return;
+  GardenHooks::Call(GardenHooks::tutorialDeactivate);
+  if (section == shop) {
+    TutorialHooks::Activate(TutorialStep::ClickedOnShopTab);
+    if (ZarnJsonData::data.Defaults.Shop_Type == 2) {
+      const bool guided = TutorialHooks::IsOnStep(TutorialStep::ClickedOnShopTab);
+      if (shopWindowShow) shopWindowShow(guided ? 0.07f : 0.0f, guided);
+      return;
+    }
+  }
+  if (!isActive) {
+    isActive = true;
+    TutorialHooks::MaybeGuiding(false);
+    animating = true;
+    Slide(deltaY + bannerOffsetShowed, [this] { ShowCompleted(); });
+    hideButton->setVisible(true);
+    if (FloorBase* base = FloorBase::Instance()) base->HidePlaceHolders();
+    androidBackButtonHandler.SetEnabled(true);
+    SoundBase::PlayOneShot(SoundClip::whoosh, 0.75f);
+  }
+  if (section == plants) plants->HideBadge();
+  currentSection->Hide();
+  currentSection = section;
+  section->Show();
+  CheckAll();
+  SoundBase::PlayOneShot(SoundClip::click, 0.2f);
+}
+
+void List::ShowCompleted() {
+  TutorialHooks::MaybeGuiding(true);
+  animating = false;
+  if (currentSection == plants) {
+    TutorialHooks::Activate(TutorialStep::ClickOnPlantButton);
+    TutorialHooks::Activate(TutorialStep::ClickOnPlantButton2);
+  } else if (currentSection == boosters) {
+    TutorialHooks::Activate(TutorialStep::ClickedOnBoosterButton);
+  } else if (currentSection == decorations) {
+    TutorialHooks::Activate(TutorialStep::ClickedOnDecorationButton);
+  }
+}
+
+void List::Hide() {
+  if (!isActive) return;
+  isActive = false;
+  slide_->stop();
+  animating = true;
+  Slide(bannerOffsetHidden, [this] {
+    animating = false;
+    TutorialHooks::ShowListGesturesIfNeccessary();
+  });
+  hideButton->setVisible(false);
+  androidBackButtonHandler.SetEnabled(false);
+  currentSection->HideButtonBg();
+  SoundBase::PlayOneShot(SoundClip::whoosh, 0.75f);
+}
+
+void List::OnDrag() { Hide(); }
+
+void List::HideDeep() {
+  hideButton->setVisible(false);
+  slide_->stop();
+  Slide(-75, nullptr);
+  currentSection->HideButtonBg();
+  TutorialHooks::HideListGesturesIfNeccessary();
+}
+
+void List::BackFromDeep() {
+  isActive = false;
+  hideButton->setVisible(false);
+  slide_->stop();
+  animating = true;
+  Slide(bannerOffsetHidden, [this] {
+    animating = false;
+    TutorialHooks::ShowListGesturesIfNeccessary();
+  });
+  androidBackButtonHandler.SetEnabled(false);
+}
+
+void List::ShowShop() {
+  if (ZarnJsonData::data.Defaults.Shop_Type == 2) {
+    if (customizationActive && customizationActive() && customizationDeactivate) customizationDeactivate();
+    if (shopWindowShowNoCrystals) shopWindowShowNoCrystals();
+    return;
+  }
+  Set(shop);
+}
+
+void List::ShowShoOxygen() {
+  if (ZarnJsonData::data.Defaults.Shop_Type == 2) {
+    if (customizationActive && customizationActive() && customizationDeactivate) customizationDeactivate();
+    if (shopWindowShow) shopWindowShow(0.0f, true);
+    return;
+  }
+  Set(shop);
+}
+
+void List::Highlight(int index) {
+  Set(plants);
+  plants->Highlight(index);
+}
+
+void List::CheckAll() {
+  plants->CheckBuyCount(isActive);
+  world->Check();
+  if (!isActive) return;
+  plants->Check();
+  boosters->Check();
+  decorations->Check();
+}
+
+void List::CheckPlants() { plants->Check(); }
+
+void List::CheckButtonsAvailable() {
+  if (!Main::data) return;
+  const ListTabs tabs = ListTabs::CheckButtonsAvailable(*Main::data, ZarnJsonData::data.Defaults, Device::clock().UtcNow());
+  if (tabs.starterBadge) plants->ShowBadge(true);
+  world->CheckLevelUp();
+  shop->button->parentItem()->setVisible(tabs.shopTab);
+  if (tabs.shopTab) {
+    // The side buttons join later; the top bar follows the shop at once.
+    if (shopTabShown) shopTabShown();
+    if (TopBar* bar = TopBar::Instance()) bar->SwitchTopBars();
+  }
+  boosters->button->parentItem()->setVisible(tabs.boostersTab);
+  decorations->button->parentItem()->setVisible(tabs.decorationsTab);
+  LayoutTabs();
+}
+
+void List::LayoutTabs() {
+  // The shown tabs share the bar evenly; the shop and the world button swap
+  // places for first-time players.
+  std::vector<QGraphicsItem*> order{plants->button->parentItem(), boosters->button->parentItem(),
+                                    decorations->button->parentItem()};
+  QGraphicsItem* shopTab = shop->button->parentItem();
+  QGraphicsItem* worldTab = world->parentItem();
+  if (Defaults_FTUE()) {
+    order.push_back(shopTab);
+    order.push_back(worldTab);
+  } else {
+    order.push_back(worldTab);
+    order.push_back(shopTab);
+  }
+  std::vector<QGraphicsItem*> shown;
+  for (QGraphicsItem* t : order)
+    if (t->isVisibleTo(rect)) shown.push_back(t);
+  const double slot = std::min(kTab.width() + 6, (Canvas::kWidth - 40) / std::max<size_t>(shown.size(), 1));
+  const double left = (Canvas::kWidth - slot * static_cast<double>(shown.size())) / 2;
+  for (size_t i = 0; i < shown.size(); ++i) shown[i]->setPos(left + slot * (static_cast<double>(i) + 0.5), 0);
+}
+
+void List::ShowBoosterBadge() {
+  if (isActive && boosters->isActive) return;
+  if (boosters->BadgeVisible()) return;
+  if (Defaults_FTUE()) {
+    boosters->badge->setVisible(false);
+    boosters->badgeNew->setVisible(true);
+  } else {
+    boosters->badge->setVisible(true);
+  }
+  SoundBase::PlayOneShot(SoundClip::notification);
+}
+
+void List::ShowPlantBadge(bool newPlant) {
+  List* list = instance_;
+  if (!list) return;
+  if (list->isActive && list->plants->isActive) return;
+  const bool wasShown = list->plants->BadgeVisible();
+  list->plants->ShowBadge(newPlant);
+  if (!wasShown) SoundBase::PlayOneShot(SoundClip::notification);
+}
+
+void List::MakeSpaceForiPhoneX() {
+  bannerOffsetHidden = 30;
+  bannerOffsetShowed = 15;
+  SetPosition(30);
+}
+
+}  // namespace verdelle
