@@ -19,16 +19,6 @@
 #include "services/SoundBase.h"
 
 namespace verdelle {
-namespace {
-
-constexpr double kDragDistance = 24;
-
-QPointF PointerWorld(const QGraphicsSceneMouseEvent* e) {
-  if (GameScene* s = GameScene::Instance()) return s->camera().CanvasToWorld(e->scenePos());
-  return {e->scenePos().x(), -e->scenePos().y()};
-}
-
-}  // namespace
 
 Decoration::Decoration(FloorPlace* p, std::shared_ptr<DecorationData> record) : FloorPlaceItem(p) {
   place = p;
@@ -97,7 +87,7 @@ void Decoration::mousePressEvent(QGraphicsSceneMouseEvent* e) {
   }
   pressAt_ = e->scenePos();
   moved_ = false;
-  const QPointF w = PointerWorld(e);
+  const QPointF w = WorldSpace::PointerWorld(e);
   if (GardenHooks::MoverActive()) {
     if (GardenHooks::moverStartDecoration) {
       GardenHooks::moverStartDecoration(*data, static_cast<float>(w.x()), static_cast<float>(w.y()));
@@ -108,9 +98,9 @@ void Decoration::mousePressEvent(QGraphicsSceneMouseEvent* e) {
 }
 
 void Decoration::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
-  if (QLineF(pressAt_, e->scenePos()).length() > kDragDistance) moved_ = true;
+  if (QLineF(pressAt_, e->scenePos()).length() > WorldSpace::kTapSlop) moved_ = true;
   if (GardenHooks::MoverActive()) {
-    const QPointF w = PointerWorld(e);
+    const QPointF w = WorldSpace::PointerWorld(e);
     if (GardenHooks::moverDrag) GardenHooks::moverDrag(static_cast<float>(w.x()), static_cast<float>(w.y()));
   } else if (moved_) {
     GardenHooks::Call(GardenHooks::longPressHide);

@@ -17,8 +17,6 @@
 namespace verdelle {
 namespace {
 
-constexpr double kDragDistance = 24;  // canvas units
-
 int SpriteOf(BubbleType type) {
   switch (type) {
     case BubbleType::Yellow: return 2;
@@ -90,7 +88,7 @@ void FloorLock::mousePressEvent(QGraphicsSceneMouseEvent* e) {
 }
 
 void FloorLock::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
-  if (!moved_ && QLineF(pressAt_, e->scenePos()).length() > kDragDistance) {
+  if (!moved_ && QLineF(pressAt_, e->scenePos()).length() > WorldSpace::kTapSlop) {
     moved_ = true;
     floor_->StartDragging();
   }

@@ -16,12 +16,6 @@
 #include "platform/qt/art/ArtItem.h"
 
 namespace verdelle {
-namespace {
-
-// Screen distance (canvas units) after which a press on a marker counts as a drag.
-constexpr double kDragDistance = 24;
-
-}  // namespace
 
 FloorPlace::FloorPlace(Floor* p, int i) : QGraphicsObject(p), parent(p), index(i) {
   setObjectName(QStringLiteral("FloorPlace.%1.%2").arg(p->index).arg(i));
@@ -113,7 +107,7 @@ void FloorPlace::mousePressEvent(QGraphicsSceneMouseEvent* e) {
 }
 
 void FloorPlace::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
-  if (!moved_ && QLineF(pressAt_, e->scenePos()).length() > kDragDistance) {
+  if (!moved_ && QLineF(pressAt_, e->scenePos()).length() > WorldSpace::kTapSlop) {
     moved_ = true;
     StartDragging();
   }

@@ -32,14 +32,7 @@
 namespace verdelle {
 namespace {
 
-constexpr double kDragDistance = 24;  // canvas units a tap may move
-
 const std::vector<uint32_t>& PlanterPalette() { return PlantInfoManager::Instance().planterColors; }
-
-QPointF PointerWorld(const QGraphicsSceneMouseEvent* e) {
-  if (GameScene* s = GameScene::Instance()) return s->camera().CanvasToWorld(e->scenePos());
-  return {e->scenePos().x(), -e->scenePos().y()};
-}
 
 }  // namespace
 
@@ -377,7 +370,7 @@ void Plant::mousePressEvent(QGraphicsSceneMouseEvent* e) {
   }
   pressAt_ = e->scenePos();
   moved_ = false;
-  const QPointF w = PointerWorld(e);
+  const QPointF w = WorldSpace::PointerWorld(e);
   if (GardenHooks::MoverActive()) {
     if (GardenHooks::moverStartPlant) GardenHooks::moverStartPlant(*data, static_cast<float>(w.x()), static_cast<float>(w.y()));
   } else if (!PanelHooks::Ask(PanelHooks::customizationIsActive) && GardenHooks::longPressStart) {
@@ -386,9 +379,9 @@ void Plant::mousePressEvent(QGraphicsSceneMouseEvent* e) {
 }
 
 void Plant::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
-  if (QLineF(pressAt_, e->scenePos()).length() > kDragDistance) moved_ = true;
+  if (QLineF(pressAt_, e->scenePos()).length() > WorldSpace::kTapSlop) moved_ = true;
   if (GardenHooks::MoverActive()) {
-    const QPointF w = PointerWorld(e);
+    const QPointF w = WorldSpace::PointerWorld(e);
     if (GardenHooks::moverDrag) GardenHooks::moverDrag(static_cast<float>(w.x()), static_cast<float>(w.y()));
   } else if (moved_) {
     GardenHooks::Call(GardenHooks::longPressHide);
@@ -401,7 +394,7 @@ void Plant::mouseReleaseEvent(QGraphicsSceneMouseEvent* e) {
     return;
   }
   GardenHooks::Call(GardenHooks::longPressHide);
-  if (!moved_ && contains(e->pos())) Click(PointerWorld(e));
+  if (!moved_ && contains(e->pos())) Click(WorldSpace::PointerWorld(e));
 }
 
 }  // namespace verdelle

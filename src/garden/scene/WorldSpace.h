@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QGraphicsSceneMouseEvent>
 
 #include "platform/qt/GameScene.h"
 #include "platform/qt/WorldCamera.h"
@@ -21,6 +22,15 @@ inline QPointF WorldOf(const QGraphicsItem* item, QPointF local = {}) {
   GameScene* scene = GameScene::Instance();
   const QPointF p = scene ? item->mapToItem(scene->camera().root(), local) : item->mapToScene(local);
   return {p.x(), -p.y()};
+}
+
+// Canvas units a press may travel and still count as a tap.
+inline constexpr double kTapSlop = 24;
+
+// Where a pointer event happened, in world units (y up).
+inline QPointF PointerWorld(const QGraphicsSceneMouseEvent* e) {
+  if (GameScene* s = GameScene::Instance()) return s->camera().CanvasToWorld(e->scenePos());
+  return {e->scenePos().x(), -e->scenePos().y()};
 }
 
 }  // namespace verdelle::WorldSpace
