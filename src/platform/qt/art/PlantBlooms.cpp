@@ -17,12 +17,6 @@ unsigned Seed(const PlantFrame& f) {
          (f.recipe.accentColor & 0xFFFFFFu);
 }
 
-int Count(const PlantFrame& f, int atStage1, int atStage5) {
-  return atStage1 + (atStage5 - atStage1) * (f.stage - 1) / 4;
-}
-
-QPointF Quad(QPointF a, QPointF c, QPointF b, double t) { return (1 - t) * (1 - t) * a + 2 * (1 - t) * t * c + t * t * b; }
-
 // How open the blossoms are at this stage: buds at 3, opening at 4, full at 5.
 double Openness(const PlantFrame& f) { return f.stage >= 5 ? 1.0 : f.stage == 4 ? 0.65 : f.stage == 3 ? 0.25 : 0; }
 

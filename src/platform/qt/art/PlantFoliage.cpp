@@ -17,12 +17,6 @@ unsigned Seed(const PlantFrame& f) {
          (f.recipe.leafColor & 0xFFFFFFu);
 }
 
-int Count(const PlantFrame& f, int atStage1, int atStage5) {
-  return atStage1 + (atStage5 - atStage1) * (f.stage - 1) / 4;
-}
-
-QPointF Quad(QPointF a, QPointF c, QPointF b, double t) { return (1 - t) * (1 - t) * a + 2 * (1 - t) * t * c + t * t * b; }
-
 double AngleOf(QPointF d) { return std::atan2(d.x(), -d.y()) * 180.0 / 3.14159265358979; }
 
 // A frond: a thin spine with leaflets on both sides, tapering to the tip.

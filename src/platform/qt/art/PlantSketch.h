@@ -71,6 +71,15 @@ void Tulip(PlantSketch& s, const PlantFrame& f);
 void Sunflower(PlantSketch& s, const PlantFrame& f);
 // The seed stage, common to all.
 void Seedling(PlantSketch& s, const PlantFrame& f);
+
+// How many of a part a stage shows, growing from stage 1 to stage 5.
+inline int Count(const PlantFrame& f, int atStage1, int atStage5) {
+  return atStage1 + (atStage5 - atStage1) * (f.stage - 1) / 4;
+}
+// A point on the quadratic curve from a to b bent towards c.
+inline QPointF Quad(QPointF a, QPointF c, QPointF b, double t) {
+  return (1 - t) * (1 - t) * a + 2 * (1 - t) * t * c + t * t * b;
+}
 }  // namespace PlantFamilies
 
 PlantSketch SketchPlant(const PlantFrame& frame);
