@@ -2,7 +2,6 @@
 #include "garden/scene/Decoration.h"
 
 #include <QGraphicsSceneMouseEvent>
-#include <QLineF>
 #include <QVariantAnimation>
 #include <cmath>
 
@@ -80,39 +79,14 @@ void Decoration::Highlight() { setZValue(12); }
 
 void Decoration::UnHighlight() { setZValue(0); }
 
-void Decoration::mousePressEvent(QGraphicsSceneMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) {
-    e->ignore();
-    return;
-  }
-  pressAt_ = e->scenePos();
-  moved_ = false;
-  const QPointF w = WorldSpace::PointerWorld(e);
-  if (GardenHooks::MoverActive()) {
-    if (GardenHooks::moverStartDecoration) {
-      GardenHooks::moverStartDecoration(*data, static_cast<float>(w.x()), static_cast<float>(w.y()));
-    }
-  } else if (!PanelHooks::Ask(PanelHooks::customizationIsActive) && GardenHooks::longPressStart) {
-    GardenHooks::longPressStart(nullptr, data.get(), static_cast<float>(w.x()), static_cast<float>(w.y()), false);
+void Decoration::StartMover(QPointF w) {
+  if (GardenHooks::moverStartDecoration) {
+    GardenHooks::moverStartDecoration(*data, static_cast<float>(w.x()), static_cast<float>(w.y()));
   }
 }
 
-void Decoration::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
-  if (QLineF(pressAt_, e->scenePos()).length() > WorldSpace::kTapSlop) moved_ = true;
-  if (GardenHooks::MoverActive()) {
-    const QPointF w = WorldSpace::PointerWorld(e);
-    if (GardenHooks::moverDrag) GardenHooks::moverDrag(static_cast<float>(w.x()), static_cast<float>(w.y()));
-  } else if (moved_) {
-    GardenHooks::Call(GardenHooks::longPressHide);
-  }
-}
-
-void Decoration::mouseReleaseEvent(QGraphicsSceneMouseEvent*) {
-  if (GardenHooks::MoverActive()) {
-    GardenHooks::Call(GardenHooks::moverEndDrag);
-  } else {
-    GardenHooks::Call(GardenHooks::longPressHide);
-  }
+void Decoration::StartLongPress(QPointF w) {
+  GardenHooks::longPressStart(nullptr, data.get(), static_cast<float>(w.x()), static_cast<float>(w.y()), false);
 }
 
 }  // namespace verdelle

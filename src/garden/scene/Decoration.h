@@ -39,16 +39,13 @@ class Decoration final : public FloorPlaceItem, public DecorationView {
   void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 
  protected:
-  void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
-  void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override;
-  void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
+  void StartMover(QPointF worldAt) override;
+  void StartLongPress(QPointF worldAt) override;
 
  private:
   LayerItem* holder_;
   QVariantAnimation* sway_;
   Tween::Slot drop_;
-  QPointF pressAt_;
-  bool moved_ = false;
 };
 
 }  // namespace verdelle

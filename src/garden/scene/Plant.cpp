@@ -4,7 +4,6 @@
 #include "platform/qt/art/Palette.h"
 
 #include <QGraphicsSceneMouseEvent>
-#include <QLineF>
 
 #include "core/Main.h"
 #include "core/Timer.h"
@@ -363,38 +362,16 @@ void Plant::Click(QPointF worldAt) {
   TutorialHooks::Activate(TutorialStep::ClickOnPlant);
 }
 
-void Plant::mousePressEvent(QGraphicsSceneMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) {
-    e->ignore();
-    return;
-  }
-  pressAt_ = e->scenePos();
-  moved_ = false;
-  const QPointF w = WorldSpace::PointerWorld(e);
-  if (GardenHooks::MoverActive()) {
-    if (GardenHooks::moverStartPlant) GardenHooks::moverStartPlant(*data, static_cast<float>(w.x()), static_cast<float>(w.y()));
-  } else if (!PanelHooks::Ask(PanelHooks::customizationIsActive) && GardenHooks::longPressStart) {
-    GardenHooks::longPressStart(data.get(), nullptr, static_cast<float>(w.x()), static_cast<float>(w.y()), hanging());
-  }
+void Plant::StartMover(QPointF w) {
+  if (GardenHooks::moverStartPlant) GardenHooks::moverStartPlant(*data, static_cast<float>(w.x()), static_cast<float>(w.y()));
 }
 
-void Plant::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
-  if (QLineF(pressAt_, e->scenePos()).length() > WorldSpace::kTapSlop) moved_ = true;
-  if (GardenHooks::MoverActive()) {
-    const QPointF w = WorldSpace::PointerWorld(e);
-    if (GardenHooks::moverDrag) GardenHooks::moverDrag(static_cast<float>(w.x()), static_cast<float>(w.y()));
-  } else if (moved_) {
-    GardenHooks::Call(GardenHooks::longPressHide);
-  }
+void Plant::StartLongPress(QPointF w) {
+  GardenHooks::longPressStart(data.get(), nullptr, static_cast<float>(w.x()), static_cast<float>(w.y()), hanging());
 }
 
-void Plant::mouseReleaseEvent(QGraphicsSceneMouseEvent* e) {
-  if (GardenHooks::MoverActive()) {
-    GardenHooks::Call(GardenHooks::moverEndDrag);
-    return;
-  }
-  GardenHooks::Call(GardenHooks::longPressHide);
-  if (!moved_ && contains(e->pos())) Click(WorldSpace::PointerWorld(e));
+void Plant::Released(QGraphicsSceneMouseEvent* e) {
+  if (contains(e->pos())) Click(WorldSpace::PointerWorld(e));
 }
 
 }  // namespace verdelle

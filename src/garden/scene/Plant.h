@@ -85,9 +85,9 @@ class Plant final : public FloorPlaceItem, public PlantView {
   void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 
  protected:
-  void mousePressEvent(QGraphicsSceneMouseEvent* e) override;
-  void mouseMoveEvent(QGraphicsSceneMouseEvent* e) override;
-  void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
+  void StartMover(QPointF worldAt) override;
+  void StartLongPress(QPointF worldAt) override;
+  void Released(QGraphicsSceneMouseEvent* e) override;
 
  private:
   QColor PlanterColor(int oneBased) const;
@@ -104,8 +104,6 @@ class Plant final : public FloorPlaceItem, public PlantView {
   Tween::Slot motion_;
   int shownColor_ = 0;  // 1-based colour on show (a preview), 0: the stored one
   int shownPattern_ = -1;
-  QPointF pressAt_;
-  bool moved_ = false;
   std::vector<FrameTasks::TaskId> tasks_;
 };
 
