@@ -3,6 +3,8 @@
 
 #include <QRegularExpression>
 
+#include "app/OpenScreens.h"
+
 namespace verdelle {
 
 CommandLine CommandLine::Parse(const QStringList& arguments) {
@@ -25,7 +27,13 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
     } else if (a == "--mute") {
       c.mute = true;
     } else if (a == "--open-plants") {
-      c.openPlants = true;
+      c.open = QStringLiteral("plants");
+    } else if (a == "--open") {
+      const QString v = value(a);
+      if (c.error.isEmpty() && !OpenScreens::Find(v))
+        c.error = QStringLiteral("--open: no screen is called \"%1\"; the screens are: %2")
+                      .arg(v, OpenScreens::Names().join(QStringLiteral(", ")));
+      c.open = v;
     } else if (a == "--data-dir") {
       c.dataDir = value(a);
     } else if (a == "--screenshot") {
@@ -56,8 +64,19 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
   return c;
 }
 
+namespace {
+
+QString ScreenList() {
+  QString text;
+  for (const OpenScreen& s : OpenScreens::All())
+    text += QStringLiteral("  %1%2\n").arg(s.name.leftJustified(19), s.what);
+  return text;
+}
+
+}  // namespace
+
 QString CommandLine::HelpText() {
-  return QStringLiteral(
+  return QString::fromUtf8(
       "Usage: verdelle [options]\n"
       "A single-player idle garden game.\n\n"
       "  --data-dir DIR     keep the saved game in DIR (default: ~/.local/share/Verdelle)\n"
@@ -67,7 +86,8 @@ QString CommandLine::HelpText() {
       "                     write what the window would show to FILE (PNG) and exit\n"
       "  --frames N         frames to run before the screenshot (default 90, 60 per second)\n"
       "  --size WxH         window size for the screenshot (default 540x960)\n"
-      "  --open-plants      open the plant list before the screenshot\n"
+      "  --open NAME[:STEP] open a screen before the screenshot (the list follows)\n"
+      "  --open-plants      the same as --open plants\n"
       "  --art-sheet PREFIX write sheets of the game's art to PREFIX-*.png and exit\n"
       "  --channel NAME     the distribution channel (\"test\" and \"testad\" switch test modes on)\n"
       "  --time-url URL     a network-time address (up to three; none by default)\n"
@@ -76,7 +96,8 @@ QString CommandLine::HelpText() {
       "  --video-seconds N  length of a simulated video\n"
       "  --help             show this help\n"
       "  --version          show the version\n\n"
-      "Keys: Escape is the back key (closes popups, offers to quit).\n");
+      "Keys: Escape is the back key (closes popups, offers to quit).\n"
+      "\nScreens for --open:\n") + ScreenList();
 }
 
 }  // namespace verdelle

@@ -19,7 +19,7 @@ struct CommandLine {
   QSize size{540, 960};
   QString artSheet;    // write the art sheets with this path prefix and exit
   bool mute = false;
-  bool openPlants = false;  // the screenshot shows the plant list open
+  QString open;  // NAME or NAME:STEP of a screen opened before the screenshot (OpenScreens)
   // Options of the publisher layer for this run, by name without dashes:
   // channel, time-url (up to three), ad-ready, video-seconds.
   QList<QPair<QString, QString>> publisher;

@@ -8,10 +8,9 @@
 #include "app/ArtSheet.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/OpenScreens.h"
 #include "core/Main.h"
 #include "core/MyLog.h"
-#include "menus/scene/List.h"
-#include "menus/scene/PlantListSection.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
 #include "platform/SqliteStore.h"
@@ -40,8 +39,11 @@ int Screenshot(Game& game, GameView& view, const CommandLine& options) {
   view.resize(options.size);
   view.show();
   for (int i = 0; i < options.frames; ++i) {
-    // Once the scene has started, the plant list is opened as a tap on its tab would.
-    if (options.openPlants && i == 2 && List::Instance()) List::Instance()->Set(List::Instance()->plants);
+    // Once the scene has started, the screen asked for is opened.
+    if (i == 2 && !options.open.isEmpty()) {
+      const QString error = OpenScreens::Find(options.open)->open(game, OpenScreens::StepOf(options.open));
+      if (!error.isEmpty()) std::fprintf(stderr, "verdelle: --open %s: %s\n", qPrintable(options.open), qPrintable(error));
+    }
     QCoreApplication::processEvents();
     game.main().Tick(1.0f / FrameLoop::kTargetFrameRate);
   }

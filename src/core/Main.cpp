@@ -77,6 +77,7 @@ void Main::OnApplicationPause(bool paused) {
 }
 
 void Main::OnApplicationQuit() {
+  OnApplicationQuitting.Raise();
   Run(hooks_.cancelNotifications);
   Run(hooks_.scheduleNotifications);
   SaveGameData();

@@ -40,6 +40,10 @@ class Main {
   static inline Event OnUpdate;
   static inline Event OnBubblesSpent;
   static inline Event OnBubblesAdd;
+  // Raised by OnApplicationQuit before its save: what is still in flight (a
+  // time jump playing, an item waiting in a popup, an away period) settles
+  // into the state here so that the quit-time save keeps it.
+  static inline Event OnApplicationQuitting;
 
   // Less than 5 seconds from the first launch to this start (or negative).
   static bool isFirstLaunch();

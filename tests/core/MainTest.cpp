@@ -87,9 +87,15 @@ TEST_F(MainTest, PauseResumeAndQuitRunTheirStepsInOrder) {
   EXPECT_EQ(Main::startTime, device.clock.UtcNow());
   EXPECT_EQ(Main::data->crystals_difference, 42);
   calls.clear();
+  // What settles at quit lands in the quit-time save.
+  auto quitting = Main::OnApplicationQuitting.Subscribe([&] {
+    calls.push_back("quitting");
+    Main::data->level = 77;
+  });
   m.OnApplicationQuit();
-  EXPECT_EQ(calls, (std::vector<std::string>{"cancel", "schedule"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"quitting", "cancel", "schedule"}));
   EXPECT_TRUE(device.store.HasKey("main_game_data"));
+  EXPECT_NE(device.store.GetString("main_game_data").find("\"level\":77"), std::string::npos);
   EXPECT_FALSE(device.store.HasPendingChanges());
 }
 

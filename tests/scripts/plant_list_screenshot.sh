@@ -13,7 +13,7 @@ fail() { echo "plant list screenshot: $*" >&2; failures=$((failures + 1)); }
 "$build/verdelle-save" --data-dir "$dir/data" import "$here/../../docs/screenshots/mid-game.json" > /dev/null ||
   fail "the mid-game save does not import"
 "$build/verdelle-save" --data-dir "$dir/data" check > /dev/null || fail "the mid-game save does not read cleanly"
-QT_QPA_PLATFORM=offscreen "$build/verdelle" --data-dir "$dir/data" --offline --open-plants \
+QT_QPA_PLATFORM=offscreen "$build/verdelle" --data-dir "$dir/data" --offline --open plants \
   --screenshot "$dir/list.png" > "$dir/out" 2> "$dir/err" || fail "the game did not write the screenshot: $(tail -3 "$dir/err")"
 grep -q "wrote $dir/list.png (540x960)" "$dir/out" || fail "unexpected output: $(cat "$dir/out")"
 # A PNG of 540 x 960: the signature, then the header's width and height.
@@ -22,4 +22,10 @@ grep -q "wrote $dir/list.png (540x960)" "$dir/out" || fail "unexpected output: $
 # The run kept the imported game.
 "$build/verdelle-save" --data-dir "$dir/data" export | grep -q '"level":24,' || fail "the game did not keep the imported level"
 "$build/verdelle" --help | grep -q -- "--open-plants" || fail "--help does not name --open-plants"
+"$build/verdelle" --help | grep -Eq "^  plants +the plant list" || fail "--help does not list the screens"
+# An unknown screen is refused with the list of names, before anything runs.
+QT_QPA_PLATFORM=offscreen "$build/verdelle" --data-dir "$dir/data" --open nowhere --screenshot "$dir/x.png" > /dev/null 2> "$dir/err"
+[[ $? -eq 2 ]] || fail "an unknown --open name was not refused"
+grep -q 'no screen is called "nowhere"; the screens are: plants' "$dir/err" || fail "the refusal does not list the screens: $(cat "$dir/err")"
+[[ ! -e "$dir/x.png" ]] || fail "a refused run wrote a screenshot"
 exit $((failures > 0))
