@@ -91,6 +91,25 @@ inline constexpr QRgb kRibbonPurpleBottom = 0xFF8E62E0;
 inline constexpr QRgb kRibbonPurpleText = 0xFF55309A;
 inline constexpr QRgb kGloveInk = 0xFF7A4E32;
 
+// The world map: the land, and an entry's card, title and oxygen amount by
+// its state (locked, for sale, owned).
+inline constexpr QRgb kMapSky = 0xFFBFE6F5;
+inline constexpr QRgb kMapMeadowTop = 0xFFB9E08C;
+inline constexpr QRgb kMapMeadowBottom = 0xFF7CC36A;
+inline constexpr QRgb kMapPath = 0xFFF3E2B8;
+inline constexpr QRgb kMapWater = 0xFF8ED0EC;
+inline constexpr QRgb kWorldLocked = 0xFFD9D2C6;
+inline constexpr QRgb kWorldAvailable = 0xFFFFD77A;
+inline constexpr QRgb kWorldUnlocked = 0xFFC6EBA8;
+inline constexpr QRgb kWorldTitleLocked = 0xFF857B6E;
+inline constexpr QRgb kWorldTitleAvailable = 0xFF8A4A12;
+inline constexpr QRgb kWorldTitleUnlocked = 0xFF2F6B3A;
+inline constexpr QRgb kWorldOxygenLocked = 0xFFC0392B;
+inline constexpr QRgb kWorldOxygenAvailable = 0xFF5B4330;
+inline constexpr QRgb kWorldOxygenUnlocked = 0xFF2F6B3A;
+inline constexpr QRgb kSwitchOn = 0xFF4DB449;
+inline constexpr QRgb kSwitchOff = 0xFFC2B9AB;
+
 // What the view from the window holds for a background's scenery.
 struct SceneryColors {
   QRgb hill;

@@ -1,0 +1,92 @@
+// Opening and closing the world map.
+#include "menus/scene/MapScreen.h"
+
+#include "core/Main.h"
+#include "menus/PanelHooks.h"
+#include "menus/scene/WorldGroup.h"
+#include "menus/scene/WorldTopBar.h"
+#include "platform/qt/Button.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/LayerItem.h"
+#include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/MapPainter.h"
+#include "platform/qt/art/UiPainter.h"
+#include "publisher/AD.h"
+#include "services/SoundBase.h"
+
+namespace verdelle {
+namespace {
+
+// Inside the interface layer: over the panel (20), under the floating amounts (50).
+constexpr double kMapZ = 40;
+
+// The land takes every tap, so nothing under the map reacts.
+class Land final : public ArtItem {
+ public:
+  explicit Land(QGraphicsItem* parent) : ArtItem(MapPainter::Land({Canvas::kWidth, Canvas::kHeight}), parent) {
+    setObjectName(QStringLiteral("Map.Land"));
+    SetAnchor({0, 0});
+    setAcceptedMouseButtons(Qt::AllButtons);
+  }
+
+ protected:
+  void mousePressEvent(QGraphicsSceneMouseEvent*) override {}
+};
+
+}  // namespace
+
+MapScreen::MapScreen(QGraphicsItem* layer) : QGraphicsObject(layer), androidBackButtonHandler([this] { Close(); }) {
+  instance_ = this;
+  setObjectName(QStringLiteral("Map"));
+  setZValue(kMapZ);
+  popup = new LayerItem(this, QStringLiteral("Map.Popup"));
+  popup->hide();
+  new Land(popup);
+  group = new WorldGroup(popup, this);
+  topBar = new WorldTopBar(popup);
+  closeButton = new Button(popup, QStringLiteral("Map.Close"), UiPainter::CloseButton(130));
+  closeButton->setPos(Canvas::kWidth - 90, 300);
+  connect(closeButton, &Button::clicked, this, [this] { Close(); });
+}
+
+MapScreen::~MapScreen() {
+  if (instance_ == this) {
+    instance_ = nullptr;
+    isShowing = false;
+  }
+}
+
+void MapScreen::Show(float, bool) {
+  currWorld = Main::data ? Main::data->world : 0;
+  popup->show();
+  isShowing = true;
+  PanelHooks::Call(PanelHooks::refreshCustomizationButton);
+  AD::ShowHutui();
+  // What the map does on its first frame it does at every opening.
+  topBar->UpdateLabels();
+  topBar->UpdateProgress();
+  group->Opened();
+  androidBackButtonHandler.SetEnabled(true);
+  frame_ = Main::OnUpdate.Subscribe([this] { OnFrame(); });
+}
+
+void MapScreen::OnFrame() {
+  group->UpdateWorlds();
+  topBar->FollowBalance();
+  topBar->UpdateProgress();
+}
+
+void MapScreen::Close() {
+  if (!isShowing) return;
+  AD::HideHutui(false);
+  popup->hide();
+  isShowing = false;
+  frame_.Reset();
+  group->Closed();
+  androidBackButtonHandler.SetEnabled(false);
+  SoundBase::PlayOneShot(SoundClip::click);
+  PanelHooks::Call(PanelHooks::refreshCustomizationButton);
+  if (Main::data && Main::data->world != currWorld) MapSeams::worldEntered();
+}
+
+}  // namespace verdelle
