@@ -3,6 +3,8 @@
 
 #include "core/Main.h"
 #include "core/scene/GamePlay.h"
+#include "economy/scene/GardenerPopup.h"
+#include "economy/scene/OfflineEarnings.h"
 #include "events/scene/AlertPopup.h"
 #include "events/scene/AndroidBackButtonHandler.h"
 #include "events/scene/ConfirmationPopup.h"
@@ -13,6 +15,7 @@
 #include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Garden.h"
 #include "menus/scene/List.h"
+#include "menus/scene/MapScreen.h"
 #include "platform/PlatformServices.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/FrameAnimationDriver.h"
@@ -78,12 +81,15 @@ void Game::LoadScene() {
   gamePlay_ = std::make_unique<GamePlay>();
   garden_ = std::make_unique<Garden>(*scene_);
   new List(scene_->interface());
+  new MapScreen(scene_->interface());
   QGraphicsItem* layer = scene_->popups();
   new ConfirmationPopup(layer);
   new NowLaterPopup(layer);
   new TipPopup(layer);
   new ExitPopup(layer);
   new AlertPopup(layer);
+  new OfflineEarnings(layer);
+  new GardenerPopup(layer);
   if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk())) new VideoOverlay(scene_->overlay(), *sdk);
   popupBase_ = std::make_unique<Popup_Base>();
   // Scene objects start on the first frame after they are made, unless the

@@ -1,6 +1,7 @@
 // The top bar's gardener button.
 #include "economy/scene/GardenerButton.h"
 
+#include "economy/GardenerSeams.h"
 #include "economy/scene/GardenerPopup.h"
 #include "economy/scene/TopBarIcons.h"
 #include "platform/qt/art/UiPainter.h"
@@ -29,8 +30,11 @@ GardenerButton::~GardenerButton() {
 
 bool GardenerButton::Active() { return ZarnJsonData::data.Defaults.Gardener; }
 
-void GardenerButton::ShowPopup() {
-  if (GardenerPopup* popup = GardenerPopup::Instance()) popup->ShowPopup();
+void GardenerButton::ShowPopup() { GardenerSeams::open(); }
+
+QVariant GardenerButton::itemChange(GraphicsItemChange change, const QVariant& value) {
+  if (change == ItemVisibleHasChanged && value.toBool()) UpdateSwitcher();
+  return Button::itemChange(change, value);
 }
 
 void GardenerButton::UpdateSwitcher() {

@@ -21,6 +21,9 @@ class GardenerButton final : public Button {
   static void UpdateSwitcher();
   static bool Active();
 
+ protected:
+  QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
  private:
   static inline GardenerButton* instance_ = nullptr;
   int shown_ = -1;

@@ -5,6 +5,7 @@
 
 #include "core/Main.h"
 #include "economy/AwayEarnings.h"
+#include "economy/GardenerSeams.h"
 #include "economy/scene/GardenerButton.h"
 #include "economy/scene/OfflineEarnings.h"
 #include "economy/scene/TopBarIcons.h"
@@ -53,6 +54,7 @@ GardenerPopup::GardenerPopup(QGraphicsItem* layer) : Popup(layer, QStringLiteral
   turn_->setDuration(kTurnMs);
   turn_->setLoopCount(-1);
   ShowSwitch(GardenerButton::Active());
+  open_ = GardenerSeams::open.Bind([this] { ShowPopup(); });
 }
 
 GardenerPopup::~GardenerPopup() {

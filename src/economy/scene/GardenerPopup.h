@@ -3,6 +3,7 @@
 // Opened from the away-earnings popup, closing it offers those earnings again.
 #pragma once
 
+#include "core/Seam.h"
 #include "events/scene/Popup.h"
 
 class QPropertyAnimation;
@@ -44,6 +45,7 @@ class GardenerPopup final : public Popup {
   static inline GardenerPopup* instance_ = nullptr;
   QPropertyAnimation* turn_;
   int shownSwitch_ = -1;
+  SeamBinding open_;
 };
 
 }  // namespace verdelle

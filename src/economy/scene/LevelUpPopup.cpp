@@ -11,6 +11,7 @@
 #include "events/SeasonalEventSeams.h"
 #include "events/StartupGiftSeams.h"
 #include "events/TutorialSeams.h"
+#include "events/scene/CollectCrystalButton.h"
 #include "events/scene/PopupKit.h"
 #include "menus/MapSeams.h"
 #include "platform/Device.h"
@@ -69,8 +70,9 @@ LevelUpPopup::LevelUpPopup(QGraphicsItem* layer) : Popup(layer, QStringLiteral("
                                        Palette::ButtonStyle::Green, kButton, {0, 140});
   collectx2Button = PopupKit::MakeButton(popup(), QStringLiteral("LevelUpPopup.Collectx2"),
                                          QStringLiteral("▶ x3 领取"), Palette::ButtonStyle::Orange, kButton, {0, 300});
-  crystalsButton = PopupKit::MakeButton(popup(), QStringLiteral("LevelUpPopup.CollectCrystals"), QString(),
-                                        Palette::ButtonStyle::Blue, kButton, {0, 300});
+  crystalsButton = new CollectCrystalButton(popup(), QStringLiteral("LevelUpPopup.CollectCrystals"),
+                                           QStringLiteral("x5 领取"), kButton);
+  crystalsButton->setPos(0, 300);
   connect(collectButton, &Button::clicked, this, [this] { Collect(); });
   connect(collectx2Button, &Button::clicked, this, [this] { TapCollectx2(); });
   connect(crystalsButton, &Button::clicked, this, [this] { CollectCrystals(); });
@@ -89,12 +91,11 @@ void LevelUpPopup::SetRewardText(double amount) { rewardLabel->SetText(QStringLi
 
 void LevelUpPopup::Arrange() {
   const bool triple = Ads::CanShowRewarded(AdRewardSource::LevelUp, true);
-  const int hc = ZarnJsonData::data.Defaults.HC_Multiply;
-  crystalsButton->SetText(QStringLiteral("x5 领取 <sprite=1> %1").arg(hc));
   collectx2Button->setVisible(triple && layout != 3);
   crystalsButton->setVisible(layout != 1);
+  crystalsButton->OnEnable();
   double y = 130;
-  for (Button* b : {collectx2Button, crystalsButton, collectButton}) {
+  for (Button* b : {collectx2Button, static_cast<Button*>(crystalsButton), collectButton}) {
     if (!b->isVisible()) continue;
     b->setPos(0, y);
     y += 160;

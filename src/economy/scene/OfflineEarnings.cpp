@@ -9,11 +9,12 @@
 #include "economy/scene/BubbleBar.h"
 #include "economy/scene/CrystalsBar.h"
 #include "economy/scene/GardenerPopup.h"
-#include "events/TutorialHooks.h"
+#include "events/TutorialSeams.h"
 #include "events/scene/CollectCrystalButton.h"
 #include "events/scene/CollectRewardButton.h"
 #include "events/scene/PopupKit.h"
 #include "garden/scene/PlantEffects.h"
+#include "menus/MapSeams.h"
 #include "platform/Device.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/Button.h"
@@ -105,6 +106,8 @@ OfflineEarnings::OfflineEarnings(QGraphicsItem* layer) : Popup(layer, QStringLit
 
   paused_ = AppLifecycle::OnPaused.Subscribe([this] { ClosePeriod(); });
   quitting_ = Main::OnApplicationQuitting.Subscribe([this] { ClosePeriod(); });
+  // A world entered from the map offers what it earned while the player was elsewhere.
+  entered_ = MapSeams::OnWorldEntered.Subscribe([this] { Check(); });
   registration_ = Popup_Base::Register({AutomaticPopupSlot::OfflineEarnings, "OfflineEarnings", [this] { Check(); }, {}});
 }
 
@@ -135,7 +138,7 @@ void OfflineEarnings::SetCollectColour(bool available) {
 }
 
 void OfflineEarnings::Check() {
-  if (animating() || TutorialHooks::IsGuiding()) return;
+  if (animating() || TutorialSeams::isGuiding()) return;
   if (IsOpen()) HideImmediately();
   gardenerNotice->hide();
   awayNotice->hide();

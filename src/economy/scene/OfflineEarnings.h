@@ -82,7 +82,7 @@ class OfflineEarnings final : public Popup {
   FrameSequence countUp_;
   FrameSequence paying_;
   Tween::Slot pulse_, noticeFade_;
-  Subscription paused_, quitting_;
+  Subscription paused_, quitting_, entered_;
   AutomaticPopupRegistration registration_;
 };
 

@@ -7,6 +7,7 @@
 #include <QGraphicsObject>
 
 #include "core/Event.h"
+#include "core/Seam.h"
 #include "platform/qt/Tween.h"
 
 namespace verdelle {
@@ -81,6 +82,7 @@ class TopBar final : public QGraphicsObject {
 
   static inline TopBar* instance_ = nullptr;
   Subscription configChanged_;
+  SeamBinding levelUpSeam_;
   Tween::Slot infoHide_, levelPunch_;
   int availableShown_ = -1;
 };

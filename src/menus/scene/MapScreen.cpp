@@ -2,7 +2,9 @@
 #include "menus/scene/MapScreen.h"
 
 #include "core/Main.h"
-#include "menus/PanelHooks.h"
+#include "core/GamePlaySeams.h"
+#include "menus/CustomizationSeams.h"
+#include "menus/MapSeams.h"
 #include "menus/scene/WorldGroup.h"
 #include "menus/scene/WorldTopBar.h"
 #include "platform/qt/Button.h"
@@ -47,6 +49,11 @@ MapScreen::MapScreen(QGraphicsItem* layer) : QGraphicsObject(layer), androidBack
   closeButton = new Button(popup, QStringLiteral("Map.Close"), UiPainter::CloseButton(130));
   closeButton->setPos(Canvas::kWidth - 90, 300);
   connect(closeButton, &Button::clicked, this, [this] { Close(); });
+  seams_.push_back(MapSeams::open.Bind([this] { Show(0, false); }));
+  // Amounts collected while the map is open float over its oxygen.
+  seams_.push_back(MapSeams::topBarShow.Bind([this](double amount) {
+    if (isShowing) topBar->AddImmediately(amount);
+  }));
 }
 
 MapScreen::~MapScreen() {
@@ -60,7 +67,7 @@ void MapScreen::Show(float, bool) {
   currWorld = Main::data ? Main::data->world : 0;
   popup->show();
   isShowing = true;
-  PanelHooks::Call(PanelHooks::refreshCustomizationButton);
+  CustomizationSeams::refreshButton();
   AD::ShowHutui();
   // What the map does on its first frame it does at every opening.
   topBar->UpdateLabels();
@@ -85,8 +92,10 @@ void MapScreen::Close() {
   group->Closed();
   androidBackButtonHandler.SetEnabled(false);
   SoundBase::PlayOneShot(SoundClip::click);
-  PanelHooks::Call(PanelHooks::refreshCustomizationButton);
-  if (Main::data && Main::data->world != currWorld) MapSeams::worldEntered();
+  CustomizationSeams::refreshButton();
+  if (!Main::data || Main::data->world == currWorld) return;
+  GamePlaySeams::reloadWorld();
+  MapSeams::OnWorldEntered.Raise();
 }
 
 }  // namespace verdelle

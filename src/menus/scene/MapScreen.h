@@ -6,7 +6,10 @@
 
 #include <QGraphicsObject>
 
+#include <vector>
+
 #include "core/Event.h"
+#include "core/Seam.h"
 #include "events/scene/AndroidBackButtonHandler.h"
 
 namespace verdelle {
@@ -42,6 +45,7 @@ class MapScreen final : public QGraphicsObject {
   void OnFrame();
   static inline MapScreen* instance_ = nullptr;
   Subscription frame_;
+  std::vector<SeamBinding> seams_;
 };
 
 }  // namespace verdelle

@@ -4,11 +4,11 @@
 #include "core/Main.h"
 #include "core/StringExtension.h"
 #include "economy/OutOfWorldCounter.h"
-#include "events/TutorialHooks.h"
+#include "events/TutorialSeams.h"
 #include "events/scene/TipPopup.h"
 #include "garden/PlantInfoManager.h"
 #include "garden/WorldEntry.h"
-#include "menus/PanelHooks.h"
+#include "menus/CustomizationSeams.h"
 #include "menus/scene/MapScreen.h"
 #include "menus/scene/WorldButton.h"
 #include "menus/scene/WorldGroup.h"
@@ -116,8 +116,8 @@ void World::OpenWorld() {
     case WorldEntry::Tap::NeedLevel: TipPopup::UnlockWorldNeedLevel(); return;
     case WorldEntry::Tap::NeedOxygen: TipPopup::UnlockWorldNeedOxygen(); return;
     case WorldEntry::Tap::Buy:
-      PanelHooks::Call(PanelHooks::refreshCustomizationButton);
-      if (index == 1) TutorialHooks::Activate(TutorialStep::ShowMapInfo);
+      CustomizationSeams::showBadge();
+      if (index == 1) TutorialSeams::activate(TutorialStep::ShowMapInfo);
       SoundBase::PlayOneShot(SoundClip::unlockFloor);
       SetState(WorldState::Unlocked);
       button->badge->show();

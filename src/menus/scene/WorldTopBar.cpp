@@ -6,6 +6,7 @@
 #include "core/Main.h"
 #include "core/StringExtension.h"
 #include "economy/LevelUpRules.h"
+#include "economy/TopBarSeams.h"
 #include "economy/scene/Plus.h"
 #include "economy/scene/ProgressBar.h"
 #include "platform/qt/Button.h"
@@ -108,7 +109,7 @@ void WorldTopBar::LevelUp() {
   const GameData* data = Main::data.get();
   if (!data || !LevelUpRules::Available(*data)) return;
   // The garden's level-up, whole: reward popup, gifts, tabs and labels.
-  MapSeams::levelUp();
+  TopBarSeams::levelUp();
   LevelUpAnimation();
 }
 

@@ -92,7 +92,7 @@ TEST_F(ListTest, TheBackKeyAndADragOnThePanelClose) {
 TEST_F(ListTest, TabsFollowTheLevelAndTheConfiguration) {
   EXPECT_TRUE(H().IsShown("List.Plants.Button"));
   EXPECT_TRUE(H().IsShown("List.Boosters.Button"));
-  EXPECT_TRUE(H().IsShown("List.World"));
+  EXPECT_FALSE(H().IsShown("List.World")) << "the map opens at level 20";
   EXPECT_FALSE(H().IsShown("List.Shop.Button"));
   EXPECT_FALSE(H().IsShown("List.Decorations.Button"));
   data().level = 5;
@@ -101,7 +101,7 @@ TEST_F(ListTest, TabsFollowTheLevelAndTheConfiguration) {
   const DateTime revealed = data().shopRevealedTime;
   EXPECT_NE(revealed, DateTime::MinValue());
   config().Decoration_Enable = true;
-  data().level = 15;
+  data().level = 20;
   H().StepSeconds(1);
   ZarnJsonData::onValueChange.Raise();
   EXPECT_TRUE(H().IsShown("List.Decorations.Button"));
