@@ -27,24 +27,24 @@ const QSizeF kSwitch(120, 64);
 GardenerPopup::GardenerPopup(QGraphicsItem* layer) : Popup(layer, QStringLiteral("GardenerPopup")) {
   instance_ = this;
   PopupKit::Panel(*this, kPanel);
-  titleEffect = new ArtItem(IconPainter::Get(Icon::Star, 340), popup());
+  titleEffect = new ArtItem(IconPainter::Get(Icon::Star, 280), popup());
   titleEffect->setObjectName(QStringLiteral("GardenerPopup.TitleEffect"));
-  titleEffect->setPos(0, -230);
+  titleEffect->setPos(0, -170);
   titleEffect->setOpacity(0.8);
-  auto* hat = new ArtItem(TopBarIcons::Gardener(220), popup());
-  hat->setPos(0, -230);
+  auto* hat = new ArtItem(TopBarIcons::Gardener(180), popup());
+  hat->setPos(0, -170);
   title = PopupKit::Title(*this, QStringLiteral("园丁"), kPanel);
-  message = PopupKit::Message(*this, QStringLiteral("Message"), {}, 0, 680);
+  message = PopupKit::Message(*this, QStringLiteral("Message"), {}, 40, 720);
   switcher = new ArtItem(UiPainter::Switch(kSwitch, true), popup());
   switcher->setObjectName(QStringLiteral("GardenerPopup.Switch"));
-  switcher->setPos(-150, 150);
+  switcher->setPos(-150, 170);
   switchLabel = new RichTextLabel(popup(), QStringLiteral("GardenerPopup.SwitchLabel"));
   switchLabel->SetFontSize(Palette::kBodyFont);
   switchLabel->SetBold(true);
   switchLabel->SetColor(Palette::Color(Palette::kTextGreen));
-  switchLabel->setPos(60, 150);
+  switchLabel->setPos(60, 170);
   okButton = PopupKit::MakeButton(popup(), QStringLiteral("GardenerPopup.Ok"), QStringLiteral("知道了"),
-                                  Palette::ButtonStyle::Green, {460, 130}, {0, 320});
+                                  Palette::ButtonStyle::Green, {460, 130}, {0, 315});
   closeButton = PopupKit::Close(*this, QStringLiteral("GardenerPopup.Close"), kPanel);
   connect(okButton, &Button::clicked, this, [this] { Hide(); });
   connect(closeButton, &Button::clicked, this, [this] { Hide(); });
@@ -73,7 +73,7 @@ void GardenerPopup::ShowSwitch(bool on) {
 void GardenerPopup::Open() {
   const GameData* data = Main::data.get();
   const int cap = data && data->currentWorld ? data->currentWorld->GetOOCap() : AwayEarnings::BaseCapHours();
-  message->SetText(QStringLiteral("你不在的时候，园丁会替你照料花园。\n离线收益最多累计 %1 小时。").arg(cap));
+  message->SetText(QStringLiteral("你不在时，园丁会替你照料花园。\n离线收益最多累计 %1 小时。").arg(cap));
   GardenerButton::UpdateSwitcher();
   switcher->show();
   titleEffect->setRotation(0);

@@ -96,12 +96,12 @@ void LevelUpPopup::Arrange() {
   crystalsButton->OnEnable();
   double y = 130;
   for (Button* b : {collectx2Button, static_cast<Button*>(crystalsButton), collectButton}) {
-    if (!b->isVisible()) continue;
+    if (!b->isVisibleTo(popup())) continue;
     b->setPos(0, y);
     y += 160;
   }
   // Plain is always offered; with both extras it is the quiet one below them.
-  collectButton->setScale(collectx2Button->isVisible() && crystalsButton->isVisible() ? 0.85 : 1.0);
+  collectButton->setScale(collectx2Button->isVisibleTo(popup()) && crystalsButton->isVisibleTo(popup()) ? 0.85 : 1.0);
 }
 
 void LevelUpPopup::Show() {

@@ -55,20 +55,20 @@ OfflineEarnings::OfflineEarnings(QGraphicsItem* layer) : Popup(layer, QStringLit
   instance_ = this;
   PopupKit::Panel(*this, kPanel);
   title = PopupKit::Title(*this, QStringLiteral("离线收益"), kPanel);
-  auto* glow = new ArtItem(IconPainter::Get(Icon::Star, 280), popup());
-  glow->setPos(0, -300);
+  auto* glow = new ArtItem(IconPainter::Get(Icon::Star, 250), popup());
+  glow->setPos(0, -298);
   glow->setOpacity(0.85);
   particles = new PlantEffect(PlantEffect::Kind::Bubbles, popup());
   particles->setScale(260);
   particles->setPos(0, -120);
-  auto* bubble = new ArtItem(IconPainter::Get(Icon::OxygenGreen, 200), popup());
+  auto* bubble = new ArtItem(IconPainter::Get(Icon::OxygenGreen, 170), popup());
   bubble->setPos(0, -290);
 
-  awayNotice = PopupKit::Message(*this, QStringLiteral("AwayNotice"), {}, -120, 700);
+  awayNotice = PopupKit::Message(*this, QStringLiteral("AwayNotice"), {}, -100, 700);
   gardenerNotice = new Button(popup(), QStringLiteral("OfflineEarnings.GardenerNotice"), UiPainter::Pill({760, 150}));
   gardenerNotice->label()->SetFontSize(Palette::kSmallFont);
   gardenerNotice->label()->SetBold(false);
-  gardenerNotice->setPos(0, -120);
+  gardenerNotice->setPos(0, -100);
   gardenerNotice->hide();
   connect(gardenerNotice, &Button::clicked, this, [] {
     if (GardenerPopup* g = GardenerPopup::Instance()) g->ShowFromOfflineEarnings();
@@ -78,19 +78,19 @@ OfflineEarnings::OfflineEarnings(QGraphicsItem* layer) : Popup(layer, QStringLit
   amountLabel->SetFontSize(84);
   amountLabel->SetBold(true);
   amountLabel->SetColor(Palette::Color(Palette::kTextDark));
-  amountLabel->setPos(0, 10);
+  amountLabel->setPos(0, 36);
   multiplyLabel = new RichTextLabel(popup(), QStringLiteral("OfflineEarnings.Multiply"));
   multiplyLabel->SetFontSize(96);
   multiplyLabel->SetBold(true);
   multiplyLabel->SetColor(Palette::Color(Palette::kAccentGreen));
   multiplyLabel->SetOutline(Qt::white, 8);
-  multiplyLabel->setPos(270, -60);
+  multiplyLabel->setPos(300, 0);
   multiplyLabel->setOpacity(0);
   notice = new RichTextLabel(popup(), QStringLiteral("OfflineEarnings.Notice"));
   notice->SetFontSize(44);
   notice->SetBold(true);
   notice->SetColor(Palette::Color(Palette::kBadge));
-  notice->setPos(0, 96);
+  notice->setPos(0, 106);
   notice->setOpacity(0);
 
   collectButton = new RewardButton(popup(), QStringLiteral("OfflineEarnings.Collect"), kButton);
@@ -221,15 +221,16 @@ void OfflineEarnings::Arrange() {
   crystalsButton->setVisible(layout == Layout::Second || layout == Layout::Third);
   collectx2Button->OnEnable();
   crystalsButton->OnEnable();
-  double y = 190;
+  double y = 180;
   for (Button* b : {static_cast<Button*>(collectx2Button), static_cast<Button*>(crystalsButton),
                     static_cast<Button*>(collectButton)}) {
-    if (!b->isVisible()) continue;
+    if (!b->isVisibleTo(popup())) continue;
     b->setPos(0, y);
-    y += 160;
+    y += 155;
   }
   // With both extras the plain reward is the quiet one below them.
-  collectButton->setScale(collectx2Button->isVisible() && crystalsButton->isVisible() ? 0.85 : 1.0);
+  const bool both = collectx2Button->isVisibleTo(popup()) && crystalsButton->isVisibleTo(popup());
+  collectButton->setScale(both ? 0.85 : 1.0);
 }
 
 void OfflineEarnings::HideImmediately() {

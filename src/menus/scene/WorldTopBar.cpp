@@ -23,19 +23,19 @@ namespace {
 constexpr double kBarY = 104;
 constexpr double kLevelX = 190;
 constexpr double kOxygenX = 560, kPill1X = 800, kPill2X = 980;
-// The oxygen text carries its own small size tag; the label is drawn at that
-// size and scaled up to the bar.
-constexpr double kOxygenTextScale = 3.8;
+// The oxygen text carries its own size tag, written for a label of size 12:
+// the label counts that many canvas units per unit.
+constexpr double kTagFont = 12, kTagUnit = 4.6;
 constexpr double kCanvasPerUnit = 192;
 
 RichTextLabel* PillLabel(QGraphicsItem* parent, const QString& name, double x) {
   auto* pill = new ArtItem(UiPainter::Pill({x == kOxygenX ? 300.0 : 160.0, 92}), parent);
   pill->setPos(x, kBarY);
   auto* label = new RichTextLabel(parent, name);
-  label->SetFontSize(12);
+  label->SetFontSize(kTagFont * kTagUnit);
+  label->SetTagUnit(kTagUnit);
   label->SetBold(true);
   label->SetColor(Qt::white);
-  label->setScale(kOxygenTextScale);
   label->setPos(x, kBarY);
   return label;
 }

@@ -18,7 +18,7 @@ namespace verdelle {
 namespace {
 
 std::unique_ptr<QTextDocument> Document(const QString& markup, double fontPx, const QColor& colour, bool bold,
-                                        Qt::Alignment align, double width) {
+                                        Qt::Alignment align, double width, double unit) {
   auto doc = std::make_unique<QTextDocument>();
   doc->setDocumentMargin(0);
   doc->setDefaultFont(Fonts::Game(fontPx, bold));
@@ -36,7 +36,7 @@ std::unique_ptr<QTextDocument> Document(const QString& markup, double fontPx, co
   doc->addResource(QTextDocument::ImageResource, RichTextMarkup::SpaceUrl(), space);
   const char* alignName = align & Qt::AlignLeft ? "left" : align & Qt::AlignRight ? "right" : "center";
   doc->setHtml(QStringLiteral("<div align=\"%1\" style=\"color:%2; white-space:pre-wrap\">%3</div>")
-                   .arg(alignName, colour.name(QColor::HexRgb), RichTextMarkup::ToHtml(markup, fontPx)));
+                   .arg(alignName, colour.name(QColor::HexRgb), RichTextMarkup::ToHtml(markup, fontPx, unit)));
   if (width > 0) {
     doc->setTextWidth(width);
   } else {
@@ -90,6 +90,11 @@ void RichTextLabel::SetColor(const QColor& c) {
   Changed();
 }
 
+void RichTextLabel::SetTagUnit(double unit) {
+  tagUnit_ = unit > 0 ? unit : 1.0;
+  Changed();
+}
+
 void RichTextLabel::SetBold(bool bold) {
   bold_ = bold;
   Changed();
@@ -113,7 +118,7 @@ void RichTextLabel::SetOutline(const QColor& c, double width) {
 
 QSizeF RichTextLabel::size() const {
   if (!sizeValid_) {
-    const auto doc = Document(markup_, fontSize_, color_, bold_, align_, width_);
+    const auto doc = Document(markup_, fontSize_, color_, bold_, align_, width_, tagUnit_);
     const double pad = outlineWidth_ * 2;
     size_ = QSizeF(std::max(width_, doc->size().width()) + pad, doc->size().height() + pad);
     sizeValid_ = true;
@@ -137,7 +142,7 @@ QImage RichTextLabel::Render(double scale) const {
   text.fill(Qt::transparent);
   if (markup_.isEmpty()) return text;
   const auto doc = Document(markup_, fontSize_ * scale, color_, bold_, align_,
-                            width_ > 0 ? width_ * scale : 0);
+                            width_ > 0 ? width_ * scale : 0, tagUnit_ * scale);
   {
     QPainter p(&text);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);

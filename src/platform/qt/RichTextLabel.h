@@ -23,6 +23,9 @@ class RichTextLabel : public QGraphicsObject {
   double fontSize() const { return fontSize_; }
   void SetColor(const QColor& c);
   void SetBold(bool bold);
+  // Canvas units per unit of the sizes written in the tags ("<size=12>"):
+  // texts authored for a smaller label keep their proportions. 1 by default.
+  void SetTagUnit(double unit);
   void SetAlignment(Qt::Alignment horizontal);
   // Wrap width in canvas units; 0 breaks lines only at line breaks.
   void SetWidth(double width);
@@ -46,6 +49,7 @@ class RichTextLabel : public QGraphicsObject {
   double width_ = 0;
   QColor outline_;
   double outlineWidth_ = 0;
+  double tagUnit_ = 1;
   mutable QSizeF size_;
   mutable bool sizeValid_ = false;
   QImage cache_;
