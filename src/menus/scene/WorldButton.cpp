@@ -83,6 +83,10 @@ void WorldButton::SetOxygenColor(const QColor& c) {
 void WorldButton::SetOxygen(const QString& text) { oxygenLabel->SetText(text); }
 
 void WorldButton::SetState(WorldState state) {
+  // Set again every frame while the map shows: the look changes with the
+  // state only, so the counter's colour of an owned world stays.
+  if (state == shownState_) return;
+  shownState_ = state;
   show();
   const bool locked = state == WorldState::LockedUnknown || state == WorldState::LockedKnown;
   switch (state) {

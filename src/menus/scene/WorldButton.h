@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <optional>
 
 #include "garden/WorldState.h"
 #include "platform/qt/Button.h"
@@ -42,6 +43,7 @@ class WorldButton final : public Button {
   void SetButtonColor(const QColor& c);
   void SetTitleColor(const QColor& c);
   QColor buttonColor_, titleColor_, oxygenColor_;
+  std::optional<WorldState> shownState_;
 };
 
 }  // namespace verdelle
