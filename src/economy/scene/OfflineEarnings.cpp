@@ -104,7 +104,12 @@ OfflineEarnings::OfflineEarnings(QGraphicsItem* layer) : Popup(layer, QStringLit
   connect(collectx2Button, &Button::clicked, this, [this] { TapCollectx2(); });
   connect(crystalsButton, &Button::clicked, this, [this] { CollectCrystals(); });
 
-  paused_ = AppLifecycle::OnPaused.Subscribe([this] { ClosePeriod(); });
+  paused_ = AppLifecycle::OnPaused.Subscribe([this] {
+    // A count-up cut short by the background ends here, or the check on the
+    // way back would leave the shorter offer on screen.
+    if (!countUp_.Done()) StopCountUp();
+    ClosePeriod();
+  });
   quitting_ = Main::OnApplicationQuitting.Subscribe([this] { ClosePeriod(); });
   // A world entered from the map offers what it earned while the player was elsewhere.
   entered_ = MapSeams::OnWorldEntered.Subscribe([this] { Check(); });
