@@ -3,6 +3,7 @@
 
 #include <QParallelAnimationGroup>
 #include <QPointer>
+#include <algorithm>
 
 #include "core/Main.h"
 #include "core/StringExtension.h"
@@ -42,6 +43,10 @@ QString Oxygen(double amount) {
 }
 
 DateTime Now() { return Device::clock().UtcNow(); }
+
+// Waits until `at` seconds after `start` (game time): steps counted from the
+// start do not add up a frame's lateness each.
+WaitSeconds Until(float start, float at) { return WaitSeconds{std::max(0.0f, start + at - Main::time())}; }
 
 TimeSpan AwayTime() {
   const GameData* data = Main::data.get();
@@ -180,8 +185,9 @@ FrameSequence OfflineEarnings::CountUp() {
   amountLabel->setScale(1);
   pulse_.Start(Tween::Yoyo(amountLabel, "scale", 1.2, 0.15, 16));
   double total = 0;
+  const float start = Main::time();
   for (int i = 0; i < AwayOffer::kCountUpSteps; ++i) {
-    co_await WaitSeconds{kCountUpStep};
+    co_await Until(start, kCountUpStep * static_cast<float>(i + 1));
     total += offer.CountUpStep();
     SetAmount(total);
   }
@@ -336,13 +342,14 @@ FrameSequence OfflineEarnings::Multiply(int factor) {
   in->addAnimation(Tween::Make(multiplyLabel, "opacity", 1.0, 1.0));
   in->addAnimation(Tween::Make(multiplyLabel, "scale", 1.0, 1.0, QEasingCurve::OutBounce, 3.0));
   Tween::After(0.25, in);
+  const float start = Main::time();
   for (int k = 1; k <= AwayOffer::kMultiplySteps; ++k) {
-    co_await WaitSeconds{kMultiplyStep};
+    co_await Until(start, kMultiplyStep * static_cast<float>(k));
     SetAmount(factor == 3 ? offer.TripleLabel(k) : offer.FiveFoldLabel(k));
     amountLabel->setScale(1);
     pulse_.Start(Tween::Yoyo(amountLabel, "scale", 1.1, 0.05, 1));
   }
-  co_await WaitSeconds{kMultiplySeconds - AwayOffer::kMultiplySteps * kMultiplyStep};
+  co_await Until(start, kMultiplySeconds);
   GameData* data = Main::data.get();
   if (!data) co_return;
   if (factor == 3) {

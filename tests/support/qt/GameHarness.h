@@ -95,6 +95,7 @@ class GameHarness {
   std::function<void(LogSeverity, const std::string&)> previousSink_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<GameView> view_;
+  bool loopWasRunning_ = false;
 };
 
 }  // namespace verdelle
