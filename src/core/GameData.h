@@ -179,6 +179,11 @@ struct GameData_AdCountDaily {
 struct GameData_InventoryItem {
   InventoryItemType type = InventoryItemType::TimeJump1h;
 
+  // A type this game knows; an entry of another type (or a null entry) stays
+  // in the document and every consumer skips it.
+  bool Known() const { return type >= InventoryItemType::TimeJump1h && type <= InventoryItemType::Shop; }
+  static bool Usable(const std::shared_ptr<GameData_InventoryItem>& item) { return item && item->Known(); }
+
   // Starts or extends a multiplier item; time jumps and the shop entry do nothing here.
   void Activate() const;
 };
