@@ -114,7 +114,6 @@ void ZarnJsonData::Reset() {
   pendingLoad_.Reset();
   readTextResource = nullptr;
   ABTests::test_data.reset();
-  ABTests::onJoinPanel = nullptr;
 }
 
 }  // namespace verdelle

@@ -11,6 +11,7 @@
 #include "core/MyLog.h"
 #include "platform/Device.h"
 #include "platform/EmbeddedAssets.h"
+#include "platform/PlatformServices.h"
 #include "services/ABTests.h"
 
 namespace verdelle {
@@ -23,7 +24,6 @@ class ZarnJsonDataTest : public ::testing::Test {
   void SetUp() override {
     ZarnJsonData::Reset();
     previousSink_ = MyLog::SetSink([this](LogSeverity, const std::string& line) { log.push_back(line); });
-    ABTests::onJoinPanel = [this](const std::string& id) { joined.push_back(id); };
   }
   void TearDown() override {
     MyLog::SetSink(previousSink_);
@@ -33,15 +33,25 @@ class ZarnJsonDataTest : public ::testing::Test {
   // A fresh process on the same installation: statics gone, store kept.
   void Restart() {
     ZarnJsonData::Reset();
-    ABTests::onJoinPanel = [this](const std::string& id) { joined.push_back(id); };
     ZarnJsonData::LoadBackupData();
   }
 
   static Json Doc(const char* text) { return Json::parse(text); }
 
+  // The variants joined, as analytics received them ("JoinPanel" with the id as "Panel").
+  std::vector<std::string> Joined() const {
+    std::vector<std::string> ids;
+    for (const auto& e : platform.analytics.events) {
+      if (e.name != "JoinPanel") continue;
+      EXPECT_TRUE(e.parameters && e.parameters->size() == 1 && e.parameters->front().first == "Panel");
+      if (e.parameters && !e.parameters->empty()) ids.push_back(std::get<std::string>(e.parameters->front().second));
+    }
+    return ids;
+  }
+
   TestDevice device{7};
+  TestPlatformServices platform;
   std::vector<std::string> log;
-  std::vector<std::string> joined;
   MyLog::Sink previousSink_;
 };
 
@@ -205,15 +215,14 @@ TEST_F(ZarnJsonDataTest, LotteryJoinsByWeightOnceAndAppliesValues) {
   int counts[2] = {0, 0};
   for (int install = 0; install < 400; ++install) {
     device.store.DeleteAll();
-    joined.clear();
+    platform.analytics.Clear();
     ZarnJsonData::Reset();
-    ABTests::onJoinPanel = [this](const std::string& id) { joined.push_back(id); };
     ZarnJsonData::LoadBackupData();
     ZarnJsonData::ParseData(Doc(kTwoVariants));
-    ASSERT_EQ(joined.size(), 1u);
-    ++counts[joined[0] == "three" ? 1 : 0];
+    ASSERT_EQ(Joined().size(), 1u);
+    ++counts[Joined()[0] == "three" ? 1 : 0];
     EXPECT_TRUE(ZarnJsonData::data.Defaults.Flying_Bonus);
-    EXPECT_EQ(ZarnJsonData::data.Defaults.HC_Multiply, joined[0] == "three" ? 9 : 7);
+    EXPECT_EQ(ZarnJsonData::data.Defaults.HC_Multiply, Joined()[0] == "three" ? 9 : 7);
     // The backup carries the overridden values, not the document.
     const Json backup = Json::parse(device.store.GetString("json_data_backup"));
     EXPECT_EQ(backup["Defaults"]["HC_Multiply"], ZarnJsonData::data.Defaults.HC_Multiply);
@@ -225,8 +234,8 @@ TEST_F(ZarnJsonDataTest, LotteryJoinsByWeightOnceAndAppliesValues) {
 TEST_F(ZarnJsonDataTest, JoinedVariantIsKeptAcrossStartsWithoutNewDraw) {
   ZarnJsonData::LoadBackupData();
   ZarnJsonData::ParseData(Doc(kTwoVariants));
-  ASSERT_EQ(joined.size(), 1u);
-  const std::string first = joined[0];
+  ASSERT_EQ(Joined().size(), 1u);
+  const std::string first = Joined()[0];
   const int multiply = ZarnJsonData::data.Defaults.HC_Multiply;
   // The unconvertible entry was skipped with a log line, the others applied.
   if (first == "three") {
@@ -241,18 +250,18 @@ TEST_F(ZarnJsonDataTest, JoinedVariantIsKeptAcrossStartsWithoutNewDraw) {
     ZarnJsonData::ParseData(Doc(kTwoVariants));
     EXPECT_EQ(ZarnJsonData::data.Defaults.HC_Multiply, multiply);
   }
-  EXPECT_EQ(joined.size(), 1u);
+  EXPECT_EQ(Joined().size(), 1u);
 }
 
 TEST_F(ZarnJsonDataTest, StoredVariantNoLongerOfferedIsDropped) {
   ZarnJsonData::LoadBackupData();
   ZarnJsonData::ParseData(Doc(kTwoVariants));
-  ASSERT_EQ(joined.size(), 1u);
+  ASSERT_EQ(Joined().size(), 1u);
   Restart();
   ZarnJsonData::ParseData(Doc(R"({"Defaults":{"InABTestsFilter":100},"ABTests":[{"id":"new","panel_size":5}]})"));
   EXPECT_EQ(ZarnJsonData::data.Defaults.HC_Multiply, 15);
   EXPECT_FALSE(ZarnJsonData::data.Defaults.Flying_Bonus);
-  EXPECT_EQ(joined.size(), 1u);
+  EXPECT_EQ(Joined().size(), 1u);
 }
 
 TEST_F(ZarnJsonDataTest, LotteryWithoutPositiveWeightJoinsNobody) {
