@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "app/ArtSheet.h"
@@ -27,11 +26,24 @@ using namespace verdelle;
 
 namespace {
 
-bool WantsNoWindow(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    for (const char* o : {"--screenshot", "--art-sheet", "--help", "-h", "--version"})
-      if (std::strcmp(argv[i], o) == 0) return true;
-  return false;
+// The options as the process received them; read before Qt starts, so that a
+// refusal, the help and the version need no display.
+QStringList Arguments(int argc, char** argv) {
+  QStringList list;
+  for (int i = 0; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
+  return list;
+}
+
+// The publisher options are checked on the shipped settings: a bad value is
+// refused before anything starts.
+QString PublisherError(const CommandLine& options) {
+  PublisherSettings settings;
+  for (const auto& [name, value] : options.publisher) {
+    std::string error;
+    if (!settings.ApplyOption(name.toStdString(), value.toStdString(), &error))
+      return QString::fromStdString(error);
+  }
+  return {};
 }
 
 // Runs the game for a number of frames without waiting, then writes the window's picture.
@@ -73,11 +85,7 @@ int Play(Game& game, GameView& view) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (WantsNoWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(DataFolder::kApplicationName);
-  QApplication::setApplicationVersion(VERDELLE_VERSION);
-  const CommandLine options = CommandLine::Parse(QApplication::arguments());
+  const CommandLine options = CommandLine::Parse(Arguments(argc, argv));
   if (!options.error.isEmpty()) {
     std::fprintf(stderr, "verdelle: %s\n\n%s", qPrintable(options.error), qPrintable(CommandLine::HelpText()));
     return 2;
@@ -90,6 +98,14 @@ int main(int argc, char** argv) {
     std::printf("verdelle %s\n", VERDELLE_VERSION);
     return 0;
   }
+  if (const QString error = PublisherError(options); !error.isEmpty()) {
+    std::fprintf(stderr, "verdelle: %s\n", qPrintable(error));
+    return 2;
+  }
+  if (options.Headless() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(DataFolder::kApplicationName);
+  QApplication::setApplicationVersion(VERDELLE_VERSION);
   Fonts::Install();
   if (!options.artSheet.isEmpty()) return ArtSheet::Save(options.artSheet) ? 0 : 1;
 
