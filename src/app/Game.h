@@ -38,6 +38,9 @@ struct GameOptions {
   // Adds the steps of the installed service layers (notifications, clock
   // check, crystal report) to Main's hooks.
   std::function<void(Main::Hooks&)> serviceHooks;
+  // Whether the start-up and resume sequences offer their popups (off for
+  // pictures of other screens).
+  bool startupPopups = true;
 };
 
 class Game {
@@ -71,6 +74,7 @@ class Game {
   std::unique_ptr<Popup_Base> popupBase_;
   std::unique_ptr<Garden> garden_;
   uint64_t sceneLoads_ = 0;
+  bool startupPopups_ = true;
 };
 
 }  // namespace verdelle

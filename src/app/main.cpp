@@ -47,9 +47,11 @@ QString PublisherError(const CommandLine& options) {
 }
 
 // Runs the game for a number of frames without waiting, then writes the window's picture.
-int Screenshot(Game& game, GameView& view, const CommandLine& options) {
+// The clock moves exactly one frame's time per frame.
+int Screenshot(Game& game, GameView& view, const CommandLine& options, FakeClock& clock) {
   view.resize(options.size);
   view.show();
+  const TimeSpan frame = TimeSpan::FromSeconds(1.0 / FrameLoop::kTargetFrameRate);
   for (int i = 0; i < options.frames; ++i) {
     // Once the scene has started, the screen asked for is opened.
     if (i == 2 && !options.open.isEmpty()) {
@@ -57,6 +59,7 @@ int Screenshot(Game& game, GameView& view, const CommandLine& options) {
       if (!error.isEmpty()) std::fprintf(stderr, "verdelle: --open %s: %s\n", qPrintable(options.open), qPrintable(error));
     }
     QCoreApplication::processEvents();
+    if (i > 0) clock.Advance(frame);
     game.main().Tick(1.0f / FrameLoop::kTargetFrameRate);
   }
   QCoreApplication::processEvents();
@@ -103,6 +106,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.Headless() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool screenshot = !options.screenshot.isEmpty();
+  // Qt's hashes are seeded per process; a picture that repeats needs them in one order.
+  if (screenshot) qputenv("QT_HASH_SEED", "0");
   QApplication app(argc, argv);
   QApplication::setApplicationName(DataFolder::kApplicationName);
   QApplication::setApplicationVersion(VERDELLE_VERSION);
@@ -112,9 +118,17 @@ int main(int argc, char** argv) {
   const std::string dataDir = options.dataDir.isEmpty() ? DataFolder::Default() : QDir(options.dataDir).absolutePath().toStdString();
   if (!DataFolder::Ensure(dataDir)) MyLog::LogWarning("cannot create the data folder " + dataDir);
   Device::SetDataDir(dataDir);
-  SystemClock clock;
+  SystemClock systemClock;
+  // A screenshot runs on a clock and a random source of its own, so the same
+  // save and options give the same picture.
+  FakeClock screenshotClock(options.now.value_or(systemClock.UtcNow()));
+  Random screenshotRandom(options.seed);
   SqliteStore store(DataFolder::StorePath(dataDir));
-  Device::Install(&clock, &store, nullptr);
+  if (screenshot) {
+    Device::Install(&screenshotClock, &store, &screenshotRandom);
+  } else {
+    Device::Install(&systemClock, &store, nullptr);
+  }
 
   DesktopServices::Options services;
   services.settings = PublisherSettings::FromStore(store);
@@ -135,7 +149,9 @@ int main(int argc, char** argv) {
   const int code = [&] {
     DesktopServices desktop(services);
     GameOptions gameOptions;
-    gameOptions.sound = !options.mute && options.screenshot.isEmpty();
+    gameOptions.sound = !options.mute && !screenshot;
+    // A picture shows the start-up popups only when it is of one of them.
+    if (screenshot) gameOptions.startupPopups = !options.open.isEmpty() && OpenScreens::Find(options.open)->wantsStartupPopups;
     gameOptions.serviceHooks = [&desktop](Main::Hooks& hooks) { desktop.AddHooks(hooks); };
     Game game(gameOptions);
     game.LoadScene();
@@ -143,7 +159,7 @@ int main(int argc, char** argv) {
     window = &view;
     // Native adverts are placed in screen pixels of the window's current size.
     QObject::connect(&view, &GameView::Resized, [](QSize s) { AD::SetScreenSize(s.width(), s.height()); });
-    const int result = options.screenshot.isEmpty() ? Play(game, view) : Screenshot(game, view, options);
+    const int result = screenshot ? Screenshot(game, view, options, screenshotClock) : Play(game, view);
     window = nullptr;
     return result;
   }();

@@ -63,6 +63,7 @@ GameHarness::GameHarness(Options options) : device(options.seed) {
   Fonts::Install();
   GameOptions gameOptions;
   gameOptions.audio = &audio;
+  gameOptions.startupPopups = options.startupPopups;
   // The same service steps as the desktop's, over the test layers.
   gameOptions.serviceHooks = [this](Main::Hooks& hooks) {
     hooks.attachServices = [this, first = hooks.attachServices] {
