@@ -124,6 +124,7 @@ FloorPlace* FloorBase::GetFloorPlace(const PlantData& record) const { return Pla
 
 void FloorBase::ShowPlaceHolders() {
   activePlaceholders = true;
+  placingBack_.SetEnabled(true);
   for (Floor* f : floors) {
     if (f->isLocked) continue;
     for (FloorPlace* p : f->places) {
@@ -136,6 +137,7 @@ void FloorBase::ShowPlaceHolders() {
 void FloorBase::HidePlaceHolders() {
   if (!activePlaceholders) return;
   activePlaceholders = false;
+  placingBack_.SetEnabled(false);
   for (Floor* f : floors) {
     for (FloorPlace* p : f->places) {
       if (!p->item && p->placeholderShown()) p->HidePlaceholder();
