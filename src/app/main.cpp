@@ -152,7 +152,6 @@ int main(int argc, char** argv) {
     gameOptions.sound = !options.mute && !screenshot;
     // A picture shows the start-up popups only when it is of one of them.
     if (screenshot) gameOptions.startupPopups = !options.open.isEmpty() && OpenScreens::Find(options.open)->wantsStartupPopups;
-    gameOptions.serviceHooks = [&desktop](Main::Hooks& hooks) { desktop.AddHooks(hooks); };
     Game game(gameOptions);
     game.LoadScene();
     GameView view(game.scene(), QString::fromStdString(dataDir + "/window.ini"));

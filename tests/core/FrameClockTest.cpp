@@ -42,9 +42,9 @@ TEST(FrameClockTest, TheTimeScaleAppliesToTheSum) {
 // completes once a minute.
 TEST(FrameClockTest, AWeekOfFramesKeepsProducingSavingAndWaiting) {
   TestDevice device;
-  Main::onStateLoaded = [](GameData& loaded) { EarningsStep::Subscribe(loaded); };
   {
     Main m;
+    EarningsStep::Subscribe(*Main::data);
     PlantData& plant = *Main::data->currentWorld->plants->begin()->second->front();
     plant.level = 1;
     plant.value = 1;
@@ -68,7 +68,6 @@ TEST(FrameClockTest, AWeekOfFramesKeepsProducingSavingAndWaiting) {
     EXPECT_NEAR(Main::Clock().timeSinceStart, 7 * 86400.0, 1.0);
   }
   EarningsStep::Unsubscribe();
-  Main::onStateLoaded = nullptr;
 }
 
 }  // namespace

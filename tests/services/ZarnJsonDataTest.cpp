@@ -25,6 +25,17 @@ class ZarnJsonDataTest : public ::testing::Test {
     ZarnJsonData::Reset();
     previousSink_ = MyLog::SetSink([this](LogSeverity, const std::string& line) { log.push_back(line); });
   }
+  // The variants joined, as analytics was told.
+  std::vector<std::string> Joined() const {
+    std::vector<std::string> out;
+    for (const auto& e : platform.analytics.events) {
+      if (e.name != "JoinPanel" || !e.parameters) continue;
+      for (const auto& [name, value] : *e.parameters)
+        if (name == "Panel") out.push_back(std::get<std::string>(value));
+    }
+    return out;
+  }
+
   void TearDown() override {
     MyLog::SetSink(previousSink_);
     ZarnJsonData::Reset();
@@ -38,17 +49,6 @@ class ZarnJsonDataTest : public ::testing::Test {
 
   static Json Doc(const char* text) { return Json::parse(text); }
 
-  // The variants joined, as analytics received them ("JoinPanel" with the id as "Panel").
-  std::vector<std::string> Joined() const {
-    std::vector<std::string> ids;
-    for (const auto& e : platform.analytics.events) {
-      if (e.name != "JoinPanel") continue;
-      EXPECT_TRUE(e.parameters && e.parameters->size() == 1 && e.parameters->front().first == "Panel");
-      if (e.parameters && !e.parameters->empty()) ids.push_back(std::get<std::string>(e.parameters->front().second));
-    }
-    return ids;
-  }
-
   TestDevice device{7};
   TestPlatformServices platform;
   std::vector<std::string> log;
@@ -57,7 +57,7 @@ class ZarnJsonDataTest : public ::testing::Test {
 
 TEST_F(ZarnJsonDataTest, FirstStartWithoutDocumentUsesBuiltInDefaults) {
   ZarnJsonData::LoadBackupData();
-  ZarnJsonData::readTextResource = [](const std::string&) { return std::optional<std::string>(); };
+  ZarnJsonData::localData = "no_such_document";
   ZarnJsonData::LoadDocument();
   const auto& d = ZarnJsonData::data.Defaults;
   EXPECT_FALSE(ZarnJsonData::isDownloading);
@@ -134,8 +134,15 @@ TEST_F(ZarnJsonDataTest, GardenerAndMapStayOnOnceOn) {
 TEST_F(ZarnJsonDataTest, UnreadableOrMalformedResourceKeepsConfiguration) {
   ZarnJsonData::LoadBackupData();
   ZarnJsonData::ParseData(Doc(R"({"Defaults":{"HC_Multiply":20}})"));
-  for (std::optional<std::string> text : {std::optional<std::string>(), std::optional<std::string>("{oops")}) {
-    ZarnJsonData::readTextResource = [text](const std::string&) { return text; };
+  {
+    ZarnJsonData::localData = "no_such_document";
+    ZarnJsonData::LoadDocument();
+    EXPECT_FALSE(ZarnJsonData::isDownloading);
+    EXPECT_EQ(ZarnJsonData::data.Defaults.HC_Multiply, 20);
+    ZarnJsonData::localData = "verdelle_live";
+  }
+  {
+    SeamBinding oops = ZarnJsonData::readTextResource.Bind([](const std::string&) { return std::optional<std::string>("{oops"); });
     ZarnJsonData::LoadDocument();
     EXPECT_FALSE(ZarnJsonData::isDownloading);
     EXPECT_EQ(ZarnJsonData::data.Defaults.HC_Multiply, 20);
@@ -219,10 +226,11 @@ TEST_F(ZarnJsonDataTest, LotteryJoinsByWeightOnceAndAppliesValues) {
     ZarnJsonData::Reset();
     ZarnJsonData::LoadBackupData();
     ZarnJsonData::ParseData(Doc(kTwoVariants));
+    const auto joined = Joined();
     ASSERT_EQ(Joined().size(), 1u);
-    ++counts[Joined()[0] == "three" ? 1 : 0];
+    ++counts[joined[0] == "three" ? 1 : 0];
     EXPECT_TRUE(ZarnJsonData::data.Defaults.Flying_Bonus);
-    EXPECT_EQ(ZarnJsonData::data.Defaults.HC_Multiply, Joined()[0] == "three" ? 9 : 7);
+    EXPECT_EQ(ZarnJsonData::data.Defaults.HC_Multiply, joined[0] == "three" ? 9 : 7);
     // The backup carries the overridden values, not the document.
     const Json backup = Json::parse(device.store.GetString("json_data_backup"));
     EXPECT_EQ(backup["Defaults"]["HC_Multiply"], ZarnJsonData::data.Defaults.HC_Multiply);

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/Main.h"
-#include "events/TutorialHooks.h"
+#include "events/TutorialSeams.h"
 #include "events/scene/ExitPopup.h"
 
 namespace verdelle {
@@ -33,7 +33,7 @@ void AndroidBackButtonHandler::SetEnabled(bool enabled) {
 }
 
 AndroidBackButtonHandler::Outcome AndroidBackButtonHandler::HandleLastEvent() {
-  if (TutorialHooks::IsGuiding()) return Outcome::Ignored;
+  if (TutorialSeams::isGuiding()) return Outcome::Ignored;
   const float now = Main::time();
   if (now - invokedTime_ <= kInterval) return Outcome::TooSoon;
   if (lists_ && !lists_->empty()) {

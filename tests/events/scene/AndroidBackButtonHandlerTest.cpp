@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "events/TutorialHooks.h"
+#include "events/TutorialSeams.h"
 #include "events/scene/ExitPopup.h"
 #include "events/scene/Popup.h"
 #include "events/scene/TipPopup.h"
@@ -58,11 +58,12 @@ TEST_F(BackKeyTest, QuickPressesBetweenFramesAreEachOneAction) {
 }
 
 TEST_F(BackKeyTest, APressWhileTheGuideIsShowingIsDropped) {
-  TutorialHooks::isGuiding = [] { return true; };
-  h.PressBack();
-  h.ReleaseBack();
-  h.Step(2);
-  TutorialHooks::isGuiding = nullptr;
+  {
+    SeamBinding guide = TutorialSeams::isGuiding.Bind([] { return true; });
+    h.PressBack();
+    h.ReleaseBack();
+    h.Step(2);
+  }
   h.StepSeconds(0.5);
   EXPECT_FALSE(ExitPopup::Instance()->IsOpen());
 }
@@ -124,7 +125,7 @@ TEST_F(BackKeyTest, WithNoHandlerTheBackKeyOffersTheExitPopupUnlessAPopupIsOpen)
 }
 
 TEST_F(BackKeyTest, NothingHappensWhileTheGuideIsShowing) {
-  TutorialHooks::isGuiding = [] { return true; };
+  SeamBinding guide = TutorialSeams::isGuiding.Bind([] { return true; });
   HoldFor(0.5);
   EXPECT_FALSE(ExitPopup::Instance()->IsOpen());
 }
