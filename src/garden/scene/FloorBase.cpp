@@ -31,6 +31,8 @@ FloorBase::FloorBase(QGraphicsItem* worldRoot) : LayerItem(worldRoot, QStringLit
   plantSelector->setObjectName(QStringLiteral("FloorBase.Selector"));
   plantSelector->setZValue(20);
   plantSelector->hide();
+  displays = new LayerItem(mover, QStringLiteral("FloorBase.Displays"));
+  displays->setZValue(30);
   if (scene()) pointer_ = std::make_unique<PointerTracker>(scene());
 }
 

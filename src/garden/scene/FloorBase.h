@@ -30,6 +30,7 @@ class FloorBase final : public LayerItem {
   static FloorBase* Instance() { return instance_; }
 
   LayerItem* mover;                    // carries the column; its height is the scroll position
+  LayerItem* displays;                 // over every floor: the plants' bubbles and countdowns
   ArtItem* plantSelector;
   std::vector<Floor*> floors;
   bool activePlaceholders = false;
