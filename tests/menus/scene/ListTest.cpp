@@ -112,7 +112,7 @@ TEST_F(ListTest, TabsFollowTheLevelAndTheConfiguration) {
 
 // The shop tab stands left of the world button; the first-time variant swaps them.
 TEST_F(ListTest, TheShopAndTheWorldButtonSwapWithTheFirstTimeVariant) {
-  data().level = 5;
+  data().level = 20;  // the shop from level 5, the world button from 20
   for (bool firstTime : {false, true, false}) {
     SCOPED_TRACE(firstTime);
     config().FTUE_Enable = firstTime;
