@@ -1,6 +1,8 @@
 // Opening and closing the world map.
 #include "menus/scene/MapScreen.h"
 
+#include <QPainter>
+
 #include "core/Main.h"
 #include "core/GamePlaySeams.h"
 #include "menus/CustomizationSeams.h"
@@ -12,6 +14,7 @@
 #include "platform/qt/LayerItem.h"
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/MapPainter.h"
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/UiPainter.h"
 #include "publisher/AD.h"
 #include "services/SoundBase.h"
@@ -35,6 +38,24 @@ class Land final : public ArtItem {
   void mousePressEvent(QGraphicsSceneMouseEvent*) override {}
 };
 
+// Beyond the canvas a tall or wide window still shows the scene: the map
+// covers it with its sky above and its meadow around.
+class Apron final : public QGraphicsItem {
+ public:
+  explicit Apron(QGraphicsItem* parent) : QGraphicsItem(parent) { setAcceptedMouseButtons(Qt::AllButtons); }
+  QRectF boundingRect() const override { return kAll; }
+  void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+    p->fillRect(kAll, Palette::Color(Palette::kMapMeadowBottom));
+    p->fillRect(QRectF(kAll.left(), kAll.top(), kAll.width(), -kAll.top()), Palette::Color(Palette::kMapSky));
+  }
+
+ protected:
+  void mousePressEvent(QGraphicsSceneMouseEvent*) override {}
+
+ private:
+  static constexpr QRectF kAll{-Canvas::kWidth, -Canvas::kHeight, 3 * Canvas::kWidth, 3 * Canvas::kHeight};
+};
+
 }  // namespace
 
 MapScreen::MapScreen(QGraphicsItem* layer) : QGraphicsObject(layer), androidBackButtonHandler([this] { Close(); }) {
@@ -43,6 +64,7 @@ MapScreen::MapScreen(QGraphicsItem* layer) : QGraphicsObject(layer), androidBack
   setZValue(kMapZ);
   popup = new LayerItem(this, QStringLiteral("Map.Popup"));
   popup->hide();
+  new Apron(popup);
   new Land(popup);
   group = new WorldGroup(popup, this);
   topBar = new WorldTopBar(popup);
