@@ -11,6 +11,8 @@ namespace verdelle {
 
 struct MapSeams {
   static inline Seam<void()> open;
+  // The map covers the garden.
+  static inline Seam<bool()> isShowing;
   // The map's top bar shows a collected amount (only while the map is open).
   static inline Seam<void(double amount)> topBarShow;
   static inline Event OnWorldEntered;

@@ -72,6 +72,7 @@ MapScreen::MapScreen(QGraphicsItem* layer) : QGraphicsObject(layer), androidBack
   closeButton->setPos(Canvas::kWidth - 90, 300);
   connect(closeButton, &Button::clicked, this, [this] { Close(); });
   seams_.push_back(MapSeams::open.Bind([this] { Show(0, false); }));
+  seams_.push_back(MapSeams::isShowing.Bind([] { return isShowing; }));
   // Amounts collected while the map is open float over its oxygen.
   seams_.push_back(MapSeams::topBarShow.Bind([this](double amount) {
     if (isShowing) topBar->AddImmediately(amount);

@@ -113,6 +113,19 @@ TEST_F(MapScreenTest, OpeningStampsTheWorldBeingLeftAndClosingWithoutASwitchRebu
   EXPECT_EQ(reloads, 0);
 }
 
+TEST_F(MapScreenTest, ADragOnTheMapLeavesTheGardenBeneathWhereItWas) {
+  At(30, 0);
+  world().floors = 6;
+  base().Reload();
+  OpenMap();
+  DragAcrossFrames({540, 1100}, {0, 300}, 12);
+  H().StepSeconds(1.0);
+  EXPECT_EQ(base().position(), 0.0f);
+  ASSERT_TRUE(H().Tap("Map.Close"));
+  DragAcrossFrames({540, 1100}, {0, 300}, 12);
+  EXPECT_LT(base().position(), 0.0f) << "closed, the garden scrolls again";
+}
+
 TEST_F(MapScreenTest, EntriesShowTheirStatesAndPrices) {
   At(120, WorldEntry::kPrice1 - 1);
   OpenMap();
