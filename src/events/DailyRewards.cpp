@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Main.h"
+#include "events/CrystalReward.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
 #include "platform/Device.h"
@@ -24,11 +25,6 @@ void WriteInt(const char* key, int32_t value) {
 void CommitWithState() {
   if (Main::data) Main::SaveGameData();
   Store().Save();
-}
-
-void Pay(int32_t& balance, int32_t amount) {
-  const int64_t sum = static_cast<int64_t>(balance) + amount;
-  balance = static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
 }
 
 void ForgetPending() {
@@ -91,7 +87,7 @@ DailyRewards::Claim DailyRewards::ClaimDay(GameData& data, DateTime nowLocal) {
   c.reward = DailyReward::ForDay(c.day, c.loop);
   switch (c.reward.kind) {
     case DailyReward::Kind::Nothing: break;
-    case DailyReward::Kind::Crystals: Pay(data.crystals, c.reward.crystals); break;
+    case DailyReward::Kind::Crystals: CrystalReward::Pay(data, c.reward.crystals); break;
     case DailyReward::Kind::FreeUpgrade:
       if (data.currentIsland)
         if (auto booster = data.currentIsland->GetBooster(c.reward.booster)) booster->freeUpgrade = true;

@@ -7,6 +7,7 @@
 
 #include "core/Main.h"
 #include "core/StringExtension.h"
+#include "events/CrystalReward.h"
 #include "services/LogEvents.h"
 
 namespace verdelle {
@@ -41,8 +42,7 @@ FlyingBonusOffer::Outcome FlyingBonusOffer::Collect(GameData& data) {
   LogEvents::AdShownRewarded(AdRewardSource::FlyingBonus);
   if (earningCrystal) {
     const double whole = std::clamp(std::trunc(earnings), 0.0, static_cast<double>(std::numeric_limits<int32_t>::max()));
-    const int64_t sum = static_cast<int64_t>(data.crystals) + static_cast<int64_t>(whole);
-    data.crystals = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+    CrystalReward::Pay(data, static_cast<int64_t>(whole));
     return Outcome::Crystals;
   }
   if (data.currentIsland) Main::UpdateBubbles(data.currentIsland->bubbleType, earnings);

@@ -16,13 +16,14 @@ bool FlyingBonusSchedule::Due(DateTime nowUtc, const ZarnJsonData_Defaults& d, b
          level >= d.Flying_Bonus_Lvl;
 }
 
-std::optional<FlyingBonusSchedule::Drop> FlyingBonusSchedule::PlanDrop(int32_t floors, float floorSpacing) {
+std::optional<FlyingBonusSchedule::Drop> FlyingBonusSchedule::PlanDrop(int32_t floors, float floorSpacing,
+                                                                     float firstLine) {
   if (floors < 1) return std::nullopt;
   Random& random = Device::random();
   Drop d;
   d.floor = random.Range(0, floors);
   const float height = random.Range(kMinHeight, kMaxHeight);
-  d.landingY = static_cast<float>(d.floor) * floorSpacing + kLineOffset;
+  d.landingY = static_cast<float>(d.floor) * floorSpacing + firstLine;
   d.startY = d.landingY + height;
   d.landingX = random.Range(-kLandingHalfWidth, kLandingHalfWidth);
   return d;

@@ -17,7 +17,9 @@ class FlyingBonusSchedule {
   // Where the bird appears and lands, in the floors' moving frame.
   static constexpr float kStartX = -10.0f;
   static constexpr float kDepth = -1.0f;
-  static constexpr float kLineOffset = -3.23f;  // floor f's landing line is f × spacing + this
+  // Floor f's landing line is f × spacing + this, in the game's own layout
+  // (0.77 above a shelf board standing at −4).
+  static constexpr float kLineOffset = -3.23f;
   static constexpr float kMinHeight = 2.2f, kMaxHeight = 5.2f;
   static constexpr float kLandingHalfWidth = 2.2f;
 
@@ -41,7 +43,8 @@ class FlyingBonusSchedule {
     float landingX = 0;
   };
   // Floor, height and landing x from Device::random(); none without a floor.
-  static std::optional<Drop> PlanDrop(int32_t floors, float floorSpacing);
+  // `firstLine` is floor 0's landing line.
+  static std::optional<Drop> PlanDrop(int32_t floors, float floorSpacing, float firstLine = kLineOffset);
 };
 
 }  // namespace verdelle
