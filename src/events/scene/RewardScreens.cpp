@@ -9,7 +9,8 @@
 #include "events/FlyingBonusSchedule.h"
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/WorldSpace.h"
-#include "menus/PanelHooks.h"
+#include "menus/CustomizationSeams.h"
+#include "menus/PanelSeams.h"
 #include "menus/scene/List.h"
 #include "menus/scene/PlantListSection.h"
 
@@ -17,7 +18,7 @@ namespace verdelle::RewardScreens {
 
 void CrystalsGained(int32_t crystals) {
   CrystalsBar::AddAnimate(crystals);
-  PanelHooks::Call(PanelHooks::checkButtonsAvailable);
+  PanelSeams::checkButtonsAvailable();
 }
 
 void CrystalsAddedAtOnce(int32_t crystals) { CrystalsBar::AddImmediately(crystals); }
@@ -65,6 +66,6 @@ void MoveFloorsTo(const QGraphicsItem* item) {
   floors->MoveFloorTo(WorldSpace::WorldOf(item), 0);
 }
 
-bool CustomizationActive() { return PanelHooks::Ask(PanelHooks::customizationIsActive); }
+bool CustomizationActive() { return CustomizationSeams::isActive(); }
 
 }  // namespace verdelle::RewardScreens
