@@ -1,8 +1,6 @@
 // The bird's schedule, flight and arrows.
 #include "events/scene/FlyingBonus.h"
 
-#include <QGraphicsItem>
-
 #include "core/Main.h"
 #include "events/scene/FlyingBird.h"
 #include "events/scene/FlyingBonusPopup.h"
@@ -34,12 +32,13 @@ void DeleteAfter(QObject* item, double seconds) {
 
 }  // namespace
 
-FlyingBonus::FlyingBonus(QGraphicsItem* interfaceLayer) : schedule(Now()) {
+FlyingBonus::FlyingBonus(QGraphicsItem* interfaceLayer)
+    : LayerItem(interfaceLayer, QStringLiteral("FlyingBonus")), schedule(Now()) {
   instance_ = this;
-  setObjectName(QStringLiteral("FlyingBonus"));
-  buttonUp = new Button(interfaceLayer, QStringLiteral("FlyingBonus.Up"), BirdPainter::EdgeArrow(kArrow, false));
+  setZValue(-1);
+  buttonUp = new Button(this, QStringLiteral("FlyingBonus.Up"), BirdPainter::EdgeArrow(kArrow, false));
   buttonUp->setPos(Canvas::kWidth / 2, kArrowMargin + 120);
-  buttonDown = new Button(interfaceLayer, QStringLiteral("FlyingBonus.Down"), BirdPainter::EdgeArrow(kArrow, true));
+  buttonDown = new Button(this, QStringLiteral("FlyingBonus.Down"), BirdPainter::EdgeArrow(kArrow, true));
   buttonDown->setPos(Canvas::kWidth / 2, Canvas::kHeight - kArrowMargin - 170);
   for (Button* b : {buttonUp, buttonDown}) {
     b->hide();
@@ -54,8 +53,6 @@ FlyingBonus::FlyingBonus(QGraphicsItem* interfaceLayer) : schedule(Now()) {
 FlyingBonus::~FlyingBonus() {
   CancelWait();
   delete bird_.data();
-  delete buttonUp;
-  delete buttonDown;
   if (instance_ == this) instance_ = nullptr;
 }
 
@@ -160,7 +157,7 @@ void FlyingBonus::CheckBirdPosition() {
 
 void FlyingBonus::MoveToBird() {
   if (!bird_) return;
-  RewardScreens::MoveFloorsTo(bird_);
+  RewardScreens::MoveFloorsTo(bird_->worldPos());
 }
 
 void FlyingBonus::Resumed() {

@@ -4,22 +4,20 @@
 // bottom edge point to a bird scrolled out of view.
 #pragma once
 
-#include <QObject>
 #include <QPointF>
 #include <QPointer>
 
 #include "core/Event.h"
 #include "core/FrameTasks.h"
 #include "events/FlyingBonusSchedule.h"
-
-class QGraphicsItem;
+#include "platform/qt/LayerItem.h"
 
 namespace verdelle {
 
 class Button;
 class FlyingBird;
 
-class FlyingBonus final : public QObject {
+class FlyingBonus final : public LayerItem {
   Q_OBJECT
  public:
   static constexpr double kFlyInSeconds = 5;
@@ -27,7 +25,7 @@ class FlyingBonus final : public QObject {
   static constexpr double kDestroyDelay = 0.15;
   static inline const QPointF kFlyOff{8, -4};
 
-  // The arrows live on the interface layer.
+  // It lives on the interface layer, below the bars and the panel, with its arrows.
   explicit FlyingBonus(QGraphicsItem* interfaceLayer);
   ~FlyingBonus() override;
   static FlyingBonus* Instance() { return instance_; }

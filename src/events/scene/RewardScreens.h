@@ -4,6 +4,7 @@
 // screens that show it stay theirs.
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 
@@ -26,7 +27,7 @@ void BoosterUpgradeFree();
 void PlantKindsChanged(bool newPlant);
 // A hint in the top bar for some seconds.
 void ShowHint(const QString& text, float seconds);
-// The world being played.
+// The world being played (the one the floors show).
 int32_t WorldShown();
 
 // The floors' moving container (the bird's parent); null without floors.
@@ -34,8 +35,8 @@ QGraphicsItem* FloorsMover();
 float FloorSpacing();
 // Floor 0's landing line for the bird in the mover's frame.
 float FirstLandingLine();
-// Scrolls the floors until `item` (a child of the mover) is in view.
-void MoveFloorsTo(const QGraphicsItem* item);
+// Scrolls the floors until a point of the mover (world units, y up) is in view.
+void MoveFloorsTo(QPointF at);
 // The customisation screen is open.
 bool CustomizationActive();
 

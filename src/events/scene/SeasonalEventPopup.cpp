@@ -2,6 +2,7 @@
 #include "events/scene/SeasonalEventPopup.h"
 
 #include "core/Main.h"
+#include "events/SeasonalEventSeams.h"
 #include "events/scene/PopupKit.h"
 #include "events/scene/RewardScreens.h"
 #include "garden/PlantInfo.h"
@@ -85,6 +86,13 @@ SeasonalEventPopup::SeasonalEventPopup(QGraphicsItem* layer, SeasonalEvent::Kind
   auto* ok = PopupKit::MakeButton(popupThanks, objectName() + QStringLiteral(".ThanksButton"), QStringLiteral("好的"),
                                   Palette::ButtonStyle::Green, QSizeF(420, 150), QPointF(0, 390));
   connect(ok, &Button::clicked, this, [this] { Thanks(); });
+  // The level-up popup offers it through these.
+  SeasonalEventSeams::Popup& seam = kind == SeasonalEvent::Kind::Valentine   ? SeasonalEventSeams::valentine
+                                    : kind == SeasonalEvent::Kind::Christmas ? SeasonalEventSeams::christmas
+                                                                             : SeasonalEventSeams::halloween;
+  seams_.push_back(seam.exists.Bind([] { return true; }));
+  seams_.push_back(seam.appeared.Bind([this] { return appeared(kind); }));
+  seams_.push_back(seam.show.Bind([this] { Show(); }));
 }
 
 SeasonalEventPopup::~SeasonalEventPopup() {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "core/Seam.h"
 #include "events/SeasonalEvent.h"
 #include "events/scene/Popup.h"
 
@@ -42,6 +44,7 @@ class SeasonalEventPopup final : public Popup {
  private:
   static inline std::array<SeasonalEventPopup*, 3> instances_{};
   bool granted_ = false;
+  std::vector<SeamBinding> seams_;
 };
 
 }  // namespace verdelle

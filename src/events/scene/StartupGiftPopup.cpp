@@ -3,6 +3,7 @@
 
 #include "core/Main.h"
 #include "events/CrystalReward.h"
+#include "events/StartupGiftSeams.h"
 #include "events/scene/PopupKit.h"
 #include "events/scene/RewardScreens.h"
 #include "platform/qt/Button.h"
@@ -32,6 +33,8 @@ StartupGiftPopup::StartupGiftPopup(QGraphicsItem* layer) : Popup(layer, QStringL
   auto* collect = PopupKit::MakeButton(popup(), QStringLiteral("StartupGiftPopup.Collect"), QStringLiteral("领取"),
                                        Palette::ButtonStyle::Green, QSizeF(440, 150), QPointF(0, 330));
   connect(collect, &Button::clicked, this, [this] { Collect(); });
+  // The level-up popup opens it when the shop's level is reached in the tutorial.
+  show_ = StartupGiftSeams::show.Bind([this] { Show(); });
 }
 
 StartupGiftPopup::~StartupGiftPopup() {

@@ -2,6 +2,7 @@
 // a hint where to spend them.
 #pragma once
 
+#include "core/Seam.h"
 #include "events/scene/Popup.h"
 
 namespace verdelle {
@@ -25,6 +26,7 @@ class StartupGiftPopup final : public Popup {
 
  private:
   static inline StartupGiftPopup* instance_ = nullptr;
+  SeamBinding show_;
 };
 
 }  // namespace verdelle

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Event.h"
+#include "core/Seam.h"
 #include "garden/FloorColumn.h"
 #include "platform/qt/LayerItem.h"
 #include "platform/qt/Tween.h"
@@ -101,6 +102,7 @@ class FloorBase final : public LayerItem {
   std::unique_ptr<PointerTracker> pointer_;
   Subscription update_;
   Subscription configChanged_;
+  std::vector<SeamBinding> seams_;  // FloorSeams
   Tween::Slot moverTween_;
   Tween::Slot selectorTween_;
   int preview_ = -1;
