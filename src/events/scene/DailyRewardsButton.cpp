@@ -10,6 +10,7 @@
 #include "platform/qt/Button.h"
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/IconPainter.h"
 #include "platform/qt/art/Palette.h"
 #include "platform/qt/art/PlantPainter.h"
 #include "platform/qt/art/RewardPainter.h"
@@ -28,11 +29,12 @@ ArtRef PictureOf(const DailyReward& r) {
     case DailyReward::Kind::SpecialPlant:
       if (const PlantInfo* info = PlantInfoManager::GetSpecialPlantInfo(r.plant))
         return PlantPainter::Whole(info->art, PlantPainter::kStages - 1, Palette::Color(info->originColor), {},
-                                   QSizeF(kIcon * 1.15, kIcon * 1.15));
+                                   QSizeF(kIcon, kIcon));
       break;
     case DailyReward::Kind::Nothing: break;
   }
-  return RewardPainter::Stamp(kIcon * 0.6);
+  // The first day of a cycle pays nothing: a star for coming back.
+  return IconPainter::Get(Icon::Star, kIcon * 0.85);
 }
 
 QString CaptionOf(const DailyReward& r) {
@@ -67,9 +69,9 @@ DailyRewardsButton::DailyRewardsButton(DailyRewardsPopup& popup, int button, QGr
   icon->setPos(0, 6);
   locked = new ArtItem(locked_, this);
   locked->setPos(0, 10);
-  claimed = new ArtItem(RewardPainter::Stamp(70), this);
+  claimed = new ArtItem(RewardPainter::Stamp(64), this);
   claimed->setObjectName(objectName() + QStringLiteral(".Claimed"));
-  claimed->setPos(kWidth / 2 - 34, kHeight / 2 - 52);
+  claimed->setPos(kWidth / 2 - 36, -kHeight / 2 + 40);
   claimed->setZValue(2);
   label = new RichTextLabel(this, objectName() + QStringLiteral(".Label"));
   label->SetFontSize(40);

@@ -2,6 +2,7 @@
 #include "events/scene/DailyRewardsDecisionPopup.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/Main.h"
 #include "events/DailyRewards.h"
@@ -20,6 +21,7 @@ namespace {
 
 const QSizeF kPanel(940, 1180);
 const QSizeF kCard(260, 300);
+constexpr double kCardY = 150;
 const char* const kWorldNames[DailyRewardsDecisionPopup::kWorlds] = {"室内植物", "蔬菜果园", "花园"};
 
 bool Owned(int32_t world) {
@@ -45,7 +47,7 @@ DailyRewardsDecisionPopup::DailyRewardsDecisionPopup(QGraphicsItem* layer)
   plantTitle->setPos(0, -150);
   PopupKit::Message(*this, QStringLiteral("Message"), QStringLiteral("选择这株植物要去的世界"), -70, 800);
   for (int w = 0; w < kWorlds; ++w) {
-    const QPointF at((w - 1) * (kCard.width() + 24), 150);
+    const QPointF at((w - 1) * (kCard.width() + 24), kCardY);
     auto* frame = new ArtItem(RewardPainter::WorldFrame(kCard + QSizeF(24, 24)), popup());
     frame->setPos(at + QPointF(0, -3));
     frame->hide();
@@ -94,7 +96,17 @@ void DailyRewardsDecisionPopup::Show(const PlantInfo& plant) {
                                         QSizeF(260, 260)));
   plantTitle->SetText(QString::fromStdString(plant.title));
   if (!Main::data) return;
-  for (int w = 0; w < kWorlds; ++w) worldButtons[static_cast<size_t>(w)]->setVisible(Owned(w));
+  // The worlds owned, side by side in the middle.
+  std::vector<int> shown;
+  for (int w = 0; w < kWorlds; ++w) {
+    worldButtons[static_cast<size_t>(w)]->setVisible(Owned(w));
+    if (Owned(w)) shown.push_back(w);
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const QPointF at((static_cast<double>(i) - (static_cast<double>(shown.size()) - 1) / 2) * (kCard.width() + 24), kCardY);
+    worldButtons[static_cast<size_t>(shown[i])]->setPos(at);
+    buttonBackgrounds[static_cast<size_t>(shown[i])]->setPos(at + QPointF(0, -3));
+  }
   // The first choice is the world played; later ones start where the last ended.
   if (index < 0 || !Owned(index)) index = Owned(Main::data->world) ? Main::data->world : DailyRewards::OwnedWorlds(*Main::data).front();
   for (int w = 0; w < kWorlds; ++w) buttonBackgrounds[static_cast<size_t>(w)]->setVisible(w == index);

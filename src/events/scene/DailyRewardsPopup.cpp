@@ -49,7 +49,10 @@ DailyRewardsPopup::~DailyRewardsPopup() {
 }
 
 void DailyRewardsPopup::Check() {
-  if (!Main::data || !DailyRewards::Check(*Main::data, Device::clock().Now())) return;
+  if (Main::data && DailyRewards::Check(*Main::data, Device::clock().Now())) Open();
+}
+
+void DailyRewardsPopup::Open() {
   Show();
   const int32_t day = DailyRewards::day();
   const int32_t loop = DailyRewards::loop();

@@ -26,6 +26,8 @@ class DailyRewardsPopup final : public Popup {
 
   // Opens the calendar if today's day is due.
   void Check();
+  // Opens it on the progress as it stands, due or not.
+  void Open();
   // Claims the current day, then closes (the base Hide).
   void Hide() override;
   // What the last claim was, for the screens that show it.

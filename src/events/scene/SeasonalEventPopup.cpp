@@ -107,6 +107,10 @@ void SeasonalEventPopup::Show() {
   SeasonalEvent::RecordAppearance(kind, RewardScreens::WorldShown());
   // The list now offers the event's plant in this world.
   RewardScreens::PlantKindsChanged(false);
+  Preview();
+}
+
+void SeasonalEventPopup::Preview() {
   offer->show();
   popupThanks->hide();
   granted_ = false;

@@ -34,6 +34,8 @@ class SeasonalEventPopup final : public Popup {
   static bool appeared(SeasonalEvent::Kind kind) { return SeasonalEvent::appeared(kind); }
 
   void Show() override;
+  // Opens the offer without recording that it appeared (a picture of it).
+  void Preview();
   void Watch();
   void Success();
   void Thanks();
