@@ -8,13 +8,13 @@
 #include "garden/FloorSeams.h"
 #include "menus/CustomizationSeams.h"
 #include "menus/PanelSeams.h"
+#include "menus/ShopSeams.h"
 
 namespace verdelle::RewardScreens {
 
 void CrystalsGained(int32_t crystals) {
   TopBarSeams::crystalsAddAnimate(crystals);
-  // The shop's offers that the crystals now pay for.
-  PanelSeams::checkButtonsAvailable();
+  ShopSeams::check();
 }
 
 void CrystalsAddedAtOnce(int32_t crystals) { TopBarSeams::crystalsAddImmediately(crystals); }

@@ -7,6 +7,7 @@
 #include "events/scene/DailyRewardsButton.h"
 #include "events/scene/TipPopup.h"
 #include "events/scene/RewardSceneFixture.h"
+#include "menus/ShopSeams.h"
 #include "menus/scene/List.h"
 #include "menus/scene/ListSection.h"
 #include "menus/scene/PlantButton.h"
@@ -90,8 +91,11 @@ TEST_F(CrystalDayTest, ACrystalDayPaysAndTheBarCountsUp) {
   ASSERT_TRUE(Day(3).isCurrentDay);
   EXPECT_EQ(H().Label("DailyRewardsPopup.Day3.Caption"), "x15");
   const int before = data().crystals;
+  int shopChecks = 0;
+  SeamBinding shop = ShopSeams::check.Bind([&] { ++shopChecks; });
   ASSERT_TRUE(H().Tap("DailyRewardsPopup.Collect"));
   EXPECT_EQ(data().crystals, before + 15);
+  EXPECT_EQ(shopChecks, 1) << "the shop re-checks its offers";
   H().StepSeconds(2);
   EXPECT_EQ(H().Label("CrystalsBar.Label"), QString::number(before + 15));
 }
