@@ -3,6 +3,7 @@
 
 #include <QSequentialAnimationGroup>
 
+#include "core/Main.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/art/BirdPainter.h"
 
@@ -13,6 +14,8 @@ namespace {
 // above the shelf board.
 constexpr double kFeetBelow = 0.77;
 constexpr double kFeetInArt = 0.9;  // of the art's height, from its top
+constexpr float kGlintEvery = 0.12f;
+constexpr double kGlintFade = 0.6;
 
 }  // namespace
 
@@ -28,6 +31,31 @@ FlyingBird::FlyingBird(QGraphicsItem* mover, bool tappable)
   } else {
     look->setAcceptedMouseButtons(Qt::NoButton);
   }
+  for (QPointer<ArtItem>& glint : particles) {
+    glint = new ArtItem(BirdPainter::Sparkle(0.22), mover);
+    glint->setZValue(zValue() - 1);
+    glint->setAcceptedMouseButtons(Qt::NoButton);
+    glint->hide();
+  }
+  trail_ = Main::OnUpdate.Subscribe([this] { Trail(); });
+}
+
+FlyingBird::~FlyingBird() {
+  // The glints may have gone already with the mover.
+  for (const QPointer<ArtItem>& glint : particles) delete glint.data();
+}
+
+void FlyingBird::Trail() {
+  if (landed_ || !isVisible() || Main::time() < nextGlint_) return;
+  nextGlint_ = Main::time() + kGlintEvery;
+  ArtItem* glint = particles[glint_++ % particles.size()];
+  if (!glint) return;
+  // Behind the bird, a little above or below its middle.
+  const double wobble = (glint_ % 3 == 0 ? -0.12 : glint_ % 3 == 1 ? 0.05 : 0.16);
+  glint->setPos(pos() + QPointF(-0.35 * kSize, (wobble - 0.2) * kSize));
+  glint->setOpacity(0.9);
+  glint->show();
+  Tween::To(glint, "opacity", 0.0, kGlintFade, QEasingCurve::InQuad);
 }
 
 QPointF FlyingBird::worldPos() const { return {pos().x(), -pos().y()}; }

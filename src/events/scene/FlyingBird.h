@@ -3,9 +3,14 @@
 // A tap hands it to the scheduler.
 #pragma once
 
+#include <QPointer>
+#include <array>
 #include <functional>
 
+#include "core/Event.h"
+
 #include "platform/qt/LayerItem.h"
+#include "platform/qt/art/ArtItem.h"
 #include "platform/qt/Tween.h"
 
 namespace verdelle {
@@ -23,8 +28,12 @@ class FlyingBird final : public LayerItem {
 
   // `tappable` is false for the bird that only flies off.
   FlyingBird(QGraphicsItem* mover, bool tappable);
+  ~FlyingBird() override;
 
   Button* look;
+  // The trail of glints it leaves while flying; they live in the mover's
+  // frame, so they scroll with the garden and stay where they were left.
+  std::array<QPointer<ArtItem>, 6> particles{};
   std::function<void()> onTap;
 
   // Position in the mover's frame, y up.
@@ -41,8 +50,12 @@ class FlyingBird final : public LayerItem {
   bool landed() const { return landed_; }
 
  private:
+  void Trail();
   Tween::Slot flight_;
   Tween::Slot bob_;
+  Subscription trail_;
+  float nextGlint_ = 0;
+  size_t glint_ = 0;
   bool landed_ = false;
 };
 

@@ -65,10 +65,20 @@ TEST_F(FlyingBonusTest, WithAVideoFromNinetySecondsTheFirstBirdComesNearTwoMinut
 
 TEST_F(FlyingBonusTest, ItLandsOnAFloorOfTheWorldAfterFiveSecondsAndLeavesTwentySecondsLater) {
   Drop();
-  H().StepSeconds(4.9);
+  H().StepSeconds(1);
+  // Its trail is left in the shelves' frame while it flies.
+  const auto glinting = [] {
+    return std::count_if(bird()->particles.begin(), bird()->particles.end(),
+                         [](const auto& g) { return g && g->isVisible() && g->opacity() > 0.05; });
+  };
+  EXPECT_GT(glinting(), 0);
+  EXPECT_EQ(bird()->particles[0]->parentItem(), base().mover);
+  H().StepSeconds(3.9);
   EXPECT_FALSE(bird()->landed());
   H().StepSeconds(0.2);
   ASSERT_TRUE(bird()->landed());
+  H().StepSeconds(1);
+  EXPECT_EQ(glinting(), 0) << "no trail once perched";
   const QPointF at = bird()->worldPos();
   EXPECT_GE(at.x(), -2.2);
   EXPECT_LE(at.x(), 2.2);
@@ -76,7 +86,7 @@ TEST_F(FlyingBonusTest, ItLandsOnAFloorOfTheWorldAfterFiveSecondsAndLeavesTwenty
   EXPECT_NEAR(floor, std::round(floor), 1e-4);
   EXPECT_GE(std::round(floor), 0);
   EXPECT_LT(std::round(floor), world().floors);
-  H().StepSeconds(19.8);
+  H().StepSeconds(18.8);
   EXPECT_TRUE(bird()->landed());
   H().StepSeconds(0.3);
   ASSERT_NE(bird(), nullptr);

@@ -121,4 +121,22 @@ ArtRef BirdPainter::EdgeArrow(double size, bool down) {
           }};
 }
 
+ArtRef BirdPainter::Sparkle(double size) {
+  return {QStringLiteral("bird/sparkle/%1").arg(size), QSizeF(size, size), [](QPainter& p, const QRectF& r) {
+            const QPointF c = r.center();
+            const double a = r.width() / 2, b = r.width() * 0.12;
+            QPainterPath glint;
+            glint.moveTo(c + QPointF(0, -a));
+            glint.quadTo(c + QPointF(b, -b), c + QPointF(a, 0));
+            glint.quadTo(c + QPointF(b, b), c + QPointF(0, a));
+            glint.quadTo(c + QPointF(-b, b), c + QPointF(-a, 0));
+            glint.quadTo(c + QPointF(-b, -b), c + QPointF(0, -a));
+            p.setPen(Qt::NoPen);
+            p.setBrush(Color(Palette::kArrowTop));
+            p.drawPath(glint);
+            p.setBrush(Qt::white);
+            p.drawEllipse(c, b, b);
+          }};
+}
+
 }  // namespace verdelle

@@ -10,6 +10,8 @@ struct BirdPainter {
   // In world units; `landed` folds the wings and shows the feet.
   static ArtRef Bird(double size, bool landed);
   static ArtRef EdgeArrow(double size, bool down);
+  // A glint of the bird's trail.
+  static ArtRef Sparkle(double size);
 };
 
 }  // namespace verdelle
