@@ -46,6 +46,7 @@ GameHarness::GameHarness(Options options) : device(options.seed) {
   catalogue_ = std::make_unique<PlantInfoManager>(std::move(*CatalogueData::LoadEmbedded().data));
   GameOptions gameOptions;
   gameOptions.audio = &audio;
+  gameOptions.startupPopups = options.startupPopups;
   game_ = std::make_unique<Game>(gameOptions);
   if (options.giftTaken && Main::data) Main::data->giftCollectedTime = device.clock.Now();
   view_ = std::make_unique<GameView>(game_->scene());

@@ -38,6 +38,7 @@ class GameHarness {
     // A restart: the wall clock and the stored values the game starts from.
     std::optional<DateTime> utcNow;
     std::map<std::string, KeyValueStore::Value> store;
+    bool startupPopups = true;
     // Today's crystal gift counts as taken, so that its screen stays out of
     // the way; a test of the gift asks for it.
     bool giftTaken = true;
