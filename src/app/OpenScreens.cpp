@@ -1,6 +1,7 @@
 // The table of screens for --open. A screen built later adds its line here.
 #include "app/OpenScreens.h"
 
+#include "app/RewardScreenOpeners.h"
 #include "core/Main.h"
 #include "economy/scene/GardenerPopup.h"
 #include "economy/scene/OfflineEarnings.h"
@@ -57,10 +58,18 @@ QString OpenMap(Game&, const QString&) {
 const std::vector<OpenScreen>& OpenScreens::All() {
   static const std::vector<OpenScreen> screens = {
       {QStringLiteral("plants"), QStringLiteral("the plant list"), OpenPlants},
-      {QStringLiteral("away"), QStringLiteral("the away earnings (away:HOURS ages the period, 3 by default)"), OpenAway,
-       true},
+      // The offer is checked by its opener: the rest of the start-up sequence stays out of the picture.
+      {QStringLiteral("away"), QStringLiteral("the away earnings (away:HOURS ages the period, 3 by default)"), OpenAway},
       {QStringLiteral("gardener"), QStringLiteral("the gardener's popup"), OpenGardener},
       {QStringLiteral("map"), QStringLiteral("the world map"), OpenMap},
+      {QStringLiteral("calendar"), QStringLiteral("the daily-rewards calendar"), RewardScreenOpeners::Calendar},
+      {QStringLiteral("worldchoice"), QStringLiteral("the world choice of a calendar plant (STEP: its kind)"),
+       RewardScreenOpeners::WorldChoice},
+      {QStringLiteral("gift"), QStringLiteral("the daily crystal gift"), RewardScreenOpeners::Gift},
+      {QStringLiteral("event"), QStringLiteral("a seasonal popup (STEP: valentine, christmas, halloween)"),
+       RewardScreenOpeners::Event},
+      {QStringLiteral("bird"), QStringLiteral("the bird landed on a shelf (STEP popup: its popup)"),
+       RewardScreenOpeners::Bird},
   };
   return screens;
 }

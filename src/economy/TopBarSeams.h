@@ -1,12 +1,22 @@
-// What other screens ask of the garden's top bar, which binds these: the
-// map's top bar levels up through the garden's whole level-up.
+// What the reward screens and the map ask of the top bar and its currency
+// bars: counting a gain up, showing it at once, a hint for some seconds, and
+// the garden's whole level-up. TopBar binds these; without it nothing is
+// shown (the balances are paid all the same).
 #pragma once
+
+#include <string>
 
 #include "core/Seam.h"
 
 namespace verdelle {
 
 struct TopBarSeams {
+  static inline Seam<void(double crystals)> crystalsAddAnimate;
+  static inline Seam<void(double crystals)> crystalsAddImmediately;
+  static inline Seam<void(double oxygen)> oxygenAddAnimate;
+  // Rich text in the bar's information line, hidden after `seconds`.
+  static inline Seam<void(const std::string& text, float seconds)> showInfoTextAndHideAfter;
+  // The map's top bar levels up through the garden's whole level-up.
   static inline Seam<void()> levelUp;
 };
 

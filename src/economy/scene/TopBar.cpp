@@ -9,6 +9,7 @@
 #include "economy/TopBarSeams.h"
 #include "economy/LevelUpRules.h"
 #include "economy/PlayerLevel.h"
+#include "economy/TopBarSeams.h"
 #include "economy/scene/BubbleBar.h"
 #include "economy/scene/CrystalsBar.h"
 #include "economy/scene/GardenerButton.h"
@@ -101,7 +102,7 @@ TopBar::TopBar(QGraphicsItem* layer) : QGraphicsObject(layer) {
   levelUpButton->hide();
   levelUpShine = new ShineAnimation(levelUpButton, {250, 100});
   connect(levelUpButton, &Button::clicked, this, [this] { LevelUp(); });
-  levelUpSeam_ = TopBarSeams::levelUp.Bind([this] { LevelUp(); });
+  seams_.push_back(TopBarSeams::levelUp.Bind([this] { LevelUp(); }));
 
   bubbleBar = new BubbleBar(normalGroup, kOxygenWidth);
   bubbleBar->setPos(kOxygenWithCrystals, kBarY);
@@ -159,6 +160,11 @@ TopBar::~TopBar() {
 void TopBar::Start() {
   SwitchTopBars();
   configChanged_ = ZarnJsonData::onValueChange.Subscribe([this] { SwitchTopBars(); });
+  seams_.push_back(TopBarSeams::crystalsAddAnimate.Bind([](double n) { CrystalsBar::AddAnimate(n); }));
+  seams_.push_back(TopBarSeams::crystalsAddImmediately.Bind([](double n) { CrystalsBar::AddImmediately(n); }));
+  seams_.push_back(TopBarSeams::oxygenAddAnimate.Bind([](double n) { BubbleBar::AddAnimate(n); }));
+  seams_.push_back(TopBarSeams::showInfoTextAndHideAfter.Bind(
+      [](const std::string& text, float seconds) { ShowInfoTextAndHideAfter(QString::fromStdString(text), seconds); }));
   if (Main::data) Main::data->levelValueMax = PlayerLevel::Requirement(Main::data->level);
   bubbleBar->Start();
   CrystalsBar::UpdateLabel();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QGraphicsObject>
+#include <vector>
 
 #include "core/Event.h"
 #include "core/Seam.h"
@@ -82,7 +83,7 @@ class TopBar final : public QGraphicsObject {
 
   static inline TopBar* instance_ = nullptr;
   Subscription configChanged_;
-  SeamBinding levelUpSeam_;
+  std::vector<SeamBinding> seams_;  // TopBarSeams
   Tween::Slot infoHide_, levelPunch_;
   int availableShown_ = -1;
 };
