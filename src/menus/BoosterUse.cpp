@@ -19,7 +19,7 @@ std::string BoosterUse::Hint(BoosterType type) {
 
 bool BoosterUse::CoolingDown(const GameData_Booster& booster) { return booster.timer && booster.timer->isActive; }
 
-BoosterUse::Outcome BoosterUse::Use(GameData& data, GameData_Booster& booster, bool ftue) {
+BoosterUse::Outcome BoosterUse::Decide(const GameData& data, const GameData_Booster& booster, bool ftue) {
   Outcome out;
   if (CoolingDown(booster)) {
     out.action = Action::CoolingDown;
@@ -30,8 +30,13 @@ BoosterUse::Outcome BoosterUse::Use(GameData& data, GameData_Booster& booster, b
     case BoosterType::OfflineEarnings: out.action = Action::Nothing; return out;
     default: break;
   }
-  // Tested before the use stamps the booster.
   if (ftue && !booster.HasBeenUsed() && !data.tutorialShowed) out.hint = Hint(booster.type);
+  out.action = Action::Fired;
+  return out;
+}
+
+void BoosterUse::Fire(GameData& data, GameData_Booster& booster, Outcome& out) {
+  if (out.action != Action::Fired) return;
   booster.Activate();
   booster.StartWaiting();
   if (booster.type == BoosterType::Repellant && data.currentIsland) {
@@ -39,7 +44,11 @@ BoosterUse::Outcome BoosterUse::Use(GameData& data, GameData_Booster& booster, b
     out.credited = out.shown * DecorationPowers::Current(12);
     Main::UpdateBubbles(data.currentIsland->bubbleType, out.credited);
   }
-  out.action = Action::Fired;
+}
+
+BoosterUse::Outcome BoosterUse::Use(GameData& data, GameData_Booster& booster, bool ftue) {
+  Outcome out = Decide(data, booster, ftue);
+  Fire(data, booster, out);
   return out;
 }
 

@@ -25,7 +25,14 @@ class BoosterUse {
     double shown = 0;     // and as the bar counts it up (without power 12)
   };
 
-  // The press of the use button. `ftue` is the configuration's FTUE_Enable.
+  // What a press of the use button will do, changing nothing yet. `ftue` is
+  // the configuration's FTUE_Enable; the hint is decided before the use
+  // stamps the booster.
+  static Outcome Decide(const GameData& data, const GameData_Booster& booster, bool ftue);
+  // Carries out a Fired outcome: the stamp, the effect, the cooldown and the
+  // repellant's oxygen (filled into the outcome).
+  static void Fire(GameData& data, GameData_Booster& booster, Outcome& outcome);
+  // Both at once.
   static Outcome Use(GameData& data, GameData_Booster& booster, bool ftue);
   static std::string Hint(BoosterType type);
   // A completed reload video: every cooldown ends at once.
