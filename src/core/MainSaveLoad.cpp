@@ -14,7 +14,7 @@ void Main::LoadGameData() {
   // The copy of an unreadable document goes to disk now, not with the first autosave.
   if (!r.preservedKey.empty()) Device::store().Save();
   StartBoosters(*data);
-  if (onStateLoaded) onStateLoaded(*data);
+  OnStateLoaded.Raise();
 }
 
 void Main::PortGameData() { data = GameDataPort::Build(Device::store()); }
