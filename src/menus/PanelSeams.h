@@ -17,6 +17,8 @@ struct PanelSeams {
   static inline Seam<void()> refreshPlantList;
   static inline Seam<void()> showShop;
   static inline Seam<void()> showShopOxygen;
+  // Opens the panel on its boosters section (the multiplier indicator with nothing running).
+  static inline Seam<void()> showBoosters;
   // Raised by the panel when the shop tab is shown; the side buttons follow it.
   static inline Event OnShopTabShown;
 };

@@ -28,9 +28,10 @@ ArtItem* MakeFog(QGraphicsItem* parent, BoosterArt kind, const QString& name) {
 
 }  // namespace
 
-BoosterEffects::BoosterEffects(QGraphicsItem* worldLayer) : QGraphicsObject(worldLayer) {
+BoosterEffects::BoosterEffects(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer) {
   setObjectName("BoosterEffects");
-  setZValue(100);
+  // Over the garden, under the bars and the panel.
+  setZValue(-10);
   setAcceptedMouseButtons(Qt::NoButton);
   instance_ = this;
   fertilizerFog = MakeFog(this, BoosterArt::Fertilizer, "BoosterEffects.FertilizerFog");

@@ -18,7 +18,7 @@ class BoosterEffects final : public QGraphicsObject {
  public:
   static constexpr double kFogOpacity = 0.25;
 
-  explicit BoosterEffects(QGraphicsItem* worldLayer);
+  explicit BoosterEffects(QGraphicsItem* interfaceLayer);
   ~BoosterEffects() override;
   static BoosterEffects* Instance() { return instance_; }
 
