@@ -36,7 +36,8 @@
 namespace verdelle {
 namespace {
 
-constexpr double kTop = 236;  // below the top bar, which stays in view
+constexpr double kBarBottom = 200;  // the top bar stays in view and in reach
+constexpr double kTop = 236;
 constexpr QSizeF kPanel{1040, Canvas::kHeight - kTop - 20};
 constexpr double kHeader = 130;
 constexpr QSizeF kViewport{1000, kPanel.height() - kHeader - 40};
@@ -45,14 +46,15 @@ constexpr QSizeF kCardButton{250, 96};
 constexpr double kColumn = 335;
 constexpr QSizeF kRibbon{560, 76};
 
-// The dim over the garden; it takes the taps that miss the window.
+// The dim over the garden below the top bar; it takes the taps that miss the window.
 class Shade final : public ArtItem {
  public:
   explicit Shade(QGraphicsItem* parent)
-      : ArtItem({QStringLiteral("shop/shade"), QSizeF(Canvas::kWidth, Canvas::kHeight),
+      : ArtItem({QStringLiteral("shop/shade"), QSizeF(Canvas::kWidth, Canvas::kHeight - kBarBottom),
                  [](QPainter& p, const QRectF& r) { p.fillRect(r, QColor(0, 0, 0, 110)); }},
                 parent) {
     SetAnchor(QPointF(0, 0));
+    setPos(0, kBarBottom);
     setAcceptedMouseButtons(Qt::LeftButton);
   }
 
@@ -155,14 +157,26 @@ void ShopWindow::Build() {
   scrollRect->setPos((Canvas::kWidth - kViewport.width()) / 2, kTop + kHeader + 20);
   content = scrollRect->content();
 
-  // The free crystals, above everything else when offered.
+  // The free crystals, above everything else when offered: a banner as wide as the window.
   freeCrystal = new LayerItem(content, "Shop.FreeCrystal");
   Heading(freeCrystal, QStringLiteral("每日免费"), 48);
-  Card crystals = MakeCard(freeCrystal, "Shop.FreeCrystal.Card", QPointF(kViewport.width() / 2, 110 + 200),
-                           Palette::Color(Palette::kShopFree), IconPainter::Get(Icon::Crystal, 150),
-                           Palette::ButtonStyle::Green, QStringLiteral("免费领取"));
-  crystals.caption->SetText(QStringLiteral("<sprite=1> +%1").arg(static_cast<int>(kFreeCrystalsAmount)));
-  connect(crystals.button, &Button::clicked, this, [this] { FreeCrystals(static_cast<int>(kFreeCrystalsAmount)); });
+  const QSizeF banner(kViewport.width() - 20, 420);
+  auto* card = new ArtItem(BoosterPainter::ShopCard(banner, Palette::Color(Palette::kShopFree)), freeCrystal);
+  card->setPos(kViewport.width() / 2, 110 + banner.height() / 2);
+  auto* gem = new ArtItem(IconPainter::Get(Icon::Crystal, 240), card);
+  gem->setPos(-banner.width() / 2 + 200, -10);
+  auto* amount = Text(card, "Shop.FreeCrystal.Amount", 72, QColor(0x2C, 0x6F, 0xD6), QPointF(150, -90));
+  amount->SetText(QStringLiteral("+%1").arg(static_cast<int>(kFreeCrystalsAmount)));
+  auto* note = Text(card, "Shop.FreeCrystal.Note", 34, QColor(0x9A, 0x86, 0x70), QPointF(150, -20));
+  note->SetText(QStringLiteral("看视频领取水晶，每天5次"));
+  auto* take = new Button(card, "Shop.FreeCrystal.Buy", UiPainter::Button(QSizeF(340, 120), Palette::ButtonStyle::Green),
+                          UiPainter::Button(QSizeF(340, 120), Palette::ButtonStyle::Green, true));
+  take->setPos(150, 90);
+  take->label()->SetFontSize(44);
+  take->label()->SetBold(true);
+  take->label()->SetColor(Qt::white);
+  take->SetText(QStringLiteral("免费领取"));
+  connect(take, &Button::clicked, this, [this] { FreeCrystals(static_cast<int>(kFreeCrystalsAmount)); });
 
   blocks_ = new LayerItem(content, "Shop.Blocks");
   Heading(blocks_, QStringLiteral("奖励倍数"), 48);
