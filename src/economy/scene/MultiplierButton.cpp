@@ -143,6 +143,7 @@ void MultiplierButton::SlideIn(size_t i, double x, double scale) {
   auto* a = Tween::Make(b, "pos", QPointF(x * U, MI::kBadgeY * U), MI::kSlideSeconds, QEasingCurve::OutCubic,
                         QPointF((x + MI::kSlideFrom) * U, MI::kBadgeY * U));
   Tween::OnFinished(a, this, [this, i] { animating[i] = false; });
+  a->start(QAbstractAnimation::DeleteWhenStopped);
   slides_[i].Start(a);
 }
 
@@ -179,6 +180,7 @@ void MultiplierButton::UpdateLabels() {
     a->setDuration(Tween::Ms(MI::kSlideSeconds));
     connect(a, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { SetBackgroundWidth(v.toDouble()); });
     Tween::OnFinished(a, this, [this] { bg_animating = false; });
+    a->start(QAbstractAnimation::DeleteWhenStopped);
     widthSlide_.Start(a);
   } else {
     SetBackgroundWidth(layout.backgroundWidth);

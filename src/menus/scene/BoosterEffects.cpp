@@ -84,6 +84,7 @@ void BoosterEffects::Fade(ArtItem* fog, Tween::Slot& slot, double to, double sec
   fog->setVisible(true);
   auto* a = Tween::Make(fog, "opacity", to, seconds);
   if (to == 0) Tween::OnFinished(a, fog, [fog] { fog->setVisible(false); });
+  a->start(QAbstractAnimation::DeleteWhenStopped);
   slot.Start(a);
 }
 

@@ -31,6 +31,7 @@ void CountdownIcon::Start(double from, double seconds) {
   setVisible(true);
   auto* a = Tween::Make(this, "fill", 0.0, std::max(seconds, 0.0));
   Tween::OnFinished(a, this, [this] { setVisible(false); });
+  a->start(QAbstractAnimation::DeleteWhenStopped);
   countdown_.Start(a);
 }
 
