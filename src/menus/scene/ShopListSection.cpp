@@ -50,7 +50,7 @@ ShopListSection::ShopListSection(Parts parts, QObject* parent) : ListSection("Li
 
   oxygenScrollView = new LayerItem(rect, "Shop.OxygenView");
   for (int i = 0; i < 6; ++i) {
-    auto* b = new ShopOxygenButton(oxygenScrollView, i, [this] { SetCrystalsTab(); });
+    auto* b = new ShopOxygenButton(oxygenScrollView, QStringLiteral("Shop.Panel"), i, [this] { SetCrystalsTab(); });
     b->setPos(w / 2 + (i % 3 - 1) * 335.0, 140 + (i / 3) * 345.0 + ShopOxygenButton::kHeight / 2);
   }
   crystalsScrollView = new LayerItem(rect, "Shop.CrystalsView");

@@ -26,9 +26,10 @@ const char* kHours[] = {"1小时", "8小时", "24小时", "72小时", "168小时
 
 }  // namespace
 
-ShopOxygenButton::ShopOxygenButton(QGraphicsItem* parent, int i, std::function<void()> shortOfCrystals)
+ShopOxygenButton::ShopOxygenButton(QGraphicsItem* parent, const QString& prefix, int i,
+                                   std::function<void()> shortOfCrystals)
     : CheckButton(parent), index(i), shortOfCrystals_(std::move(shortOfCrystals)) {
-  const QString name = QStringLiteral("Shop.Oxygen%1").arg(i);
+  const QString name = QStringLiteral("%1.Oxygen%2").arg(prefix).arg(i);
   setObjectName(name);
   if (const ShopCatalogue::OxygenPack* pack = ShopCatalogue::OxygenAt(i)) {
     price = pack->crystals;

@@ -18,8 +18,8 @@ class ShopOxygenButton final : public CheckButton {
  public:
   static constexpr double kWidth = 320, kHeight = 330;
 
-  // `shortOfCrystals` runs when a press finds too few crystals.
-  ShopOxygenButton(QGraphicsItem* parent, int index, std::function<void()> shortOfCrystals);
+  // `shortOfCrystals` runs when a press finds too few crystals; names start with `prefix`.
+  ShopOxygenButton(QGraphicsItem* parent, const QString& prefix, int index, std::function<void()> shortOfCrystals);
 
   void Check() override;
   void Buy();

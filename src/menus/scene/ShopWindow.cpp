@@ -216,7 +216,7 @@ void ShopWindow::Build() {
   const double oxygenTop = jumpsTop + 100 + 320 + 20;
   Heading(blocks_, QStringLiteral("氧气"), oxygenTop + 48);
   for (int i = 0; i < 6; ++i) {
-    auto* b = new ShopOxygenButton(blocks_, i, [] { TipPopup::NeedCrystal(); });
+    auto* b = new ShopOxygenButton(blocks_, QStringLiteral("Shop"), i, [] { TipPopup::NeedCrystal(); });
     b->setPos(kViewport.width() / 2 + (i % 3 - 1) * kColumn, oxygenTop + 100 + (i / 3) * 345.0 + ShopOxygenButton::kHeight / 2);
     oxygenButtons.push_back(b);
   }

@@ -25,8 +25,9 @@ class ShopWindow final : public QGraphicsObject {
   Q_OBJECT
   Q_PROPERTY(double contentHeight READ contentHeight WRITE SetContentHeight)
  public:
-  // Canvas units per unit of the shop's layout (its content is 680 units tall).
-  static constexpr double kUnit = 1920.0 / 680.0;
+  // Canvas units per unit of the shop's layout (its content is 680 units tall
+  // without the free crystals, 900 with them).
+  static constexpr double kUnit = 2.97;
   static constexpr double kFreeCrystalsAmount = 10;
 
   explicit ShopWindow(QGraphicsItem* interfaceLayer);

@@ -27,7 +27,16 @@ class RecordingHaptics final : public Haptics {
 
 class BoostersSceneTest : public PlantListSceneTest {
  protected:
-  BoostersSceneTest() { Vibrations::Install(&haptics); }
+  BoostersSceneTest() {
+    Vibrations::Install(&haptics);
+    ShortVideos();
+  }
+  // A second of video is enough to watch one to its end.
+  void ShortVideos() {
+    DesktopAdSettings s = H().platform.sdk.Settings();
+    s.videoSeconds = 1.0;
+    H().platform.sdk.Configure(s);
+  }
   ~BoostersSceneTest() override { Vibrations::Install(nullptr); }
 
   static BoostersListSection& boosters() { return *static_cast<BoostersListSection*>(list().boosters); }
@@ -47,7 +56,7 @@ class BoostersSceneTest : public PlantListSceneTest {
     H().Step();
   }
   void CloseVideoEarly() {
-    H().StepSeconds(1.0);
+    H().StepSeconds(0.3);
     ASSERT_TRUE(H().Tap("VideoOverlay.Close"));
     H().Step();
   }
@@ -72,6 +81,7 @@ class BoostersSceneTest : public PlantListSceneTest {
     config().FTUE_Enable = false;
     H().Step();
     Vibrations::Install(&haptics);
+    ShortVideos();
   }
   std::string Tip() const { return TipPopup::Instance() && TipPopup::Instance()->IsOpen() ? TipPopup::Instance()->text().toStdString() : ""; }
 
