@@ -50,6 +50,21 @@ TEST_F(BoostersSectionTest, AUseThenAUseWhileCoolingDown) {
   EXPECT_TRUE(Booster(BoosterType::Fertilizer).timer->isActive);
 }
 
+TEST_F(BoostersSectionTest, AResumedEffectsIconStartsAtWhatIsLeft) {
+  BoosterEffects::Instance()->ActivateFertilizer(10, 6);
+  EXPECT_FLOAT_EQ(BoosterIcons::Instance()->fertilizer->fill(), 0.6f);
+  // Resumed, the fog is there at once; fresh, it fades in over half a second.
+  H().StepSeconds(0.05);
+  EXPECT_DOUBLE_EQ(BoosterEffects::Instance()->fertilizerFog->opacity(), BoosterEffects::kFogOpacity);
+  BoosterEffects::Instance()->ActivateWatering(5, 5);
+  H().StepSeconds(0.05);
+  EXPECT_LT(BoosterEffects::Instance()->wateringFog->opacity(), 0.1);
+  H().StepSeconds(6.0);
+  EXPECT_FALSE(H().IsShown("BoosterIcons.Fertilizer"));
+  H().StepSeconds(0.6);  // the fog fades out over half a second
+  EXPECT_FALSE(H().IsShown("BoosterEffects.FertilizerFog"));
+}
+
 TEST_F(BoostersSectionTest, TheRepellantPaysAtOnce) {
   OpenBoosters();
   const double before = island().bubbles;
