@@ -36,18 +36,18 @@ ShopOxygenButton::ShopOxygenButton(QGraphicsItem* parent, const QString& prefix,
     timeValue = pack->seconds;
   }
   new ArtItem(BoosterPainter::ShopCard(QSizeF(kWidth, kHeight), Palette::Color(Palette::kShopOxygen)), this);
-  auto* icon = new ArtItem(BoosterPainter::OxygenPack(i, 130), this);
-  icon->setPos(0, -kHeight / 2 + 82);
+  auto* icon = new ArtItem(BoosterPainter::OxygenPack(i, 120), this);
+  icon->setPos(0, -kHeight / 2 + 72);
   auto* hours = new RichTextLabel(this, name + ".Hours");
   hours->SetFontSize(30);
   hours->SetColor(Palette::Color(Palette::kTextDark));
   hours->SetText(QString::fromUtf8(kHours[std::clamp(i, 0, 5)]));
-  hours->setPos(0, 20);
+  hours->setPos(0, -10);
   amountLabel = new RichTextLabel(this, name + ".Amount");
   amountLabel->SetFontSize(36);
   amountLabel->SetBold(true);
   amountLabel->SetColor(QColor(0x2F, 0x8A, 0x44));
-  amountLabel->setPos(0, 62);
+  amountLabel->setPos(0, 28);
   button = new Button(this, name + ".Buy", UiPainter::Button(kButton, orangeColor));
   button->setPos(0, kHeight / 2 - kButton.height() / 2 - 14);
   button->label()->SetFontSize(40);

@@ -42,7 +42,7 @@ constexpr QSizeF kPanel{1040, Canvas::kHeight - kTop - 20};
 constexpr double kHeader = 130;
 constexpr QSizeF kViewport{1000, kPanel.height() - kHeader - 40};
 constexpr QSizeF kCard{320, 300};
-constexpr QSizeF kCardButton{250, 96};
+constexpr QSizeF kCardButton{250, 90};
 constexpr double kColumn = 335;
 constexpr QSizeF kRibbon{560, 76};
 
@@ -93,8 +93,8 @@ Card MakeCard(QGraphicsItem* parent, const QString& name, QPointF centre, const 
   c.root->setPos(centre);
   new ArtItem(BoosterPainter::ShopCard(kCard, accent), c.root);
   auto* picture = new ArtItem(std::move(icon), c.root);
-  picture->setPos(0, -kCard.height() / 2 + 90);
-  c.caption = Text(c.root, name + ".Caption", 34, QColor(0x2F, 0x8A, 0x44), QPointF(0, 38));
+  picture->setPos(0, -kCard.height() / 2 + 82);
+  c.caption = Text(c.root, name + ".Caption", 32, QColor(0x2F, 0x8A, 0x44), QPointF(0, 16));
   c.button = new Button(c.root, name + ".Buy", UiPainter::Button(kCardButton, style), UiPainter::Button(kCardButton, style, true));
   c.button->setPos(0, kCard.height() / 2 - kCardButton.height() / 2 - 14);
   c.button->label()->SetFontSize(style == Palette::ButtonStyle::Green ? 30 : 38);
@@ -109,12 +109,12 @@ QString Crystals(int32_t n) { return QStringLiteral("<sprite=1> %1").arg(n); }
 ArtRef MultiplierIcon(int pack) {
   static const char* kText[6][2] = {{"x2", "1小时"}, {"x2", "12小时"}, {"x4", "7天"},
                                     {"x10", "1小时"}, {"x10", "12小时"}, {"x50", "1小时"}};
-  return IconPainter::Get(Icon::Multiplier, 150, QString::fromUtf8(kText[pack][0]), QString::fromUtf8(kText[pack][1]));
+  return IconPainter::Get(Icon::Multiplier, 136, QString::fromUtf8(kText[pack][0]), QString::fromUtf8(kText[pack][1]));
 }
 
 ArtRef TimeJumpIcon(int pack) {
   static const char* kText[3] = {"1小时", "8小时", "3天"};
-  return IconPainter::Get(Icon::TimeJump, 150, QString::fromUtf8(kText[pack]));
+  return IconPainter::Get(Icon::TimeJump, 136, QString::fromUtf8(kText[pack]));
 }
 
 QPointF Slot(int column, double rowTop) { return {kViewport.width() / 2 + (column - 1) * kColumn, rowTop + kCard.height() / 2}; }
