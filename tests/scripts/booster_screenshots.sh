@@ -10,14 +10,13 @@ failures=0
 fail() { echo "booster screenshots: $*" >&2; failures=$((failures + 1)); }
 
 [[ -x "$build/verdelle" ]] || { echo "no game binary; skipped"; exit 0; }
-now=$(date -u +%Y-%m-%dT%H:%M:%SZ)
-sed -e "s/@NOW@/$now/g" -e "s/@NOW+2H@/$(date -u -d '+2 hours' +%Y-%m-%dT%H:%M:%SZ)/" \
-    -e "s/@NOW+40M@/$(date -u -d '+40 minutes' +%Y-%m-%dT%H:%M:%SZ)/" \
-    "$here/../../docs/screenshots/boosters-game.json" > "$dir/game.json"
+# The clock the save's multiplier runs start at.
+now=2024-05-01T12:00:00Z
+cp "$here/../../docs/screenshots/boosters-game.json" "$dir/game.json"
 for screen in boosters:fertilizer shop multiplier timejump:3d; do
   name=${screen%%:*}
   "$build/verdelle-save" --data-dir "$dir/$name" import "$dir/game.json" > /dev/null || fail "the boosters save does not import"
-  QT_QPA_PLATFORM=offscreen "$build/verdelle" --data-dir "$dir/$name" --offline --mute --open "$screen" \
+  QT_QPA_PLATFORM=offscreen "$build/verdelle" --data-dir "$dir/$name" --offline --mute --now "$now" --open "$screen" \
     --screenshot "$dir/$name.png" > "$dir/out" 2> "$dir/err" || fail "no picture of $screen: $(tail -3 "$dir/err")"
   grep -q "verdelle: --open" "$dir/err" && fail "--open $screen complained: $(grep 'verdelle: --open' "$dir/err")"
   size=$(stat -c %s "$dir/$name.png" 2> /dev/null || echo 0)
@@ -37,7 +36,7 @@ for name in boosters shop multiplier timejump; do
 done
 # A step the screen does not know is said, and the picture still made.
 "$build/verdelle-save" --data-dir "$dir/bad" import "$dir/game.json" > /dev/null
-QT_QPA_PLATFORM=offscreen "$build/verdelle" --data-dir "$dir/bad" --offline --mute --open boosters:sprinkler \
+QT_QPA_PLATFORM=offscreen "$build/verdelle" --data-dir "$dir/bad" --offline --mute --now "$now" --open boosters:sprinkler \
   --screenshot "$dir/bad.png" > /dev/null 2> "$dir/err"
 grep -q 'no booster is called "sprinkler"' "$dir/err" || fail "an unknown booster was not named: $(cat "$dir/err")"
 exit $((failures > 0))
