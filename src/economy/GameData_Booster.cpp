@@ -63,7 +63,7 @@ struct TapSeries {
 
 void RunTaps(const std::shared_ptr<TapSeries>& s) {
   if (s->alive.expired() || !Main::HasTasks()) return;
-  const double now = Main::Clock().time;
+  const double now = Main::Clock().timeSinceStart;
   // The small allowance keeps a tap that falls on this very frame from
   // waiting one more frame for a rounding error.
   const double fallen = std::floor((now - s->start) / s->interval + 1e-6);
@@ -80,7 +80,7 @@ void RunTaps(const std::shared_ptr<TapSeries>& s) {
 
 void StartTaps(GameData_Booster& booster, int64_t taps) {
   if (taps <= 0 || !Main::HasTasks()) return;
-  auto s = std::make_shared<TapSeries>(TapSeries{&booster, booster.alive, Main::Clock().time,
+  auto s = std::make_shared<TapSeries>(TapSeries{&booster, booster.alive, Main::Clock().timeSinceStart,
                                                  DecorationPowers::Current(11), taps});
   Main::Tasks().AfterSeconds(static_cast<float>(s->interval), [s] { RunTaps(s); });
 }

@@ -79,14 +79,19 @@ TEST_F(BoosterEffectTest, NoTapIsLostToLongFrames) {
 }
 
 TEST_F(BoosterEffectTest, Power11ShortensTheTapInterval) {
-  auto p = AddPlant(world0(), 0, 1);
-  RecordingPlantView view;
-  p->plant = &view;
-  PlaceDecoration(world0(), 11);
-  Booster(BoosterType::Watering).Activate();
-  // 50 taps 0.0998 s apart end just before 5 s.
-  Run(4.99f, 0.01f);
-  EXPECT_EQ(view.autoTaps, 50);
+  // 4.995 s hold 50 taps 0.0998 s apart, but only 49 of 0.1 s.
+  for (bool power : {false, true}) {
+    StartCase();
+    auto p = AddPlant(world0(), 0, 1);
+    RecordingPlantView view;
+    p->plant = &view;
+    if (power) PlaceDecoration(world0(), 11);
+    Restart(false);
+    Booster(BoosterType::Watering).Activate();
+    Run(4.995f, 0.005f);
+    EXPECT_EQ(view.autoTaps, power ? 50 : 49);
+    p->plant = nullptr;
+  }
 }
 
 TEST_F(BoosterEffectTest, ResumingAfterARestart) {

@@ -54,7 +54,9 @@ TEST_F(MultiplierIndicatorTest, PlacesScalesAndSlides) {
     const MI::Layout l = MI::Place(c.previous, c.active);
     for (size_t i = 0; i < 4; ++i) {
       EXPECT_EQ(l.badges[i].shown, c.x[i] != 0) << i;
-      if (c.x[i] != 0) EXPECT_DOUBLE_EQ(l.badges[i].x, c.x[i]) << i;
+      if (c.x[i] != 0) {
+        EXPECT_DOUBLE_EQ(l.badges[i].x, c.x[i]) << i;
+      }
       EXPECT_EQ(l.badges[i].slideIn, c.active[i] && !c.previous[i]) << i;
     }
     EXPECT_DOUBLE_EQ(l.backgroundWidth, c.width);

@@ -85,7 +85,9 @@ TEST_F(BoosterRowTest, Upgrades) {
     EXPECT_EQ(BoosterRow::Upgrade(f, island()), c.result) << c.bubbles;
     EXPECT_EQ(island().bubbles, c.bubblesAfter);
     EXPECT_EQ(f.level, c.levelAfter);
-    if (c.result == BoosterRow::Result::FreeUpgrade) EXPECT_FALSE(f.freeUpgrade);
+    if (c.result == BoosterRow::Result::FreeUpgrade) {
+      EXPECT_FALSE(f.freeUpgrade);
+    }
   }
 }
 
