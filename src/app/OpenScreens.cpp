@@ -1,15 +1,10 @@
 // The table of screens for --open. A screen built later adds its line here.
 #include "app/OpenScreens.h"
 
-#include "core/Main.h"
-#include "economy/MultiplierIndicator.h"
-#include "economy/scene/MultiplierButton.h"
-#include "economy/scene/TimeJumpScreen.h"
-#include "menus/scene/BoostersActivator.h"
-#include "menus/scene/BoostersListSection.h"
+#include "app/BoosterScreenOpeners.h"
+#include "app/RewardScreenOpeners.h"
 #include "menus/scene/List.h"
 #include "menus/scene/PlantListSection.h"
-#include "platform/Device.h"
 
 namespace verdelle {
 
@@ -23,64 +18,25 @@ QString OpenPlants(Game&, const QString&) {
   return {};
 }
 
-// STEP fertilizer, watering or repellant uses that booster first, so its cooldown shows.
-QString OpenBoosters(Game&, const QString& step) {
-  List* list = List::Instance();
-  if (!list) return QStringLiteral("the panel is not there");
-  list->Set(list->boosters);
-  if (step.isEmpty()) return {};
-  auto* section = static_cast<BoostersListSection*>(list->boosters);
-  for (BoostersActivator* a : section->activators) {
-    if (a->objectName().endsWith(QLatin1Char('.') + step, Qt::CaseInsensitive)) {
-      a->Use();
-      return {};
-    }
-  }
-  return QStringLiteral("no booster is called \"%1\" (fertilizer, watering, repellant)").arg(step);
-}
-
-QString OpenShop(Game&, const QString&) {
-  List* list = List::Instance();
-  if (!list) return QStringLiteral("the panel is not there");
-  // As a tap on the shop tab would: the window, or the panel's section.
-  list->Set(list->shop);
-  return {};
-}
-
-QString OpenMultiplier(Game&, const QString&) {
-  MultiplierButton* button = MultiplierButton::Instance();
-  if (!button || !Main::data) return QStringLiteral("the side column is not there");
-  const bool running = MultiplierIndicator::Any(MultiplierIndicator::Active(*Main::data, Device::clock().UtcNow()));
-  button->ShowPopup();
-  return running ? QString() : QStringLiteral("no multiplier runs in this save: the boosters section opens instead");
-}
-
-// STEP 1h, 8h (the default) or 3d.
-QString OpenTimeJump(Game&, const QString& step) {
-  TimeJumpScreen* screen = TimeJumpScreen::Instance();
-  if (!screen) return QStringLiteral("the time-jump screen is not there");
-  InventoryItemType type = InventoryItemType::TimeJump8h;
-  if (step == QLatin1String("1h")) {
-    type = InventoryItemType::TimeJump1h;
-  } else if (step == QLatin1String("3d")) {
-    type = InventoryItemType::TimeJump3d;
-  } else if (!step.isEmpty() && step != QLatin1String("8h")) {
-    return QStringLiteral("a time jump is 1h, 8h or 3d");
-  }
-  screen->Show(type);
-  return {};
-}
-
 }  // namespace
 
 const std::vector<OpenScreen>& OpenScreens::All() {
   static const std::vector<OpenScreen> screens = {
       {QStringLiteral("plants"), QStringLiteral("the plant list"), OpenPlants},
       {QStringLiteral("boosters"), QStringLiteral("the boosters section (:fertilizer, :watering, :repellant uses one)"),
-       OpenBoosters},
-      {QStringLiteral("shop"), QStringLiteral("the shop"), OpenShop},
-      {QStringLiteral("multiplier"), QStringLiteral("the running multipliers' details"), OpenMultiplier},
-      {QStringLiteral("timejump"), QStringLiteral("the time-jump screen playing (:1h, :8h, :3d)"), OpenTimeJump},
+       BoosterScreenOpeners::Boosters},
+      {QStringLiteral("shop"), QStringLiteral("the shop"), BoosterScreenOpeners::Shop},
+      {QStringLiteral("multiplier"), QStringLiteral("the running multipliers' details"), BoosterScreenOpeners::Multiplier},
+      {QStringLiteral("timejump"), QStringLiteral("the time-jump screen playing (:1h, :8h, :3d)"),
+       BoosterScreenOpeners::TimeJump},
+      {QStringLiteral("calendar"), QStringLiteral("the daily-rewards calendar"), RewardScreenOpeners::Calendar},
+      {QStringLiteral("worldchoice"), QStringLiteral("the world choice of a calendar plant (STEP: its kind)"),
+       RewardScreenOpeners::WorldChoice},
+      {QStringLiteral("gift"), QStringLiteral("the daily crystal gift"), RewardScreenOpeners::Gift},
+      {QStringLiteral("event"), QStringLiteral("a seasonal popup (STEP: valentine, christmas, halloween)"),
+       RewardScreenOpeners::Event},
+      {QStringLiteral("bird"), QStringLiteral("the bird landed on a shelf (STEP popup: its popup)"),
+       RewardScreenOpeners::Bird},
   };
   return screens;
 }

@@ -13,6 +13,8 @@ struct ShopSeams {
   // Closes the window if it is open, without a sound or a tutorial step
   // (the customisation panel opens).
   static inline Seam<void()> closeIfNeeded;
+  // Crystals were paid: the offers re-check which the balance now pays for.
+  static inline Seam<void()> check;
 };
 
 }  // namespace verdelle

@@ -5,8 +5,7 @@
 
 #include "core/Main.h"
 #include "core/Timer.h"
-#include "economy/scene/BubbleBar.h"
-#include "economy/scene/TopBar.h"
+#include "economy/TopBarSeams.h"
 #include "events/TutorialSeams.h"
 #include "menus/BoosterUse.h"
 #include "menus/scene/BoosterEffects.h"
@@ -157,7 +156,7 @@ void BoostersActivator::Fired(double shown) {
       if (BoosterEffects* e = BoosterEffects::Instance()) e->ActivateWatering(static_cast<float>(booster->value), static_cast<float>(booster->value));
       break;
     case BoosterType::Repellant:
-      BubbleBar::AddAnimate(shown);
+      TopBarSeams::oxygenAddAnimate(shown);
       break;
     default: break;
   }
@@ -187,7 +186,7 @@ void BoostersActivator::Use() {
   if (type == BoosterType::Fertilizer) TutorialSeams::activate(TutorialStep::ClickedOnBoosterButton);
   if (!out.hint.empty()) {
     if (List* list = List::Instance()) list->Hide();
-    TopBar::ShowInfoTextAndHideAfter(QString::fromStdString(out.hint), 5);
+    TopBarSeams::showInfoTextAndHideAfter(out.hint, 5);
     if (List* list = List::Instance()) list->ShowBoosterBadge();
   }
   if (type == BoosterType::Repellant) {

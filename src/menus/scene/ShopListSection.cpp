@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "core/Main.h"
-#include "economy/scene/CrystalsBar.h"
+#include "economy/TopBarSeams.h"
 #include "events/scene/ConfirmationPopup.h"
 #include "menus/ShopOffers.h"
 #include "menus/scene/CheckButton.h"
@@ -72,7 +72,7 @@ ShopListSection::ShopListSection(Parts parts, QObject* parent) : ListSection("Li
   connect(take, &Button::clicked, this, [this] {
     Ads::ShowRewarded(AdRewardSource::FreeCrystal, [alive = QPointer<ShopListSection>(this)] {
       if (Main::data && ShopOffers::FreeCrystalsGranted(*Main::data, static_cast<int32_t>(kFreeCrystals)))
-        CrystalsBar::AddImmediately(kFreeCrystals);
+        TopBarSeams::crystalsAddImmediately(kFreeCrystals);
       if (alive) alive->UpdateFreeCrystals();
     });
   });

@@ -5,8 +5,7 @@
 
 #include "core/Main.h"
 #include "core/StringExtension.h"
-#include "economy/scene/BubbleBar.h"
-#include "economy/scene/CrystalsBar.h"
+#include "economy/TopBarSeams.h"
 #include "events/scene/ConfirmationPopup.h"
 #include "events/scene/TipPopup.h"
 #include "menus/ShopCatalogue.h"
@@ -85,8 +84,8 @@ void ShopOxygenButton::Buy() {
     double amount = 0;
     switch (ShopPurchase::ConfirmOxygen(*d, index, &amount)) {
       case ShopPurchase::Oxygen::Bought:
-        BubbleBar::AddImmediately(amount);
-        CrystalsBar::UpdateLabel();
+        TopBarSeams::oxygenAddImmediately(amount);
+        TopBarSeams::crystalsUpdateLabel();
         if (alive) alive->Check();
         break;
       case ShopPurchase::Oxygen::NeedCrystals: TipPopup::NeedCrystal(); break;

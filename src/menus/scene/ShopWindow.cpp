@@ -7,8 +7,7 @@
 
 #include "core/Main.h"
 #include "economy/SideButtonsSeams.h"
-#include "economy/scene/CrystalsBar.h"
-#include "economy/scene/TopBar.h"
+#include "economy/TopBarSeams.h"
 #include "events/TutorialSeams.h"
 #include "events/scene/ConfirmationPopup.h"
 #include "events/scene/NowLaterPopup.h"
@@ -135,6 +134,9 @@ ShopWindow::ShopWindow(QGraphicsItem* interfaceLayer)
   seams_.push_back(ShopSeams::show.Bind([this](float position, bool animated) { Show(position, animated); }));
   seams_.push_back(ShopSeams::showNoCrystals.Bind([this] { ShowNoCrystals(); }));
   seams_.push_back(ShopSeams::closeIfNeeded.Bind([] { CloseIfNeeded(); }));
+  seams_.push_back(ShopSeams::check.Bind([this] {
+    if (isOpen()) UpdateButtons();
+  }));
 }
 
 ShopWindow::~ShopWindow() {
@@ -305,7 +307,7 @@ void ShopWindow::Ask(const ShopCatalogue::ItemPack& pack) {
       TipPopup::NeedCrystal();
       return;
     }
-    CrystalsBar::UpdateLabel();
+    TopBarSeams::crystalsUpdateLabel();
     NowLaterPopup::Offer(std::move(item));
   });
   SoundBase::PlayOneShot(SoundClip::click);
@@ -321,8 +323,8 @@ void ShopWindow::BuyMultipliers(int pack) {
     }
     TutorialSeams::activate(TutorialStep::ClickedOnShopButton);
     auto item = ShopPurchase::BuyGuided(*data);
-    CrystalsBar::UpdateLabel();
-    TopBar::HideInfoText();
+    TopBarSeams::crystalsUpdateLabel();
+    TopBarSeams::hideInfoText();
     SideButtonsSeams::updateButtons();
     NowLaterPopup::Offer(std::move(item));
     SoundBase::PlayOneShot(SoundClip::click);
@@ -348,7 +350,7 @@ void ShopWindow::BuyTimeJumps(int pack) {
 
 void ShopWindow::FreeCrystals(int amount) {
   Ads::ShowRewarded(AdRewardSource::FreeCrystal, [alive = QPointer<ShopWindow>(this), amount] {
-    if (Main::data && ShopOffers::FreeCrystalsGranted(*Main::data, amount)) CrystalsBar::AddImmediately(amount);
+    if (Main::data && ShopOffers::FreeCrystalsGranted(*Main::data, amount)) TopBarSeams::crystalsAddImmediately(amount);
     if (alive) alive->UpdateButtons();
   });
 }
@@ -364,7 +366,7 @@ void ShopWindow::FreeMultiplier() {
   Ads::ShowRewarded(AdRewardSource::FreeMultiplier, [alive = QPointer<ShopWindow>(this)] {
     if (!Main::data) return;
     if (auto item = ShopOffers::FreeMultiplierGranted(*Main::data)) {
-      TopBar::HideInfoText();
+      TopBarSeams::hideInfoText();
       SideButtonsSeams::updateButtons();
       NowLaterPopup::Offer(std::move(item));
     }
