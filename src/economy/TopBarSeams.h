@@ -1,7 +1,7 @@
-// What the reward screens and the map ask of the top bar and its currency
-// bars: counting a gain up, showing it at once, a hint for some seconds, and
-// the garden's whole level-up. TopBar binds these; without it nothing is
-// shown (the balances are paid all the same).
+// What the reward screens, the shop and the map ask of the top bar and its
+// currency bars: counting a gain up, showing it at once, a hint for some
+// seconds, and the garden's whole level-up. TopBar binds these; without it
+// nothing is shown (the balances are paid all the same).
 #pragma once
 
 #include <string>
@@ -14,6 +14,10 @@ struct TopBarSeams {
   static inline Seam<void(double crystals)> crystalsAddAnimate;
   static inline Seam<void(double crystals)> crystalsAddImmediately;
   static inline Seam<void(double oxygen)> oxygenAddAnimate;
+  static inline Seam<void(double oxygen)> oxygenAddImmediately;
+  // The crystal label after crystals were spent or paid.
+  static inline Seam<void()> crystalsUpdateLabel;
+  static inline Seam<void()> hideInfoText;
   // Rich text in the bar's information line, hidden after `seconds`.
   static inline Seam<void(const std::string& text, float seconds)> showInfoTextAndHideAfter;
   // The map's top bar levels up through the garden's whole level-up.
