@@ -12,7 +12,9 @@
 #include "events/scene/TipPopup.h"
 #include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Garden.h"
+#include "garden/scene/LongPress.h"
 #include "menus/scene/List.h"
+#include "menus/scene/ListCustomization.h"
 #include "platform/PlatformServices.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/FrameAnimationDriver.h"
@@ -78,6 +80,8 @@ void Game::LoadScene() {
   gamePlay_ = std::make_unique<GamePlay>();
   garden_ = std::make_unique<Garden>(*scene_);
   new List(scene_->interface());
+  new ListCustomization(scene_->interface());
+  new LongPress(scene_->camera().root());
   QGraphicsItem* layer = scene_->popups();
   new ConfirmationPopup(layer);
   new NowLaterPopup(layer);

@@ -17,6 +17,7 @@ struct PanelSeams {
   static inline Seam<void()> refreshPlantList;
   static inline Seam<void()> showShop;
   static inline Seam<void()> showShopOxygen;
+  static inline Seam<void(int kind)> highlight;  // open the plant list on a kind's row
   // Raised by the panel when the shop tab is shown; the side buttons follow it.
   static inline Event OnShopTabShown;
 };
