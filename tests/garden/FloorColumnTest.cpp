@@ -192,13 +192,13 @@ TEST_F(FloorColumnTest, ReplacingAPlacedDecorationIsAMove) {
   column.itemToPlace = deco;
   ASSERT_EQ(column.Place({0, 2}).kind, Kind::New);
   column.itemToPlace = deco;  // the tab hands the same record over again
-  const auto again = column.Place({1, 5});
+  const auto again = column.Place({1, 3});
   EXPECT_EQ(again.kind, Kind::Moved);
   EXPECT_EQ(again.freed, (PlaceRef{0, 2}));
   EXPECT_TRUE(column.IsFreePlace({0, 2}));
-  EXPECT_EQ(column.Find(deco), (PlaceRef{1, 5}));
+  EXPECT_EQ(column.Find(deco), (PlaceRef{1, 3}));
   EXPECT_EQ(deco->floor, 1);
-  EXPECT_EQ(deco->place, 5);
+  EXPECT_EQ(deco->place, 3);
 }
 
 TEST_F(FloorColumnTest, IdlePlacesAreFreePlacesOfOpenFloors) {

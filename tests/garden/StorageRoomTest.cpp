@@ -70,7 +70,7 @@ TEST_F(StorageRoomTest, APlantedRecordTheColumnCouldNotPutUpIsListedWithItsNumbe
   EXPECT_EQ(forSale->floor, 2);
   // Placed from the list like a stored one; the protocol says it was lost.
   column.itemToPlace = taken;
-  EXPECT_EQ(column.Place({0, 4}).kind, FloorColumn::PlaceKind::Replaced);
+  EXPECT_EQ(column.Place({0, 3}).kind, FloorColumn::PlaceKind::Replaced);
   EXPECT_EQ(StorageRoom::Count(world0(), &column), 1);
 }
 
@@ -101,27 +101,27 @@ TEST_F(StorageRoomTest, StoringFreesThePlaceKeepsTheLevelAndEndsThePower) {
 
 TEST_F(StorageRoomTest, SwitchSwapsTwoItemsOrMovesOntoAFreePlace) {
   auto a = Plant(1, 0, 0);
-  auto b = Plant(2, 1, 4);
-  auto deco = Decoration(3, 0, 5);
+  auto b = Plant(2, 1, 3);
+  auto deco = Decoration(3, 0, 2);
   column.LoadRecords(FloorColumn::HasCatalogueEntry);
   auto waiting = Plant(9, 0, 0, /*planted=*/false);
   column.itemToPlace = waiting;
 
-  ASSERT_TRUE(StorageRoom::Switch(column, {0, 0}, {1, 4}));
-  EXPECT_EQ((PlaceRef{a->floor, a->place}), (PlaceRef{1, 4}));
+  ASSERT_TRUE(StorageRoom::Switch(column, {0, 0}, {1, 3}));
+  EXPECT_EQ((PlaceRef{a->floor, a->place}), (PlaceRef{1, 3}));
   EXPECT_EQ((PlaceRef{b->floor, b->place}), (PlaceRef{0, 0}));
-  EXPECT_EQ(column.Find(a), (PlaceRef{1, 4}));
+  EXPECT_EQ(column.Find(a), (PlaceRef{1, 3}));
   EXPECT_EQ(column.Find(b), (PlaceRef{0, 0}));
   EXPECT_TRUE(a->planted);
   EXPECT_TRUE(b->planted);
   EXPECT_EQ(column.itemToPlace, FloorPlaceItemData(waiting));  // still waits
 
-  ASSERT_TRUE(StorageRoom::Switch(column, {0, 5}, {0, 1}));  // a decoration onto a free place
+  ASSERT_TRUE(StorageRoom::Switch(column, {0, 2}, {0, 1}));  // a decoration onto a free place
   EXPECT_EQ(deco->place, 1);
-  EXPECT_TRUE(column.IsFreePlace({0, 5}));
+  EXPECT_TRUE(column.IsFreePlace({0, 2}));
 
   EXPECT_FALSE(StorageRoom::Switch(column, {0, 1}, {2, 0}));  // the floor for sale
-  EXPECT_FALSE(StorageRoom::Switch(column, {0, 2}, {0, 3}));  // nothing there
+  EXPECT_FALSE(StorageRoom::Switch(column, {0, 2}, {0, 3}));  // nothing there any more
   EXPECT_FALSE(StorageRoom::Switch(column, {0, 1}, {0, 1}));
   EXPECT_EQ(deco->place, 1);
 }
