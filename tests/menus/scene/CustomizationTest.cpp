@@ -8,6 +8,7 @@
 #include "garden/scene/PlantArchiver.h"
 #include "garden/scene/PlantMover.h"
 #include "menus/scene/ArchiverListSection.h"
+#include "menus/scene/DecorationButton.h"
 #include "menus/scene/DecorationListSection.h"
 #include "menus/scene/List.h"
 #include "menus/scene/ListCustomization.h"
@@ -116,7 +117,7 @@ TEST_F(CustomizationTest, AnOutOfRangeBackgroundMarksRowZeroCurrent) {
 
 TEST_F(CustomizationTest, ASwatchChoiceIsStored) {
   data().level = 12;
-  auto p = FirstRecord();
+  auto p = PutPlant(1, 3, 0, 1);
   panel().Activate();
   panel().Set(panel().plantersSection);
   H().StepSeconds(1);
@@ -131,9 +132,12 @@ TEST_F(CustomizationTest, ADecorationIsTakenPlacedThenPlacedAgainAsAMove) {
   config().Decoration_Enable = true;
   config().Decoration_Lvl_Unlock = 0;
   List* list = List::Instance();
+  list->CheckButtonsAvailable();
   list->Set(list->decorations);
   H().StepSeconds(1);
-  ASSERT_TRUE(H().Tap("Decorations.Row6.Buy"));
+  auto* tab = static_cast<DecorationListSection*>(list->decorations);
+  ASSERT_GT(tab->rows().size(), 6u);
+  tab->rows()[6]->Buy();  // row 6 lies below the fold
   ASSERT_TRUE(world().decorations->get(6));
   auto six = *world().decorations->get(6);
   EXPECT_TRUE(world().HasPower(6));
@@ -145,8 +149,8 @@ TEST_F(CustomizationTest, ADecorationIsTakenPlacedThenPlacedAgainAsAMove) {
   EXPECT_EQ(Decorations(), 1);
   list->Set(list->decorations);
   H().StepSeconds(1);
-  EXPECT_TRUE(H().IsShown("Decorations.Row6.Bought"));
-  ASSERT_TRUE(H().Tap("Decorations.Row6.Buy"));
+  EXPECT_TRUE(tab->rows()[6]->bought->isVisible());
+  tab->rows()[6]->Buy();
   H().StepSeconds(1);
   ASSERT_TRUE(H().Tap("FloorPlace.1.1"));
   H().StepSeconds(1);
@@ -157,7 +161,8 @@ TEST_F(CustomizationTest, ADecorationIsTakenPlacedThenPlacedAgainAsAMove) {
 }
 
 TEST_F(CustomizationTest, APressReleasedEarlyStartsNothingAndWithoutTheFirstTimeFlowItHighlights) {
-  auto p = FirstRecord();
+  auto p = PutPlant(1, 3, 0, 1);
+  H().Step();
   const QString name = QStringLiteral("Plant.%1.%2").arg(p->index).arg(p->plantNumber);
   ASSERT_TRUE(H().Press(name));
   H().StepSeconds(1.0);
@@ -175,7 +180,8 @@ TEST_F(CustomizationTest, APressReleasedEarlyStartsNothingAndWithoutTheFirstTime
 
 TEST_F(CustomizationTest, ALongPressWithTheFirstTimeFlowPicksThePlantUpAndAPauseEndsTheDrag) {
   config().FTUE_Enable = true;
-  auto p = FirstRecord();
+  auto p = PutPlant(1, 3, 0, 1);
+  H().Step();
   const QString name = QStringLiteral("Plant.%1.%2").arg(p->index).arg(p->plantNumber);
   ASSERT_TRUE(H().Press(name));
   H().StepSeconds(1.7);
