@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include "core/GameData.h"
+#include "core/Main.h"
 #include "garden/LongPressSeams.h"
 #include "garden/MoverSeams.h"
 #include "garden/scene/Decoration.h"
@@ -18,7 +20,33 @@
 namespace verdelle {
 namespace {
 constexpr double kRadius = 0.32;
+
+GameData_World* WorldOf(GameData_World* inside) {
+  if (inside) return inside;
+  return Main::data ? Main::data->currentWorld : nullptr;
 }
+
+// The owning handle of a record the world lists; empty when it lists none.
+std::weak_ptr<PlantData> Owned(PlantData& record) {
+  GameData_World* world = WorldOf(record.insideWorld);
+  if (!world || !world->plants) return {};
+  for (const auto& [kind, list] : *world->plants) {
+    if (!list) continue;
+    for (const auto& p : *list)
+      if (p.get() == &record) return p;
+  }
+  return {};
+}
+
+std::weak_ptr<DecorationData> Owned(DecorationData& record) {
+  GameData_World* world = WorldOf(record.insideWorld);
+  if (!world || !world->decorations) return {};
+  for (const auto& [index, d] : *world->decorations)
+    if (d.get() == &record) return d;
+  return {};
+}
+
+}  // namespace
 
 LongPress::LongPress(QGraphicsItem* worldRoot) : QGraphicsObject(worldRoot) {
   instance_ = this;
@@ -68,8 +96,8 @@ void LongPress::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
 bool LongPress::pressing() const { return fillAnim_->state() == QAbstractAnimation::Running; }
 
 void LongPress::Show(PlantData& record, QPointF touch, QPointF at, bool isHanging) {
-  plantRecord_ = &record;
-  decorationRecord_ = nullptr;
+  plantRecord_ = Owned(record);
+  decorationRecord_.reset();
   touchPosition = touch;
   plantPosition = at;
   Begin(at, isHanging ? 1.7 : 0.5);
@@ -78,8 +106,8 @@ void LongPress::Show(PlantData& record, QPointF touch, QPointF at, bool isHangin
 void LongPress::Show(DecorationData& record, QPointF touch, QPointF at) {
   // Without the first-time flow a decoration has nothing to offer on a long press.
   if (!ZarnJsonData::data.Defaults.FTUE_Enable) return;
-  plantRecord_ = nullptr;
-  decorationRecord_ = &record;
+  plantRecord_.reset();
+  decorationRecord_ = Owned(record);
   touchPosition = touch;
   plantPosition = at;
   Begin(at, 0.95);
@@ -98,14 +126,18 @@ void LongPress::Begin(QPointF at, double raise) {
 void LongPress::Hide() {
   fillAnim_->stop();
   hide();
-  plantRecord_ = nullptr;
-  decorationRecord_ = nullptr;
+  plantRecord_.reset();
+  decorationRecord_.reset();
 }
 
 void LongPress::Activate() {
   hide();
-  PlantData* plant = std::exchange(plantRecord_, nullptr);
-  DecorationData* decoration = std::exchange(decorationRecord_, nullptr);
+  // Only a record still standing in the garden can be picked up.
+  std::shared_ptr<PlantData> plant = std::exchange(plantRecord_, {}).lock();
+  std::shared_ptr<DecorationData> decoration = std::exchange(decorationRecord_, {}).lock();
+  if (plant && !plant->plant) plant.reset();
+  if (decoration && !decoration->decoration) decoration.reset();
+  if (!plant && !decoration) return;
   const float x = static_cast<float>(touchPosition.x()), y = static_cast<float>(touchPosition.y());
   if (ZarnJsonData::data.Defaults.FTUE_Enable) {
     CustomizationSeams::activate();

@@ -5,6 +5,7 @@
 
 #include <QGraphicsObject>
 #include <QPointF>
+#include <memory>
 
 #include "core/Seam.h"
 
@@ -38,8 +39,9 @@ class LongPress final : public QGraphicsObject {
   void Begin(QPointF at, double raise);
   void Activate();
   static inline LongPress* instance_ = nullptr;
-  PlantData* plantRecord_ = nullptr;
-  DecorationData* decorationRecord_ = nullptr;
+  // Held weakly: the record can be stored or dropped while the ring fills.
+  std::weak_ptr<PlantData> plantRecord_;
+  std::weak_ptr<DecorationData> decorationRecord_;
   QVariantAnimation* fillAnim_;
   double fill_ = 0;
   SeamBinding start_, hide_;

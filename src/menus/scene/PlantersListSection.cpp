@@ -1,6 +1,8 @@
 // The planter swatches.
 #include "menus/scene/PlantersListSection.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "core/Main.h"
@@ -63,9 +65,7 @@ RichTextLabel* Title(QGraphicsItem* parent, const QString& name, const QString& 
 PlantersListSection::PlantersListSection(const Parts& parts, QObject* parent)
     : ListSection(QStringLiteral("Customization.Planters"), parts, parent) {
   colorScrollRect = new LayerItem(section, QStringLiteral("Planters.Colors"));
-  colorScrollRect->setPos(0, 30);
   patternScrollRect = new LayerItem(section, QStringLiteral("Planters.Patterns"));
-  patternScrollRect->setPos(0, 300);
   Title(colorScrollRect, QStringLiteral("Planters.ColorTitle"), QStringLiteral("花盆颜色"), 24);
   Title(patternScrollRect, QStringLiteral("Planters.PatternTitle"), QStringLiteral("花盆图案"), 24);
 }
@@ -98,6 +98,9 @@ void PlantersListSection::MakeSwatches() {
   make(colorScrollRect, colorButtons, colorMarks_, static_cast<int>(m.planterColors.size()),
        [&m](int k) { return Swatch(QColor::fromRgba(m.planterColors[static_cast<size_t>(k)]), {}); },
        QStringLiteral("Planters.Color"), [this](int k) { SelectColor(k + 1); });
+  // The pattern strip starts below however many rows of colours the catalogue has.
+  const int colorRows = std::max(1, (static_cast<int>(m.planterColors.size()) + kPerRow - 1) / kPerRow);
+  patternScrollRect->setPos(0, 120 + kStep * (colorRows - 1) + kSwatch / 2 + 4 - 24);
   make(patternScrollRect, patternButtons, patternMarks_, static_cast<int>(m.patterns.size()),
        [&m](int k) { return Swatch(QColor(0xF4, 0xE9, 0xD4), QString::fromStdString(m.patterns[static_cast<size_t>(k)].title)); },
        QStringLiteral("Planters.Pattern"), [this](int k) { SelectPattern(k); });

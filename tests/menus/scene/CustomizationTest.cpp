@@ -192,6 +192,38 @@ TEST_F(CustomizationTest, ALongPressWithTheFirstTimeFlowPicksThePlantUpAndAPause
   H().Release(name);
 }
 
+TEST_F(CustomizationTest, APlantStoredOrDroppedMidPressIsNotPickedUp) {
+  config().FTUE_Enable = true;
+  auto stored = PutPlant(1, 3, 0, 1);
+  auto dropped = PutPlant(2, 4, 1, 2);
+  H().Step();
+  PlantArchiver& room = *panel().archiverSection->archiver;
+  auto press = [&](const PlantData& p) {
+    return H().Press(QStringLiteral("Plant.%1.%2").arg(p.index).arg(p.plantNumber));
+  };
+
+  ASSERT_TRUE(press(*stored));
+  H().StepSeconds(0.5);
+  room.Archivate(PlantOf(*stored));
+  H().StepSeconds(1.5);
+  EXPECT_FALSE(ListCustomization::isActive());
+  EXPECT_FALSE(mover().draggingItem);
+  EXPECT_EQ(stored->floor, -1);
+
+  // Stored and then taken out of the world's lists altogether.
+  ASSERT_TRUE(press(*dropped));
+  H().StepSeconds(0.5);
+  room.Archivate(PlantOf(*dropped));
+  H().StepSeconds(0.5);
+  auto& list = *(*world().plants->get(dropped->index));
+  std::erase(list, dropped);
+  dropped.reset();
+  H().StepSeconds(1.5);
+  EXPECT_FALSE(ListCustomization::isActive());
+  EXPECT_FALSE(mover().draggingItem);
+  EXPECT_FALSE(LongPress::Instance()->isVisible());
+}
+
 TEST_F(CustomizationTest, DropOnAnOccupiedPlaceSwapsHoverThenEmptySpaceMovesNoHoverReturns) {
   auto a = PutPlant(1, 3, 0, 0);
   auto b = PutPlant(2, 4, 1, 2);
