@@ -156,6 +156,10 @@ void PlantMover::Drag(FloorPlaceItem* item, QPointF position) {
   // The storage room's drop zone lies over the column and is tested first.
   if (archiver_->HitsDropZone(scenePos)) {
     archiver_->Highlight();
+    // Bound for the storage room: a swap shown on the way there is undone.
+    if (replacingItem) Tween::To(replacingItem.data(), "pos", QPointF(0, 0), kGlideSeconds, QEasingCurve::OutQuint);
+    replacingItem = nullptr;
+    currentPlace = nullptr;
     return;
   }
   FloorPlace* place = PlaceUnder(scenePos);

@@ -100,7 +100,7 @@ void PlantersListSection::MakeSwatches() {
        QStringLiteral("Planters.Color"), [this](int k) { SelectColor(k + 1); });
   // The pattern strip starts below however many rows of colours the catalogue has.
   const int colorRows = std::max(1, (static_cast<int>(m.planterColors.size()) + kPerRow - 1) / kPerRow);
-  patternScrollRect->setPos(0, 120 + kStep * (colorRows - 1) + kSwatch / 2 + 4 - 24);
+  patternScrollRect->setPos(0, 120 + kStep * (colorRows - 1) + kSwatch / 2 + 16);
   make(patternScrollRect, patternButtons, patternMarks_, static_cast<int>(m.patterns.size()),
        [&m](int k) { return Swatch(QColor(0xF4, 0xE9, 0xD4), QString::fromStdString(m.patterns[static_cast<size_t>(k)].title)); },
        QStringLiteral("Planters.Pattern"), [this](int k) { SelectPattern(k); });
