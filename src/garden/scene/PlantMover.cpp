@@ -15,6 +15,7 @@
 #include "garden/scene/PlantArchiver.h"
 #include "garden/scene/PlantSkin.h"
 #include "garden/scene/WorldSpace.h"
+#include "menus/CustomizationSeams.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/GameScene.h"
 #include "platform/qt/Tween.h"
@@ -116,6 +117,7 @@ void PlantMover::BeginDrag(FloorPlaceItem* item, QPointF position) {
   if (ZarnJsonData::data.Defaults.Customization_Enable) archiver_->ShowButtonPlaceholder();
   Highlight(item, true);
   draggingItem = item;
+  CustomizationSeams::carrying(true);
   initialDragPos = position;
   initialPos = WorldSpace::WorldOf(item);
   initialPlace = item->place;
@@ -192,6 +194,7 @@ void PlantMover::EndDrag(FloorPlaceItem* item) {
     if (replacingItem) Tween::To(replacingItem.data(), "pos", QPointF(0, 0), kGlideSeconds, QEasingCurve::OutQuint);
   }
   draggingItem = nullptr;
+  CustomizationSeams::carrying(false);
   if (archiver_->isHighlighted) {
     TutorialSeams::deactivate();
     archiver_->Archivate(item);

@@ -31,6 +31,7 @@
 namespace verdelle {
 namespace {
 
+constexpr double kCarryingOpacity = 0.55;
 constexpr double kClosedY = Canvas::kHeight - ListCustomization::kTabBarHeight;
 constexpr QSizeF kTab{220, 150};
 constexpr double kFade = 0.75;
@@ -148,6 +149,20 @@ ListCustomization::ListCustomization(QGraphicsItem* interfaceLayer)
   seams_.push_back(CustomizationSeams::moveUp.Bind([this] { MoveUp(); }));
   seams_.push_back(CustomizationSeams::moveDown.Bind([this] { MoveDown(); }));
   seams_.push_back(CustomizationSeams::refreshButton.Bind([] { UpdateIcon(); }));
+  seams_.push_back(CustomizationSeams::carrying.Bind([this](bool carrying) {
+    // On the children, so the panel's own fade is left alone; the plant panel
+    // lowered beneath would show through too, so it steps out meanwhile.
+    for (QGraphicsItem* child : childItems()) child->setOpacity(carrying ? kCarryingOpacity : 1.0);
+    if (List* list = List::Instance()) {
+      if (carrying) {
+        listShownBeforeCarrying_ = list->isVisible();
+        list->hide();
+      } else if (listShownBeforeCarrying_) {
+        list->show();
+        listShownBeforeCarrying_ = false;
+      }
+    }
+  }));
 }
 
 ListCustomization::~ListCustomization() {

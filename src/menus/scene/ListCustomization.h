@@ -81,6 +81,7 @@ class ListCustomization final : public QGraphicsObject {
   QPropertyAnimation* slide_;
   Tween::Slot fade_, delayedDisable_;
   std::vector<SeamBinding> seams_;
+  bool listShownBeforeCarrying_ = false;
 };
 
 }  // namespace verdelle

@@ -231,8 +231,12 @@ TEST_F(CustomizationTest, DropOnAnOccupiedPlaceSwapsHoverThenEmptySpaceMovesNoHo
   H().Step();
   auto at = [](int f, int pl) { return WorldSpace::WorldOf(FloorBase::Instance()->PlaceAt(f, pl)); };
   mover().BeginDrag(dynamic_cast<FloorPlaceItem*>(PlantOf(*a)), at(0, 0));
+  // The panel lies over the column: it lets the carried plant show through.
+  const auto bodyOpacity = [] { return panel().childItems().front()->opacity(); };
+  EXPECT_LT(bodyOpacity(), 1.0);
   mover().Drag(mover().draggingItem, at(1, 2) + QPointF(0, 0.3));
   mover().EndDrag(mover().draggingItem);
+  EXPECT_EQ(bodyOpacity(), 1.0);
   H().StepSeconds(1);
   EXPECT_EQ((PlaceRef{a->floor, a->place}), (PlaceRef{1, 2}));
   EXPECT_EQ((PlaceRef{b->floor, b->place}), (PlaceRef{0, 0}));
