@@ -6,7 +6,10 @@
 #include <QPropertyAnimation>
 
 #include "core/Main.h"
+#include "economy/MultiplierSeams.h"
+#include "economy/SideButtonsSeams.h"
 #include "economy/scene/TopBar.h"
+#include "menus/ShopSeams.h"
 #include "events/TutorialSeams.h"
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/PlantArchiver.h"
@@ -212,6 +215,10 @@ void ListCustomization::Activate() {
   if (TopBar* bar = TopBar::Instance()) bar->ChangeToCustomization();
   if (List* list = List::Instance()) list->HideDeep();
   if (FloorBase* base = FloorBase::Instance()) base->HidePlaceHolders();
+  // The shop window, the multiplier details and the side buttons make way for the mode.
+  ShopSeams::closeIfNeeded();
+  MultiplierSeams::closePopup();
+  SideButtonsSeams::hide();
   delayedDisable_.Kill();
   animating = false;
   fade_.Start(Tween::To(this, "opacity", 1.0, kFade));
@@ -230,6 +237,7 @@ void ListCustomization::Deactivate() {
   if (TopBar* bar = TopBar::Instance()) bar->ChangeToNormal();
   if (List* list = List::Instance()) list->BackFromDeep();
   if (FloorBase* base = FloorBase::Instance()) base->HidePlaceHolders();
+  SideButtonsSeams::show();
   fade_.Start(Tween::To(this, "opacity", 0.0, kFade));
   archiverSection->Hide();
   backgroundsSection->Hide();
