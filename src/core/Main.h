@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/DateTime.h"
 #include "core/Event.h"
@@ -51,7 +52,10 @@ class Main {
   // The state: load fills `data` from the store (or the port), save writes it.
   static void LoadGameData();
   static void PortGameData();
+  // Does nothing after a load that could not read a stored game (see loadRefusal).
   static void SaveGameData();
+  // Why the stored game could not be read at the last load; empty when it could.
+  static inline std::string loadRefusal;
   // Called last by LoadGameData with the loaded state; the economy sets it to
   // subscribe its earnings step to OnUpdate. Unset: skipped.
   static inline std::function<void(GameData&)> onStateLoaded;

@@ -10,6 +10,7 @@ namespace verdelle {
 void Main::LoadGameData() {
   GameDataLoader::Result r = GameDataLoader::Load(Device::store(), Device::dataDir());
   data = std::move(r.data);
+  loadRefusal = r.refusal;
   // The copy of an unreadable document goes to disk now, not with the first autosave.
   if (!r.preservedKey.empty()) Device::store().Save();
   if (onStateLoaded) onStateLoaded(*data);
@@ -18,7 +19,7 @@ void Main::LoadGameData() {
 void Main::PortGameData() { data = GameDataPort::Build(Device::store()); }
 
 void Main::SaveGameData() {
-  if (!data) return;
+  if (!data || !loadRefusal.empty()) return;
   Device::store().SetString(GameDataLoader::kDocumentKey, SaveDocument::Write(*data));
   Device::store().Save();
 }

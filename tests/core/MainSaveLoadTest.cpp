@@ -11,6 +11,7 @@ namespace {
 class MainSaveLoadTest : public ::testing::Test {
  protected:
   void TearDown() override {
+    Main::loadRefusal.clear();
     Main::data.reset();
     Main::onStateLoaded = nullptr;
   }
@@ -64,6 +65,19 @@ TEST_F(MainSaveLoadTest, RecoveredStateIsCommittedAtOnceAndThenAutosaved) {
   EXPECT_TRUE(r.clean);
   ASSERT_EQ(device.store.Keys().size(), 2u);
   EXPECT_EQ(device.store.GetString(device.store.Keys()[1]), "{\"level\":");
+}
+
+TEST_F(MainSaveLoadTest, NothingIsSavedOverAStoredGameThatCouldNotBeRead) {
+  device.store.MarkUnreadable("main_game_data");
+  {
+    Main main;
+    EXPECT_FALSE(Main::loadRefusal.empty());
+    main.Tick(5.0f);  // the autosave
+    main.Tick(5.0f);
+    Main::SaveGameData();
+  }
+  EXPECT_EQ(device.store.commits, 0);
+  EXPECT_FALSE(device.store.HasKey("main_game_data"));
 }
 
 }  // namespace
