@@ -9,9 +9,12 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/OpenScreens.h"
+#include "app/StartRefusal.h"
+#include "core/GameDataLoader.h"
 #include "core/Main.h"
 #include "core/MyLog.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Device.h"
 #include "platform/SqliteStore.h"
 #include "platform/qt/AppLifecycle.h"
@@ -94,10 +97,20 @@ int main(int argc, char** argv) {
   if (!options.artSheet.isEmpty()) return ArtSheet::Save(options.artSheet) ? 0 : 1;
 
   const std::string dataDir = options.dataDir.isEmpty() ? DataFolder::Default() : QDir(options.dataDir).absolutePath().toStdString();
-  if (!DataFolder::Ensure(dataDir)) MyLog::LogWarning("cannot create the data folder " + dataDir);
+  const bool windowed = options.screenshot.isEmpty();
+  if (!DataFolder::Ensure(dataDir)) return StartRefusal::StoreUnusable(dataDir, "the folder cannot be created").Report(windowed);
+  // One game per folder: two would save over each other every few seconds.
+  const DataFolderLock lock(dataDir);
+  if (lock.Busy()) return StartRefusal::FolderInUse(dataDir).Report(windowed);
+  const std::string storePath = DataFolder::StorePath(dataDir);
+  if (!lock.Held()) return StartRefusal::StoreUnusable(storePath, lock.Problem()).Report(windowed);
   Device::SetDataDir(dataDir);
   SystemClock clock;
-  SqliteStore store(DataFolder::StorePath(dataDir));
+  SqliteStore store(storePath);
+  // A garden that cannot be read or saved is never replaced by a new one.
+  if (!store.IsOpen()) return StartRefusal::StoreUnusable(storePath, store.Problem()).Report(windowed);
+  if (store.IsUnreadable(GameDataLoader::kDocumentKey))
+    return StartRefusal::StoreUnusable(storePath, "the saved garden in it cannot be read").Report(windowed);
   Device::Install(&clock, &store, nullptr);
 
   DesktopServices::Options services;

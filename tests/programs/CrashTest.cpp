@@ -18,8 +18,10 @@
 namespace verdelle {
 namespace {
 
-// Enough plant records that a save takes a while, so kills land inside saves.
+// Enough plant records that a save takes a while, so kills land inside saves;
+// spread over kinds 1 to 20, as many copies each as a garden can hold.
 constexpr int kPlants = 2000;
+constexpr int kKinds = 20;
 
 void Say(const std::string& line) {
   const std::string text = line + "\n";
@@ -34,7 +36,7 @@ size_t PlantCount(const GameData_World& w, int32_t counter, bool& valuesMatch) {
     if (!list) continue;
     for (const auto& p : *list) {
       ++n;
-      if (kind == 1 && p && p->value != counter) valuesMatch = false;
+      if (kind >= 1 && p && p->value != counter) valuesMatch = false;
     }
   }
   return n;
@@ -63,8 +65,10 @@ void Stamp(GameData& d, int32_t counter) {
   d.crystals = counter;
   d.levelValue = 2.0 * counter;
   d.currentIsland->bubbles = counter;
-  if (auto* list = d.currentWorld->plants->get(1); list && *list) {
-    for (auto& p : **list) p->value = counter;
+  for (int32_t kind = 1; kind <= kKinds; ++kind) {
+    if (auto* list = d.currentWorld->plants->get(kind); list && *list) {
+      for (auto& p : **list) p->value = counter;
+    }
   }
 }
 
@@ -81,7 +85,7 @@ int Run(const std::string& dir, bool checkOnly) {
   if (d.crystals == 0) {
     for (int i = 0; i < kPlants; ++i) {
       auto p = std::make_shared<PlantData>();
-      p->index = 1;
+      p->index = 1 + i % kKinds;
       p->floor = i / 10;
       p->place = i % 10;
       p->level = i % 50;

@@ -20,7 +20,7 @@ expect_exit() {  # expected-code description command...
 sql() { sqlite3 "$data/verdelle.db" "$1"; }
 
 expect_exit 0 "--help" "$tool" --help
-grep -q "export" "$dir/stdout" && grep -q "import FILE" "$dir/stdout" || fail "--help lists no commands"
+grep -q "export" "$dir/stdout" && grep -q "import \[--force\] FILE" "$dir/stdout" || fail "--help lists no commands"
 expect_exit 2 "unknown command" run frobnicate
 expect_exit 2 "no command" "$tool"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DataFolderLock.h"
 #include "platform/KeyValueStore.h"
 
 namespace verdelle {
@@ -20,6 +21,9 @@ struct ToolContext {
   // gives an empty in-memory one, so looking never creates files. Null (with
   // the reason on `err`) when the store file cannot be used.
   std::unique_ptr<KeyValueStore> OpenStore(bool create) const;
+  // The folder, held against the game for as long as the lock lives; null (with
+  // the reason on `err`) while a game holds it.
+  std::unique_ptr<DataFolderLock> LockFolder() const;
 };
 
 struct ToolCommand {
