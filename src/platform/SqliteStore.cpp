@@ -54,17 +54,20 @@ std::string FileUri(const std::string& path) {
 
 SqliteStore::SqliteStore(const std::string& path, Mode mode) : path_(path) {
   if (!Open(mode)) return;
-  ReadRows();
-  ReadByKey();
+  const bool allRows = ReadRows();
+  const bool allKeys = ReadByKey();
+  // Neither the rows nor the keys to their end: what is stored is not known,
+  // and a save could replace what could not be seen.
+  if (!allRows && !allKeys) Fail("the file is damaged beyond reading: " + ReadProblems().back(), false);
 }
 
 SqliteStore::~SqliteStore() {
   if (db_) sqlite3_close(db_);
 }
 
-void SqliteStore::Fail(const std::string& what) {
-  problem_ = what + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
-  MyLog::LogError(Format("cannot use the store {0}: {1}; playing without saving", path_, problem_));
+void SqliteStore::Fail(const std::string& what, bool withSqliteMessage) {
+  problem_ = withSqliteMessage ? what + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory") : what;
+  MyLog::LogError(Format("cannot use the store {0}: {1}", path_, problem_));
   sqlite3_close(db_);
   db_ = nullptr;
 }
@@ -140,12 +143,12 @@ void SqliteStore::LoadRow(sqlite3_stmt* st, int keyColumn) {
   if (auto v = Decode(st, keyColumn + 1, key)) LoadValue(key, std::move(*v));
 }
 
-void SqliteStore::ReadRows() {
+bool SqliteStore::ReadRows() {
   Statement rows(db_, "SELECT rowid, key, type, value FROM prefs WHERE rowid > ?1 ORDER BY rowid");
   Statement next(db_, "SELECT rowid FROM prefs WHERE rowid > ?1 ORDER BY rowid LIMIT 1");
   if (!rows || !next) {
     NoteReadProblem(Format("cannot read the table: {0}", sqlite3_errmsg(db_)));
-    return;
+    return false;
   }
   int64_t after = std::numeric_limits<int64_t>::min();
   for (int skipped = 0; skipped < kMaxSkippedRows; ++skipped) {
@@ -156,26 +159,30 @@ void SqliteStore::ReadRows() {
       after = sqlite3_column_int64(rows.st, 0);
       LoadRow(rows.st, 1);
     }
-    if (rc == SQLITE_DONE) return;
+    if (rc == SQLITE_DONE) return true;
     const std::string why = sqlite3_errmsg(db_);
     // The damaged row's number can usually still be read without its contents.
     sqlite3_reset(next.st);
     sqlite3_bind_int64(next.st, 1, after);
     if (sqlite3_step(next.st) != SQLITE_ROW) {
       NoteReadProblem(Format("the rows after row {0} cannot be read ({1}); the keys are read one by one", after, why));
-      return;
+      return false;
     }
     after = sqlite3_column_int64(next.st, 0);
     NoteReadProblem(Format("row {0} cannot be read ({1}) and was skipped", after, why));
   }
+  return false;
 }
 
-void SqliteStore::ReadByKey() {
+bool SqliteStore::ReadByKey() {
   // The primary-key index is a tree of its own: keys whose rows the walk above
   // missed are found through it.
   Statement keys(db_, "SELECT key FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key");
   Statement one(db_, "SELECT key, type, value FROM prefs WHERE key = ?1");
-  if (!keys || !one) return;
+  if (!keys || !one) {
+    NoteReadProblem(Format("cannot read the key index: {0}", sqlite3_errmsg(db_)));
+    return false;
+  }
   int rc;
   while ((rc = sqlite3_step(keys.st)) == SQLITE_ROW) {
     if (sqlite3_column_type(keys.st, 0) == SQLITE_NULL) continue;
@@ -192,7 +199,9 @@ void SqliteStore::ReadByKey() {
       NoteUnreadableKey(key, Format("the row of \"{0}\" cannot be read ({1})", key, sqlite3_errmsg(db_)));
     }
   }
-  if (rc != SQLITE_DONE) NoteReadProblem(Format("the key index cannot be read to its end ({0})", sqlite3_errmsg(db_)));
+  if (rc == SQLITE_DONE) return true;
+  NoteReadProblem(Format("the key index cannot be read to its end ({0})", sqlite3_errmsg(db_)));
+  return false;
 }
 
 bool SqliteStore::Exec(const char* sql) {

@@ -20,7 +20,8 @@ class SqliteStore final : public KeyValueStore {
 
   // A file that cannot be opened is logged and Problem() says why; the store
   // then runs on memory only. Rows that cannot be read are stepped past, logged
-  // and listed in ReadProblems().
+  // and listed in ReadProblems(); a file of which neither every row nor every
+  // key can be read is not used at all.
   explicit SqliteStore(const std::string& path, Mode mode = Mode::ReadWrite);
   ~SqliteStore() override;
   bool IsOpen() const { return db_ != nullptr; }
@@ -34,9 +35,10 @@ class SqliteStore final : public KeyValueStore {
  private:
   bool Open(Mode mode);
   bool OpenReadOnly();
-  void Fail(const std::string& what);
-  void ReadRows();
-  void ReadByKey();
+  void Fail(const std::string& what, bool withSqliteMessage = true);
+  // Each answers whether it got to the end.
+  bool ReadRows();
+  bool ReadByKey();
   void LoadRow(sqlite3_stmt* st, int keyColumn);
   std::optional<Value> Decode(sqlite3_stmt* st, int typeColumn, const std::string& key);
   bool Exec(const char* sql);
