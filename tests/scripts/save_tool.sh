@@ -73,6 +73,32 @@ grep -q '"level":1,' "$dir/stdout" || fail "export of an unreadable document is 
 [[ "$(sql "SELECT value FROM prefs WHERE key = 'main_game_data'")" == '{"level":' ]] ||
   fail "check or export changed the stored document"
 
+# A misspelt member reads "clean" to a reader that skips it silently: check names it and fails.
+sed 's/"plants":/"plantz":/' "$dir/first.json" > "$dir/misspelt.json"
+sql "UPDATE prefs SET value = CAST(readfile('$dir/misspelt.json') AS TEXT) WHERE key = 'main_game_data'"
+expect_exit 1 "check of a document with a misspelt member" run check
+grep -q 'plantz: not a member' "$dir/stdout" || fail "check does not name the misspelt member: $(cat "$dir/stdout")"
+expect_exit 1 "import of a document with a misspelt member" run import "$dir/misspelt.json"
+
+# Bounded import: endless input, a folder, a huge document and one lacking members
+# are refused quickly, in little memory, and change nothing.
+before="$(sql "SELECT value FROM prefs WHERE key = 'main_game_data'")"
+mkdir -p "$dir/a-folder"
+{ printf '{"level":2,"junk":"'; head -c $((50 << 20)) /dev/zero | tr '\0' 'x'; printf '"}'; } > "$dir/huge.json"
+printf '{}' > "$dir/bare.json"
+for f in /dev/zero "$dir/a-folder" "$dir/huge.json" "$dir/bare.json"; do
+  /usr/bin/time -f '%M' -o "$dir/kb" timeout 20 "$tool" --data-dir "$data" import "$f" > "$dir/stdout" 2> "$dir/stderr"
+  code=$?
+  [[ $code == 1 ]] || fail "import of $f: exit $code ($(head -c 300 "$dir/stderr"))"
+  grep -q "Nothing was changed" "$dir/stderr" || fail "import of $f: $(head -c 300 "$dir/stderr")"
+  kb=$(tail -1 "$dir/kb")
+  ((kb < 40000)) || fail "import of $f used $kb KB"
+done
+grep -q "lacks members" "$dir/stderr" || fail "import of {} does not say what it lacks"
+[[ "$(sql "SELECT value FROM prefs WHERE key = 'main_game_data'")" == "$before" ]] || fail "a refused import changed the saved game"
+expect_exit 0 "import --force of {}" run import --force "$dir/bare.json"
+expect_exit 0 "import of the previous game" run import "$dir/first.json"
+
 # Without --data-dir the game's own folder is used.
 expect_exit 0 "import into the default folder" env -u XDG_DATA_HOME HOME="$dir/home" "$tool" import "$dir/new.json"
 [[ -f "$dir/home/.local/share/Verdelle/verdelle.db" ]] || fail "the default folder is not ~/.local/share/Verdelle"
