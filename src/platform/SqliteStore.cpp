@@ -81,7 +81,7 @@ bool SqliteStore::Open(Mode mode) {
   sqlite3_busy_timeout(db_, 2000);
   // A file opened read-only (its folder or the file itself) would read, then fail every save.
   if (sqlite3_db_readonly(db_, "main") == 1) {
-    Fail("the file cannot be written");
+    Fail("the file or its folder cannot be written", false);
     return false;
   }
   // WAL keeps the last committed state whole if the process dies mid-write.
