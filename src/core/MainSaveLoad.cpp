@@ -13,7 +13,7 @@ void Main::LoadGameData() {
   loadRefusal = r.refusal;
   // The copy of an unreadable document goes to disk now, not with the first autosave.
   if (!r.preservedKey.empty()) Device::store().Save();
-  if (onStateLoaded) onStateLoaded(*data);
+  OnStateLoaded.Raise();
 }
 
 void Main::PortGameData() { data = GameDataPort::Build(Device::store()); }
