@@ -79,6 +79,9 @@ class Main {
 
  private:
   void AutoSave();
+  // A copy of the stored game in backups/ for every hour of play.
+  void HourlyBackups();
+  static void MakeHourlyBackup();
 
   static inline Main* instance_ = nullptr;
   static inline FrameClock idleClock_;

@@ -54,3 +54,22 @@ printf '\x7f' | dd of="$db" bs=1 seek=$((at - 4)) conv=notrunc 2> /dev/null
 ! sqlite3 "$db" "SELECT * FROM prefs" > /dev/null 2>&1 || fail "the earlier row is not damaged"
 kill_runs "a store with a damaged earlier row" "$dir/damaged" 100
 ! sqlite3 "$db" "SELECT * FROM prefs" > /dev/null 2>&1 || fail "the damaged row was rewritten, not stepped past"
+
+# Copies in backups/ killed while they are written: every copy there is whole.
+mkdir -p "$dir/copies"
+copies=0
+for ((i = 1; i <= 40; i++)); do
+  "$program" "$dir/copies" --backups > "$dir/out" 2> /dev/null &
+  pid=$!
+  sleep "0.$(printf '%03d' $((5 + RANDOM % 150)))"
+  kill -KILL "$pid" 2> /dev/null || true
+  wait "$pid" 2> /dev/null || true
+  copies=$((copies + $(grep -c '^copied ' "$dir/out" || true)))
+  for f in "$dir/copies/backups"/*.json; do
+    [[ -e "$f" ]] || continue
+    [[ $(stat -c %s "$f") == $((4 << 20)) && "$(tail -c 2 "$f")" == '"}' ]] || fail "run $i left a partial copy $f"
+  done
+done
+(( copies > 0 )) || fail "no copy was ever made"
+ls -a "$dir/copies/backups" | grep -q '^\.partial-' && partial=1 || partial=0
+echo "crash test: 40 kills while copying, $copies copies made, every copy whole (a partial file left by the last kill: $partial)"
