@@ -11,6 +11,7 @@
 #include "core/GameDataLoader.h"
 #include "core/SaveDocument.h"
 #include "platform/DataFolder.h"
+#include "platform/SaveBackups.h"
 
 namespace verdelle {
 namespace {
@@ -82,18 +83,24 @@ int RunImport(ToolContext& c, const std::vector<std::string>& args) {
     c.err << "verdelle-save: cannot import " << name << ": " << error << ". Nothing was changed.\n";
     return kExitFailed;
   }
-  if (const std::string why = GameDataLoader::Unreadable(text); !why.empty()) {
-    c.err << "verdelle-save: " << name << " is not a saved game the game can read: " << why
-          << "\nNothing was changed.\n";
+  if (const std::string why = RefusalOf(text, force); !why.empty()) {
+    c.err << "verdelle-save: " << name << " " << why << ". Nothing was changed.\n";
     return kExitFailed;
   }
+  return ReplaceSavedGame(c, text, SaveBackups::Reason::Import);
+}
+
+std::string RefusalOf(const std::string& text, bool force) {
+  if (const std::string why = GameDataLoader::Unreadable(text); !why.empty())
+    return "is not a saved game the game can read: " + why;
   // The game writes every member of the root record; a document without some
   // would replace a garden with what is mostly a new one.
-  if (const auto missing = SaveDocument::Read(text).missingRootMembers; !missing.empty() && !force) {
-    c.err << "verdelle-save: " << name << " lacks members every saved game has (" << Joined(missing)
-          << "); give --force to import it all the same. Nothing was changed.\n";
-    return kExitFailed;
-  }
+  if (const auto missing = SaveDocument::Read(text).missingRootMembers; !missing.empty() && !force)
+    return "lacks members every saved game has (" + Joined(missing) + "); give --force to import it all the same";
+  return {};
+}
+
+int ReplaceSavedGame(ToolContext& c, const std::string& text, SaveBackups::Reason reason) {
   if (!DataFolder::Ensure(c.dataDir)) {
     c.err << "verdelle-save: cannot create the folder " << c.dataDir << "\n";
     return kExitFailed;
@@ -102,17 +109,26 @@ int RunImport(ToolContext& c, const std::vector<std::string>& args) {
   if (!lock) return kExitFailed;
   auto store = c.OpenStore(true);
   if (!store) return kExitFailed;
-  std::string backupKey;
+  std::string backupKey, copy;
   if (const auto previous = store->Get(GameDataLoader::kDocumentKey); previous && *previous != KeyValueStore::Value(text)) {
-    backupKey = GameDataLoader::KeepUnderNewKey(*store, GameDataLoader::kReplacedPrefix, AsText(*previous));
+    const std::string previousText = AsText(*previous);
+    backupKey = GameDataLoader::KeepUnderNewKey(*store, GameDataLoader::kReplacedPrefix, previousText);
+    copy = SaveBackups(c.dataDir).Make(previousText, reason);
+    if (copy.empty()) {
+      c.err << "verdelle-save: cannot keep a copy of the saved game in " << c.dataDir
+            << "/backups; nothing was changed\n";
+      return kExitFailed;
+    }
   }
   store->SetString(GameDataLoader::kDocumentKey, text);
   if (!store->Save()) {
     c.err << "verdelle-save: cannot write the store in " << c.dataDir << "; nothing was changed\n";
     return kExitFailed;
   }
-  c.out << "imported the saved game into " << c.dataDir << "\n";
-  if (!backupKey.empty()) c.out << "the document it replaced is kept under \"" << backupKey << "\"\n";
+  c.out << "replaced the saved game in " << c.dataDir << "\n";
+  if (!backupKey.empty()) {
+    c.out << "the document it replaced is kept under \"" << backupKey << "\" and as the backup " << copy << "\n";
+  }
   return kExitOk;
 }
 

@@ -48,6 +48,12 @@ const std::vector<ToolCommand>& ToolCommands() {
       {"import", "[--force] FILE",
        "replace the saved game with the document in FILE (- for standard input); --force: also one that lacks members",
        RunImport},
+      {"backups", "", "list the copies in backups/, newest first: when, why, level, oxygen, worlds and plants",
+       RunBackups},
+      {"restore", "ID|--latest",
+       "replace the saved game with a copy from backups/ (--latest: the newest that reads cleanly), keeping a copy "
+       "of the one it replaces",
+       RunRestore},
       {"notifications", "", "list the reminders scheduled while the game was away (id, local fire time, channel, title, text)",
        RunNotifications},
   };

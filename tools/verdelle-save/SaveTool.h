@@ -8,6 +8,7 @@
 
 #include "platform/DataFolderLock.h"
 #include "platform/KeyValueStore.h"
+#include "platform/SaveBackups.h"
 
 namespace verdelle {
 
@@ -43,5 +44,13 @@ int RunExport(ToolContext& context, const std::vector<std::string>& args);
 int RunCheck(ToolContext& context, const std::vector<std::string>& args);
 int RunImport(ToolContext& context, const std::vector<std::string>& args);
 int RunNotifications(ToolContext& context, const std::vector<std::string>& args);
+int RunBackups(ToolContext& context, const std::vector<std::string>& args);
+int RunRestore(ToolContext& context, const std::vector<std::string>& args);
+
+// Why `text` may not replace the saved game, as a phrase after its name; empty when it may.
+std::string RefusalOf(const std::string& text, bool force);
+// Replaces the saved game with `text` under the folder's lock, keeping the one
+// it replaces under a key of its own and as a copy in backups/ made for `reason`.
+int ReplaceSavedGame(ToolContext& context, const std::string& text, SaveBackups::Reason reason);
 
 }  // namespace verdelle
