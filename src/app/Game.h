@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Main.h"
@@ -38,6 +39,15 @@ struct GameOptions {
   AudioOutput* audio = nullptr;
   // What the wiring joins (the earnings step, the service steps).
   Wiring::Options wiring;
+
+  // A copy to offer in place of the new garden the load started because the
+  // stored game could not be read; `restore` runs when the player takes it.
+  struct BackupOffer {
+    std::string when;  // local time, for the player
+    int32_t level = 1;
+    std::function<void()> restore;
+  };
+  std::optional<BackupOffer> backupOffer;
 };
 
 class Game {
@@ -60,6 +70,8 @@ class Game {
   void UnloadScene();
 
  private:
+  void OfferBackup();
+
   std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<Wiring> wiring_;  // outlives Main
   std::unique_ptr<Main> main_;
@@ -72,6 +84,7 @@ class Game {
   std::unique_ptr<Popup_Base> popupBase_;
   std::unique_ptr<Garden> garden_;
   uint64_t sceneLoads_ = 0;
+  std::optional<GameOptions::BackupOffer> backupOffer_;  // asked once, on the first scene
 };
 
 }  // namespace verdelle

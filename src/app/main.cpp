@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "app/ArtSheet.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/OpenScreens.h"
 #include "app/StartRefusal.h"
+#include "app/StartupBackup.h"
+#include "core/Format.h"
 #include "core/GameDataLoader.h"
 #include "core/Main.h"
 #include "core/MyLog.h"
@@ -98,6 +101,9 @@ int main(int argc, char** argv) {
 
   const std::string dataDir = options.dataDir.isEmpty() ? DataFolder::Default() : QDir(options.dataDir).absolutePath().toStdString();
   const bool windowed = options.screenshot.isEmpty();
+  // Before the folder is taken: a request to end that comes during the start
+  // is answered by the quit path once the game runs, never by a kill.
+  if (windowed) AppLifecycle::HandleTerminationSignals();
   if (!DataFolder::Ensure(dataDir)) return StartRefusal::StoreUnusable(dataDir, "the folder cannot be created").Report(windowed);
   // One game per folder: two would save over each other every few seconds.
   const DataFolderLock lock(dataDir);
@@ -129,10 +135,23 @@ int main(int argc, char** argv) {
     if (window) window->close();
   };
 
-  const int code = [&] {
+  // A stored game that cannot be read at all: the newest clean copy is offered
+  // at start; taken, the game starts again from it.
+  std::optional<StartupBackup> offer = StartupBackup::Find(store, dataDir);
+  bool restoreChosen = false;
+  const auto run = [&] {
     DesktopServices desktop(services);
     GameOptions gameOptions;
     gameOptions.sound = !options.mute && options.screenshot.isEmpty();
+    if (offer) {
+      const CivilTime t = offer->copy.when.ToLocalTime().Civil();
+      gameOptions.backupOffer = GameOptions::BackupOffer{
+          Format("{0}-{1:D2}-{2:D2} {3:D2}:{4:D2}", t.year, t.month, t.day, t.hour, t.minute), offer->level,
+          [&restoreChosen, windowed] {
+            restoreChosen = true;
+            if (windowed) QCoreApplication::exit(0);
+          }};
+    }
     Game game(gameOptions);
     game.LoadScene();
     GameView view(game.scene(), QString::fromStdString(dataDir + "/window.ini"));
@@ -142,6 +161,13 @@ int main(int argc, char** argv) {
     const int result = options.screenshot.isEmpty() ? Play(game, view) : Screenshot(game, view, options);
     window = nullptr;
     return result;
-  }();
+  };
+  int code = run();
+  if (restoreChosen && offer) {
+    if (!offer->Restore(store)) return StartRefusal::StoreUnusable(storePath, "the copy cannot be written").Report(windowed);
+    MyLog::Log("restored the backup " + offer->copy.id);
+    offer.reset();
+    code = run();
+  }
   return code;
 }

@@ -167,8 +167,10 @@ std::vector<bool> SaveBackups::Keep(const std::vector<Copy>& newestFirst, DateTi
       keep[i] = true;
     }
     if (Special(c.reason) && now - c.when <= TimeSpan::FromDays(kSpecialDays)) keep[i] = true;
-    // The newest copy of each local day.
-    if (days.insert(c.when.ToLocalTime().Date().Ticks()).second) keep[i] = true;
+    // The newest copy of each local day. A copy before a repair holds what a
+    // load could not read cleanly (and is kept for 30 days anyway), so it does
+    // not take the place of a day's garden.
+    if (c.reason != Reason::Repair && days.insert(c.when.ToLocalTime().Date().Ticks()).second) keep[i] = true;
   }
   return keep;
 }

@@ -44,8 +44,8 @@ class SaveBackups {
 
   // The retention rule at `now`, for copies listed newest first: the newest 24
   // hourly copies; copies made before an import, a restore or a repair for 30
-  // days; and the newest copy of every local day (so the last 14 days keep one
-  // a day, and no day ever loses its only copy).
+  // days; and the newest copy of every local day other than a repair copy (so
+  // the last 14 days keep one a day, and no day ever loses its only garden).
   static std::vector<bool> Keep(const std::vector<Copy>& newestFirst, DateTime now);
 
   static const char* ReasonName(Reason reason);

@@ -123,12 +123,15 @@ TEST_F(SaveBackupsTest, TheRuleOnItsOwn) {
   const std::vector<SaveBackups::Copy> copies = {
       at(0, Reason::Start),      // today's newest: kept
       at(0.01, Reason::Start),   // another of today: goes
+      at(2, Reason::Repair),     // what a load could not read: kept for 30 days...
+      at(2.1, Reason::Start),    // ...and the garden of that day stays beside it
       at(29, Reason::Import),    // 29 days old: kept
       at(29.6, Reason::Start),   // the day before: its newest, kept
-      at(31, Reason::Repair),    // the only copy of its day: kept
-      at(31.5, Reason::Import),  // too old, and not the newest of its day: goes
+      at(31, Reason::Repair),    // too old, and a repair copy holds no day's garden: goes
+      at(31.1, Reason::Import),  // too old, but the newest garden of its day: kept
+      at(31.2, Reason::Start),   // goes
   };
-  EXPECT_EQ(SaveBackups::Keep(copies, now), (std::vector<bool>{true, false, true, true, true, false}));
+  EXPECT_EQ(SaveBackups::Keep(copies, now), (std::vector<bool>{true, false, true, true, true, true, false, true, false}));
 }
 
 }  // namespace

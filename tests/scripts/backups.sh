@@ -63,7 +63,8 @@ before="$(run export --raw | sha256sum)"
 "$game" --data-dir "$data" --offline --mute > /dev/null 2>&1 &
 holder=$!
 for _ in $(seq 200); do
-  ! flock -n "$data/verdelle.lock" true 2> /dev/null && break
+  # From the kernel's lock table: trying the lock would take it for a moment.
+  inode=$(stat -c %i "$data/verdelle.lock" 2> /dev/null) && grep -q "FLOCK .*:$inode " /proc/locks && break
   sleep 0.05
 done
 kill -STOP "$holder"

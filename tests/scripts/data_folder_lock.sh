@@ -18,7 +18,13 @@ failures=0
 fail() { echo "data folder lock: $*" >&2; failures=$((failures + 1)); }
 export QT_QPA_PLATFORM=offscreen
 
-held() { ! flock -n "$data/verdelle.lock" true 2> /dev/null; }
+# Whether a process holds the folder, read from the kernel's lock table: trying
+# the lock here would take it for a moment, and a game starting then would be refused.
+held() {
+  local inode
+  inode=$(stat -c %i "$data/verdelle.lock" 2> /dev/null) || return 1
+  grep -q "FLOCK .*:$inode " /proc/locks
+}
 # The game with a window (offscreen): it runs until it is asked to end.
 start_holder() {
   "$game" --data-dir "$data" --offline --mute > "$dir/holder.out" 2>&1 &

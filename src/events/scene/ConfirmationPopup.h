@@ -1,4 +1,5 @@
 // Asks the player to confirm a spend before it is made; the callback runs on "yes".
+// Ask puts another question in the same popup, with its own buttons.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 namespace verdelle {
 
 class Button;
+class RichTextLabel;
 
 class ConfirmationPopup final : public Popup {
   Q_OBJECT
@@ -23,12 +25,22 @@ class ConfirmationPopup final : public Popup {
 
   void Show(std::function<void()> callback);
   void Show() override;
+  // `onNo` also runs when the popup is closed.
+  void Ask(const QString& title, const QString& message, const QString& yes, const QString& no,
+           std::function<void()> onYes, std::function<void()> onNo);
   void Yes();
   void No();
 
  private:
+  void SetTexts(const QString& title, const QString& message, const QString& yes, const QString& no);
   static inline ConfirmationPopup* instance_ = nullptr;
   std::function<void()> callback_;
+  std::function<void()> onNo_;
+  bool asking_ = false;
+  RichTextLabel* title_ = nullptr;
+  RichTextLabel* message_ = nullptr;
+  Button* yes_ = nullptr;
+  Button* no_ = nullptr;
 };
 
 }  // namespace verdelle

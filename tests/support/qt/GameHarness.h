@@ -25,6 +25,7 @@
 namespace verdelle {
 
 class Game;
+struct GameOptions;
 class GameScene;
 class GameView;
 
@@ -37,6 +38,8 @@ class GameHarness {
     // A restart: the wall clock and the stored values the game starts from.
     std::optional<DateTime> utcNow;
     std::map<std::string, KeyValueStore::Value> store;
+    // Changes the game's options before it is made.
+    std::function<void(GameOptions&)> configure;
   };
 
   GameHarness();
