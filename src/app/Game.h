@@ -39,6 +39,9 @@ struct GameOptions {
   AudioOutput* audio = nullptr;
   // What the wiring joins (the earnings step, the service steps).
   Wiring::Options wiring;
+  // Whether the start-up and resume sequences offer their popups (off for
+  // pictures of other screens).
+  bool startupPopups = true;
 
   // A copy to offer in place of the new garden the load started because the
   // stored game could not be read; `restore` runs when the player takes it.
@@ -84,6 +87,7 @@ class Game {
   std::unique_ptr<Popup_Base> popupBase_;
   std::unique_ptr<Garden> garden_;
   uint64_t sceneLoads_ = 0;
+  bool startupPopups_ = true;
   std::optional<GameOptions::BackupOffer> backupOffer_;  // asked once, on the first scene
 };
 

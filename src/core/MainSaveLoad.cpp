@@ -37,10 +37,8 @@ void Main::LoadGameData() {
 
 void Main::MakeHourlyBackup() {
   if (!data || !loadRefusal.empty()) return;
-  // The copy is the garden of this moment, as saved.
-  SaveGameData();
-  const std::string stored = StoredText();
-  if (!stored.empty()) SaveBackups(Device::dataDir()).Make(stored, SaveBackups::Reason::Hourly);
+  // The garden of this moment, as the next save will write it.
+  SaveBackups(Device::dataDir()).Make(SaveDocument::Write(*data), SaveBackups::Reason::Hourly);
 }
 
 void Main::PortGameData() { data = GameDataPort::Build(Device::store()); }

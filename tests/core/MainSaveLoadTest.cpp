@@ -3,6 +3,7 @@
 
 #include "core/GameDataLoader.h"
 #include "core/Main.h"
+#include "core/SaveDocument.h"
 #include "platform/Device.h"
 #include "platform/SaveBackups.h"
 
@@ -108,7 +109,7 @@ TEST_F(MainSaveLoadTest, CopiesAtStartBeforeARepairAndEveryHourOfPlay) {
     // The hour's copy takes the place of the start copy as the day's garden.
     ASSERT_EQ(backups.List().size(), 1u);
     EXPECT_EQ(backups.List()[0].reason, SaveBackups::Reason::Hourly);
-    EXPECT_EQ(backups.Read(backups.List()[0].id), device.store.GetString("main_game_data"));
+    EXPECT_EQ(backups.Read(backups.List()[0].id), SaveDocument::Write(*Main::data));
   }
   // A store that can no longer be read: its text is copied before the repair,
   // and the day's garden stays beside it.

@@ -38,6 +38,7 @@ class GameHarness {
     // A restart: the wall clock and the stored values the game starts from.
     std::optional<DateTime> utcNow;
     std::map<std::string, KeyValueStore::Value> store;
+    bool startupPopups = true;
     // Changes the game's options before it is made.
     std::function<void(GameOptions&)> configure;
   };
