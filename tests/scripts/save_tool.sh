@@ -95,6 +95,10 @@ for f in /dev/zero "$dir/a-folder" "$dir/huge.json" "$dir/bare.json"; do
   ((kb < 40000)) || fail "import of $f used $kb KB"
 done
 grep -q "lacks members" "$dir/stderr" || fail "import of {} does not say what it lacks"
+# Counts the game cannot build are refused as well (and clamped where they are already stored).
+sed 's/"floors":[0-9]*,/"floors":2147483647,/' "$dir/first.json" > "$dir/floors.json"
+expect_exit 1 "import of 2147483647 floors" run import "$dir/floors.json"
+grep -q "world 0 floors was 2147483647: set to 2500" "$dir/stderr" || fail "import of huge floors says: $(cat "$dir/stderr")"
 [[ "$(sql "SELECT value FROM prefs WHERE key = 'main_game_data'")" == "$before" ]] || fail "a refused import changed the saved game"
 expect_exit 0 "import --force of {}" run import --force "$dir/bare.json"
 expect_exit 0 "import of the previous game" run import "$dir/first.json"

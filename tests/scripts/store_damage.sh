@@ -118,5 +118,18 @@ damaged earlier-row aaa-earlier-row -4 '\x7f'
 damaged type-byte main_game_data 14 '\x00'
 damaged key main_game_data 5 'G'
 
+# Counts past what the game can build: the start clamps them, keeps the text, and check names it.
+folder="$dir/floors"
+make_garden "$folder"
+sed 's/"floors":[0-9]*,/"floors":2147483647,/' "$dir/level23.json" > "$dir/floors.json"
+sqlite3 "$folder/verdelle.db" "UPDATE prefs SET value = CAST(readfile('$dir/floors.json') AS TEXT) WHERE key = 'main_game_data'"
+"$tool" --data-dir "$folder" check > "$dir/out" 2>&1
+[[ $? == 1 ]] || fail "check accepts 2147483647 floors"
+grep -q "world 0 floors was 2147483647: set to 2500" "$dir/out" || fail "check does not name the clamped floors: $(cat "$dir/out")"
+timeout 120 "$game" --data-dir "$folder" --offline --mute --screenshot "$dir/floors.png" > "$dir/out" 2>&1 ||
+  fail "the game does not start with 2147483647 floors: $(tail -c 300 "$dir/out")"
+[[ "$(sqlite3 "$folder/verdelle.db" "SELECT value FROM prefs WHERE key LIKE 'main_game_data_unreadable_%'")" == "$(cat "$dir/floors.json")" ]] ||
+  fail "the text with 2147483647 floors was not kept"
+
 if ((failures)); then exit 1; fi
 echo "store damage: all cases pass"

@@ -9,6 +9,7 @@
 
 #include "SaveTool.h"
 #include "core/GameDataLoader.h"
+#include "core/GameDataRepairs.h"
 #include "core/SaveDocument.h"
 #include "platform/DataFolder.h"
 #include "platform/SaveBackups.h"
@@ -95,8 +96,16 @@ std::string RefusalOf(const std::string& text, bool force) {
     return "is not a saved game the game can read: " + why;
   // The game writes every member of the root record; a document without some
   // would replace a garden with what is mostly a new one.
-  if (const auto missing = SaveDocument::Read(text).missingRootMembers; !missing.empty() && !force)
-    return "lacks members every saved game has (" + Joined(missing) + "); give --force to import it all the same";
+  auto read = SaveDocument::Read(text);
+  if (!read.missingRootMembers.empty() && !force)
+    return "lacks members every saved game has (" + Joined(read.missingRootMembers) +
+           "); give --force to import it all the same";
+  // Values no game writes would be set to others at the first load.
+  GameDataRepairs::EnsureIslandAndWorld(*read.data);
+  GameDataRepairs::Notes damage;
+  GameDataRepairs::RepairDamage(*read.data, &damage);
+  if (!damage.empty() && !force)
+    return "holds values no game writes (" + Joined(damage) + "); give --force to import it all the same";
   return {};
 }
 
