@@ -92,7 +92,8 @@ for f in /dev/zero "$dir/a-folder" "$dir/huge.json" "$dir/bare.json"; do
   [[ $code == 1 ]] || fail "import of $f: exit $code ($(head -c 300 "$dir/stderr"))"
   grep -q "Nothing was changed" "$dir/stderr" || fail "import of $f: $(head -c 300 "$dir/stderr")"
   kb=$(tail -1 "$dir/kb")
-  ((kb < 40000)) || fail "import of $f used $kb KB"
+  # A few MB of input at most (sanitizer builds add their own tens of MB).
+  ((kb < 100000)) || fail "import of $f used $kb KB"
 done
 grep -q "lacks members" "$dir/stderr" || fail "import of {} does not say what it lacks"
 # Counts the game cannot build are refused as well (and clamped where they are already stored).
