@@ -3,6 +3,7 @@
 
 #include "core/GameDataLoader.h"
 #include "core/GameDataPort.h"
+#include "core/InitialiseBoosters.h"
 #include "core/Main.h"
 #include "core/SaveDocument.h"
 #include "platform/Device.h"
@@ -32,6 +33,7 @@ void Main::LoadGameData() {
   if (!r.preservedKey.empty() && !stored.empty()) backups.Make(stored, SaveBackups::Reason::Repair);
   // The copy of an unreadable document goes to disk now, not with the first autosave.
   if (!r.preservedKey.empty()) Device::store().Save();
+  StartBoosters(*data);
   OnStateLoaded.Raise();
 }
 

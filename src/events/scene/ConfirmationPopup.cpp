@@ -47,8 +47,8 @@ void ConfirmationPopup::Show(std::function<void()> callback) {
   Show();
 }
 
-void ConfirmationPopup::Ask(const QString& title, const QString& message, const QString& yes, const QString& no,
-                            std::function<void()> onYes, std::function<void()> onNo) {
+void ConfirmationPopup::AskQuestion(const QString& title, const QString& message, const QString& yes, const QString& no,
+                                    std::function<void()> onYes, std::function<void()> onNo) {
   SetTexts(title, message, yes, no);
   callback_ = std::move(onYes);
   onNo_ = std::move(onNo);
@@ -68,16 +68,22 @@ void ConfirmationPopup::Show() {
   AD::OpenLoadMsg();
 }
 
+void ConfirmationPopup::Ask(std::function<void()> callback) {
+  if (instance_) instance_->Show(std::move(callback));
+}
+
 void ConfirmationPopup::Yes() {
+  std::function<void()> callback = std::exchange(callback_, nullptr);
   Hide();
   onNo_ = nullptr;
-  if (callback_) callback_();
+  if (callback) callback();
   // Only a spend has buttons to refresh.
   if (!asking_) OnConfirmed.Raise();
   SoundBase::PlayOneShot(SoundClip::collect, 0.2f);
 }
 
 void ConfirmationPopup::No() {
+  callback_ = nullptr;
   Hide();
   if (auto onNo = std::exchange(onNo_, nullptr)) onNo();
 }
