@@ -7,6 +7,10 @@
 #include "economy/scene/GardenerPopup.h"
 #include "economy/scene/OfflineEarnings.h"
 #include "menus/scene/List.h"
+#include "menus/scene/ArchiverListSection.h"
+#include "menus/scene/ListCustomization.h"
+#include "menus/scene/PlantersListSection.h"
+#include "menus/scene/StyleListSection.h"
 #include "menus/scene/PlantListSection.h"
 #include "menus/scene/WorldListButton.h"
 #include "platform/Device.h"
@@ -54,6 +58,28 @@ QString OpenMap(Game&, const QString&) {
   return {};
 }
 
+QString OpenCustomization(Game&, const QString& step) {
+  ListCustomization* panel = ListCustomization::Instance();
+  if (!panel) return QStringLiteral("the customisation panel is not there");
+  panel->Activate();
+  ListSection* section = panel->archiverSection;
+  if (step == QStringLiteral("backgrounds")) section = panel->backgroundsSection;
+  else if (step == QStringLiteral("shelves")) section = panel->shelvesSection;
+  else if (step == QStringLiteral("planters")) section = panel->plantersSection;
+  else if (!step.isEmpty() && step != QStringLiteral("archive")) return QStringLiteral("no such tab: ") + step;
+  panel->Set(section);
+  return {};
+}
+
+QString OpenDecorations(Game&, const QString&) {
+  List* list = List::Instance();
+  if (!list) return QStringLiteral("the panel is not there");
+  list->Set(list->decorations);
+  return {};
+}
+
+QString OpenStorage(Game& game, const QString&) { return OpenCustomization(game, QStringLiteral("archive")); }
+
 }  // namespace
 
 const std::vector<OpenScreen>& OpenScreens::All() {
@@ -63,6 +89,10 @@ const std::vector<OpenScreen>& OpenScreens::All() {
       {QStringLiteral("away"), QStringLiteral("the away earnings (away:HOURS ages the period, 3 by default)"), OpenAway},
       {QStringLiteral("gardener"), QStringLiteral("the gardener's popup"), OpenGardener},
       {QStringLiteral("map"), QStringLiteral("the world map"), OpenMap},
+      {QStringLiteral("customization"), QStringLiteral("the customisation panel (:archive, :backgrounds, :shelves, :planters)"),
+       OpenCustomization},
+      {QStringLiteral("decorations"), QStringLiteral("the decorations tab"), OpenDecorations},
+      {QStringLiteral("storage"), QStringLiteral("the storage room"), OpenStorage},
       {QStringLiteral("boosters"), QStringLiteral("the boosters section (:fertilizer, :watering, :repellant uses one)"),
        BoosterScreenOpeners::Boosters},
       {QStringLiteral("shop"), QStringLiteral("the shop"), BoosterScreenOpeners::Shop},
