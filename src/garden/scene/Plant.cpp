@@ -6,11 +6,11 @@
 #include <QGraphicsSceneMouseEvent>
 
 #include "core/Main.h"
-#include "core/Timer.h"
 #include "economy/scene/Plus.h"
 #include "economy/scene/TopBar.h"
 #include "events/TutorialHooks.h"
 #include "garden/GardenHooks.h"
+#include "garden/GrowthWait.h"
 #include "garden/PlantGrowth.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
@@ -184,9 +184,8 @@ void Plant::Place() {
   if (TutorialHooks::IsOnStep(TutorialStep::ClickOnPlacePlant)) {
     // The first plant of the guide grows at once; the wait its object began is dropped.
     skin->PlaceAnimation();
-    if (data->timer) data->timer->Invalidate();
     if (waiting) waiting->Hide();
-    data->IncreaseLevel();
+    GrowthWait::GrowNow(*data);
     GrownFromSeed();
   } else {
     ChangeSkin(0, false);
@@ -213,9 +212,8 @@ void Plant::PlaceFromArchive() {
 
 void Plant::Accelerate() {
   if (data->level > 0) return;
-  if (data->timer) data->timer->Invalidate();
   if (waiting) waiting->Hide();
-  data->IncreaseLevel();
+  GrowthWait::GrowNow(*data);
   GrownFromSeed();
 }
 
@@ -341,7 +339,7 @@ void Plant::ShowPlus(bool tapped, QPointF worldAt) {
 
 void Plant::AutoTap() {
   const QPointF at = WorldPosition();
-  Random& r = Device::random();
+  Random& r = Device::effectsRandom();
   ShowPlus(true, {at.x() + r.Range(-0.25f, 0.25f), at.y() + r.Range(0.5f, 1.0f)});
   Bounce();
   SoundBase::PlayOneShotTimeLock(SoundBase::tapPlant, 0.1f);

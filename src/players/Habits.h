@@ -1,0 +1,33 @@
+// The things a simulated player does in a turn, one function each, so a
+// player is a list of habits and a new ability (a booster, a time jump, the
+// daily calendar) is one more function.
+#pragma once
+
+namespace verdelle {
+
+class PlayerHands;
+struct PlayerCounts;
+
+class Habits {
+ public:
+  using Habit = void (*)(PlayerHands& hands, PlayerCounts& counts);
+
+  // The level-up button whenever the bar is full, with the plain reward.
+  static void TakeLevelUp(PlayerHands& hands, PlayerCounts& counts);
+  // Every seed standing on a shelf grows at once (it is free).
+  static void GrowSeeds(PlayerHands& hands, PlayerCounts& counts);
+  // Seeds bought or taken earlier go on the first free places.
+  static void PlaceSeeds(PlayerHands& hands, PlayerCounts& counts);
+  // Every kind that can be bought and placed is bought and placed.
+  static void BuyNewKinds(PlayerHands& hands, PlayerCounts& counts);
+  // The floor for sale, when the shelves are full and it can be paid.
+  static void BuyFloorWhenFull(PlayerHands& hands, PlayerCounts& counts);
+  // The cheapest level on offer, again and again while it can be paid.
+  static void LevelCheapest(PlayerHands& hands, PlayerCounts& counts);
+  // Away earnings waiting on return.
+  static void CollectAwayEarnings(PlayerHands& hands, PlayerCounts& counts);
+  // One tap on the most productive plant.
+  static void TapBestPlant(PlayerHands& hands, PlayerCounts& counts);
+};
+
+}  // namespace verdelle

@@ -1,0 +1,40 @@
+// What a player can do in the garden, as presses: the scene's hands press
+// its buttons, the simulator's hands call the rules those buttons run. The
+// players decide; the hands only act.
+#pragma once
+
+#include <vector>
+
+#include "menus/PlantRow.h"
+
+namespace verdelle {
+
+struct PlantData;
+
+class PlayerHands {
+ public:
+  virtual ~PlayerHands() = default;
+
+  // The plant list's rows, in list order.
+  virtual const std::vector<PlantRow*>& Rows() = 0;
+  // The row's action button, as the panel presses it (with the refresh it asks for).
+  virtual void Press(PlantRow& row) = 0;
+  // Some open floor has a place without an item.
+  virtual bool HasFreePlace() const = 0;
+  // The record waiting to be placed goes on the first free place, floor by floor.
+  virtual bool PlaceWaiting() = 0;
+  // The padlock panel of the floor for sale; true when the floor was bought.
+  virtual bool BuyFloor() = 0;
+  // The level-up button, then the plain reward; false when the bar is not full.
+  virtual bool LevelUp() = 0;
+  // A tap on the plant of a grown record that stands on a shelf.
+  virtual bool Tap(PlantData& record) = 0;
+  // The plants standing on the shelves, grown or not.
+  virtual std::vector<PlantData*> Standing() const = 0;
+  // Away earnings waiting on return, taken plainly; false when nothing waits.
+  virtual bool CollectAwayEarnings() { return false; }
+  // Tips and notices a press left on screen are closed.
+  virtual void CloseNotices() {}
+};
+
+}  // namespace verdelle

@@ -1,0 +1,82 @@
+// A simulated player's hands on the scene: the plant list's buttons, the
+// shelves' places and padlocks, the level-up button and popup, taps on plants.
+#pragma once
+
+#include <vector>
+
+#include "economy/scene/LevelUpPopup.h"
+#include "economy/scene/TopBar.h"
+#include "events/scene/TipPopup.h"
+#include "garden/scene/Floor.h"
+#include "garden/scene/FloorBase.h"
+#include "garden/scene/FloorPlace.h"
+#include "garden/scene/Plant.h"
+#include "menus/scene/List.h"
+#include "menus/scene/PlantButton.h"
+#include "menus/scene/PlantListSection.h"
+#include "players/PlayerHands.h"
+
+namespace verdelle {
+
+class ScenePlayerHands final : public PlayerHands {
+ public:
+  const std::vector<PlantRow*>& Rows() override {
+    rows_.clear();
+    for (PlantButton* b : List::Instance()->plants->rows()) {
+      rows_.push_back(&b->row());
+      buttons_[&b->row()] = b;
+    }
+    return rows_;
+  }
+  void Press(PlantRow& row) override { buttons_.at(&row)->Upgrade(); }
+  bool HasFreePlace() const override { return FreePlace() != nullptr; }
+  bool PlaceWaiting() override {
+    FloorPlace* place = FreePlace();
+    if (!place) return false;
+    FloorBase::Instance()->PlaceOn(*place);
+    return true;
+  }
+  bool BuyFloor() override {
+    FloorBase& base = *FloorBase::Instance();
+    const int sale = base.column().ForSaleIndex();
+    if (sale < 0 || base.column().CheckBuy(*Main::data) != FloorColumn::BuyOutcome::Bought) return false;
+    base.floors[static_cast<size_t>(sale)]->Unlock();
+    return true;
+  }
+  bool LevelUp() override {
+    if (Main::data->levelValue < Main::data->levelValueMax || !TopBar::Instance()) return false;
+    TopBar::Instance()->LevelUp();
+    if (LevelUpPopup* popup = LevelUpPopup::Instance()) popup->Collect();
+    return true;
+  }
+  bool Tap(PlantData& record) override {
+    auto* plant = dynamic_cast<Plant*>(record.plant);
+    if (!plant || record.level <= 0) return false;
+    plant->Click(plant->WorldPosition());
+    return true;
+  }
+  std::vector<PlantData*> Standing() const override {
+    std::vector<PlantData*> out;
+    for (Floor* f : FloorBase::Instance()->floors)
+      for (FloorPlace* p : f->places)
+        if (auto* plant = dynamic_cast<Plant*>(p->item)) out.push_back(plant->data.get());
+    return out;
+  }
+  void CloseNotices() override {
+    if (TipPopup* tip = TipPopup::Instance()) tip->HideImmediately();
+  }
+
+ private:
+  static FloorPlace* FreePlace() {
+    for (Floor* f : FloorBase::Instance()->floors) {
+      if (f->isLocked) continue;
+      for (FloorPlace* p : f->places)
+        if (!p->item) return p;
+    }
+    return nullptr;
+  }
+  std::vector<PlantRow*> rows_;
+  std::map<const PlantRow*, PlantButton*> buttons_;
+};
+
+}  // namespace verdelle
