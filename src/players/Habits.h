@@ -18,12 +18,10 @@ class Habits {
   static void GrowSeeds(PlayerHands& hands, PlayerCounts& counts);
   // Seeds bought or taken earlier go on the first free places.
   static void PlaceSeeds(PlayerHands& hands, PlayerCounts& counts);
-  // Every kind that can be bought and placed is bought and placed.
-  static void BuyNewKinds(PlayerHands& hands, PlayerCounts& counts);
-  // The floor for sale, when the shelves are full and it can be paid.
-  static void BuyFloorWhenFull(PlayerHands& hands, PlayerCounts& counts);
-  // The cheapest level on offer, again and again while it can be paid.
-  static void LevelCheapest(PlayerHands& hands, PlayerCounts& counts);
+  // Of every level, kind and floor on offer, buys the one that will have
+  // paid for itself soonest (counting the wait for the oxygen), again and
+  // again; when that one cannot be paid yet, saves for it.
+  static void BuyWhatPaysBackSoonest(PlayerHands& hands, PlayerCounts& counts);
   // Away earnings waiting on return.
   static void CollectAwayEarnings(PlayerHands& hands, PlayerCounts& counts);
   // One tap on the most productive plant.

@@ -27,8 +27,7 @@ class HeadlessGarden final : public PlayerHands {
   // The game came back to the foreground: the away earnings wait for collection.
   void Returned() { awayWaiting_ = true; }
 
-  const FloorColumn& column() const { return column_; }
-
+  const FloorColumn& Column() const override { return column_; }
   const std::vector<PlantRow*>& Rows() override { return rowView_; }
   void Press(PlantRow& row) override;
   bool HasFreePlace() const override { return column_.HaveIdelPlaceHolders(); }

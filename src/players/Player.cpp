@@ -13,8 +13,7 @@ void Player::Turn(PlayerHands& hands, PlayerCounts& counts) const {
 Player Player::Greedy() {
   Player p;
   p.name = "greedy";
-  p.habits = {Habits::TakeLevelUp, Habits::GrowSeeds,        Habits::PlaceSeeds,
-              Habits::BuyNewKinds, Habits::BuyFloorWhenFull, Habits::LevelCheapest};
+  p.habits = {Habits::TakeLevelUp, Habits::GrowSeeds, Habits::PlaceSeeds, Habits::BuyWhatPaysBackSoonest};
   return p;
 }
 

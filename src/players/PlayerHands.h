@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "garden/FloorColumn.h"
 #include "menus/PlantRow.h"
 
 namespace verdelle {
@@ -15,6 +16,8 @@ class PlayerHands {
  public:
   virtual ~PlayerHands() = default;
 
+  // The shelves as the rules hold them: the floor for sale, its price and level.
+  virtual const FloorColumn& Column() const = 0;
   // The plant list's rows, in list order.
   virtual const std::vector<PlantRow*>& Rows() = 0;
   // The row's action button, as the panel presses it (with the refresh it asks for).

@@ -20,6 +20,7 @@ namespace verdelle {
 
 class ScenePlayerHands final : public PlayerHands {
  public:
+  const FloorColumn& Column() const override { return FloorBase::Instance()->column(); }
   const std::vector<PlantRow*>& Rows() override {
     rows_.clear();
     for (PlantButton* b : List::Instance()->plants->rows()) {
