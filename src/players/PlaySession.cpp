@@ -47,7 +47,7 @@ void PlaySession::Advance(double until) {
       return;
     }
     sim_.Pass(TimeSpan::FromSeconds(nextVisit_ - sim_.seconds()));
-    // Back at the game: the first frame of the visit brings it to the foreground.
+    sim_.Return();
     visitEnds_ = nextVisit_ + player_.visitSeconds;
     nextVisit_ += player_.awayHours * kHour;
     frames_ = 0;
@@ -59,15 +59,19 @@ void PlaySession::PlayUntil(double seconds, const std::function<void(const Progr
   const double start = sim_.seconds();
   if (row && start < kEpsilon) row(sim_.Measure());
   double nextHour = (std::floor(start / kHour + kEpsilon) + 1) * kHour;
+  double lastRow = start;
   while (sim_.seconds() < seconds - kEpsilon) {
     const double mark = std::min(seconds, nextHour);
     Advance(mark);
     if (sim_.seconds() >= nextHour - kEpsilon) {
       if (row) row(sim_.Measure());
+      lastRow = sim_.seconds();
       nextHour += kHour;
     }
     if (progress) progress(seconds > start ? (sim_.seconds() - start) / (seconds - start) : 1.0);
   }
+  // A span that ends between two hours ends with a row of its own.
+  if (row && sim_.seconds() > lastRow + kEpsilon) row(sim_.Measure());
 }
 
 }  // namespace verdelle

@@ -24,7 +24,7 @@ class PlaySession {
   void Frame();
 
   // Plays until `seconds` of simulated time have passed since the start.
-  // `row` gets the start and every full hour; `progress` the share done, now and then.
+  // `row` gets the start, every full hour and the end; `progress` the share done, now and then.
   void PlayUntil(double seconds, const std::function<void(const ProgressRow&)>& row,
                  const std::function<void(double)>& progress = {});
 

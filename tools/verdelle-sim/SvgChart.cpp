@@ -17,8 +17,8 @@ constexpr double kPlotWidth = kWidth - kLeft - kRight;
 struct Panel {
   double top, height;
 };
-constexpr Panel kOxygen{78, 300};
-constexpr Panel kLevel{440, 170};
+constexpr Panel kOxygen{90, 300};
+constexpr Panel kLevel{450, 170};
 
 const char* Colour(const std::string& player, size_t i) {
   if (player == "greedy") return "#2e7d32";
@@ -115,8 +115,7 @@ void SvgChart::Write(std::ostream& out, const std::vector<PlayerSeries>& series,
   const auto panelFrame = [&](const Panel& p, const char* title) {
     out << "<rect x=\"" << kLeft << "\" y=\"" << p.top << "\" width=\"" << kPlotWidth << "\" height=\"" << p.height
         << "\" fill=\"white\" stroke=\"#bbb\"/>\n";
-    out << "<text x=\"" << kLeft - 70 << "\" y=\"" << Num(p.top + p.height / 2) << "\" fill=\"#333\" transform=\"rotate(-90 "
-        << kLeft - 70 << ' ' << Num(p.top + p.height / 2) << ")\" text-anchor=\"middle\">" << title << "</text>\n";
+    out << "<text x=\"" << kLeft << "\" y=\"" << p.top - 8 << "\" fill=\"#333\" font-weight=\"bold\">" << title << "</text>\n";
   };
   panelFrame(kOxygen, "oxygen (log scale)");
   panelFrame(kLevel, "level");

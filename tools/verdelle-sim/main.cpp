@@ -1,6 +1,7 @@
 // verdelle-sim: plays a garden at full speed on the game's own rules, for
 // judging the balance: a progression table every simulated hour, as text,
 // CSV and an SVG chart.
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -34,6 +35,16 @@ bool WriteFile(const std::string& path, const std::string& text) {
   out << text;
   out.close();
   return static_cast<bool>(out);
+}
+
+// "greedy, day 2.4 of 7" or "idle, hour 3.5 of 12" beside the bar.
+std::string Where(const std::string& player, double share, double seconds) {
+  const bool days = seconds >= 2 * 24 * 3600.0;
+  const double unit = days ? 24 * 3600.0 : 3600.0;
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%s, %s %.1f of %g", player.c_str(), days ? "day" : "hour", share * seconds / unit,
+                seconds / unit);
+  return buf;
 }
 
 std::string Command(const std::vector<std::string>& args) {
@@ -85,9 +96,11 @@ int main(int argc, char** argv) {
         options->seconds,
         [&](const ProgressRow& row) {
           series.back().rows.push_back(row);
+          bar.Clear();
           SimTable::PrintRow(std::cout, player.name, row);
+          std::cout.flush();
         },
-        [&](double share) { bar.Show((static_cast<double>(i) + share) / count, player.name); });
+        [&](double share) { bar.Show((static_cast<double>(i) + share) / count, Where(player.name, share, options->seconds)); });
   }
   bar.Done();
 
