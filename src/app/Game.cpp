@@ -20,7 +20,6 @@
 #include "platform/qt/GameScene.h"
 #include "platform/qt/QtAudioOutput.h"
 #include "platform/qt/VideoOverlay.h"
-#include "services/GameHooks.h"
 #include "services/SoundBank.h"
 #include "services/SoundBase.h"
 
@@ -47,9 +46,8 @@ Game::Game(GameOptions options) {
   // The free-levels offer is not saved: a run starts with its first wait.
   PlantUpgradeOffer::Reset();
   Popup_Base::initialCheck = false;
-  Main::Hooks hooks = GameHooks::Create();
-  if (options.serviceHooks) options.serviceHooks(hooks);
-  main_ = std::make_unique<Main>(std::move(hooks));
+  wiring_ = std::make_unique<Wiring>(options.wiring);
+  main_ = std::make_unique<Main>(wiring_->Hooks());
 
   AudioOutput* audio = options.audio;
   if (!audio) {
@@ -72,7 +70,7 @@ Game::~Game() {
   scene_.reset();
   sound_.reset();
   main_.reset();
-  Main::onStateLoaded = nullptr;
+  wiring_.reset();
 }
 
 void Game::LoadScene() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/Main.h"
+#include "services/Wiring.h"
 
 namespace verdelle {
 
@@ -35,9 +36,8 @@ struct GameOptions {
   bool sound = true;
   // The audio output to use instead of the machine's (tests).
   AudioOutput* audio = nullptr;
-  // Adds the steps of the installed service layers (notifications, clock
-  // check, crystal report) to Main's hooks.
-  std::function<void(Main::Hooks&)> serviceHooks;
+  // What the wiring joins (the earnings step, the service steps).
+  Wiring::Options wiring;
 };
 
 class Game {
@@ -61,6 +61,7 @@ class Game {
 
  private:
   std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<Wiring> wiring_;  // outlives Main
   std::unique_ptr<Main> main_;
   std::unique_ptr<SoundBase> sound_;
   std::unique_ptr<GameScene> scene_;

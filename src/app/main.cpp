@@ -120,7 +120,6 @@ int main(int argc, char** argv) {
     DesktopServices desktop(services);
     GameOptions gameOptions;
     gameOptions.sound = !options.mute && options.screenshot.isEmpty();
-    gameOptions.serviceHooks = [&desktop](Main::Hooks& hooks) { desktop.AddHooks(hooks); };
     Game game(gameOptions);
     game.LoadScene();
     GameView view(game.scene(), QString::fromStdString(dataDir + "/window.ini"));

@@ -7,8 +7,7 @@
 #include "core/Main.h"
 #include "core/MyLog.h"
 #include "garden/PlantInfoManager.h"
-#include "services/GameHooks.h"
-#include "services/ZarnJsonData.h"
+#include "services/Wiring.h"
 
 namespace verdelle {
 namespace {
@@ -41,23 +40,25 @@ DateTime Simulation::StartTime(const std::string& document) {
 }
 
 Simulation::Simulation(const Options& options) : device_(options.seed) {
-  // Every run starts from the built-in configuration, as a fresh process does.
-  ZarnJsonData::Reset();
+  // Every run starts from the built-in configuration and fresh services, as a new process does.
+  Wiring::ResetServices();
   device_.clock.Set(StartTime(options.document));
   if (!options.document.empty()) {
     device_.store.SetString(GameDataLoader::kDocumentKey, options.document);
     device_.store.Save();
   }
   catalogue_ = FreshCatalogue();
-  main_ = std::make_unique<Main>(GameHooks::Create());
+  wiring_ = std::make_unique<Wiring>();
+  main_ = std::make_unique<Main>(wiring_->Hooks());
   garden_ = std::make_unique<HeadlessGarden>();
 }
 
 Simulation::~Simulation() {
   garden_.reset();
   main_.reset();
+  wiring_.reset();
   catalogue_.reset();
-  ZarnJsonData::Reset();
+  Wiring::ResetServices();
 }
 
 void Simulation::Step(float dt) {

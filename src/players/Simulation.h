@@ -1,6 +1,6 @@
 // The game's rules running with nobody looking: a simulated device (a clock
 // that moves with the frames, a store in memory, a seeded random source), its
-// own catalogue, Main with the game's hooks, and the headless garden.
+// own catalogue, Main wired as the game is, and the headless garden.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@ namespace verdelle {
 
 class Main;
 class PlantInfoManager;
+class Wiring;
 
 class Simulation {
  public:
@@ -52,6 +53,7 @@ class Simulation {
  private:
   TestDevice device_;
   std::unique_ptr<PlantInfoManager> catalogue_;
+  std::unique_ptr<Wiring> wiring_;  // outlives Main
   std::unique_ptr<Main> main_;
   std::unique_ptr<HeadlessGarden> garden_;
   double seconds_ = 0;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/Main.h"
-#include "events/TutorialHooks.h"
+#include "events/TutorialSeams.h"
 #include "events/scene/ExitPopup.h"
 
 namespace verdelle {
@@ -33,7 +33,7 @@ void AndroidBackButtonHandler::SetEnabled(bool enabled) {
 }
 
 void AndroidBackButtonHandler::HandleLastEvent() {
-  if (TutorialHooks::IsGuiding()) return;
+  if (TutorialSeams::isGuiding()) return;
   const float now = Main::time();
   if (now - invokedTime_ <= kInterval) return;
   if (lists_ && !lists_->empty()) {

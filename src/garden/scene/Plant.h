@@ -5,7 +5,6 @@
 
 #include <QGraphicsScale>
 #include <QPointF>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,9 +28,6 @@ class Plant final : public FloorPlaceItem, public PlantView {
   // Local heights of the art: standing and hanging, and the "+" above them.
   static constexpr double kArtY = 1.26, kArtYHanging = 1.36;
   static constexpr double kPlusY = 1.0, kPlusYHanging = 1.85;
-
-  // Makes the growth display of a seed; the plain wait when unset.
-  static inline std::function<PlantWaitingView*(Plant&)> waitingFactory;
 
   Plant(FloorPlace* place, std::shared_ptr<PlantData> data);
   ~Plant() override;

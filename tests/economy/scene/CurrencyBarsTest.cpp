@@ -6,6 +6,7 @@
 #include "economy/scene/Plus.h"
 #include "events/scene/TipPopup.h"
 #include "garden/scene/GardenSceneFixture.h"
+#include "menus/PanelSeams.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/RichTextLabel.h"
 
@@ -68,7 +69,7 @@ TEST_F(CurrencyBarsTest, CrystalsAndFloatingAmounts) {
 
 TEST_F(CurrencyBarsTest, TheOxygenPlusLeadsToTheShopFromItsLevelOnly) {
   int shops = 0;
-  PanelHooks::showShopOxygen = [&] { ++shops; };
+  SeamBinding shop = PanelSeams::showShopOxygen.Bind([&] { ++shops; });
   data().level = config().Shop_Lvl_Unlock - 1;
   BubbleBar::Instance()->ShowShop();
   EXPECT_EQ(shops, 0);
@@ -78,7 +79,6 @@ TEST_F(CurrencyBarsTest, TheOxygenPlusLeadsToTheShopFromItsLevelOnly) {
   EXPECT_TRUE(H().IsShown("CrystalsBar"));
   ASSERT_TRUE(H().Tap("BubbleBar.Plus"));
   EXPECT_EQ(shops, 1);
-  PanelHooks::showShopOxygen = nullptr;
 }
 
 TEST_F(CurrencyBarsTest, BelowTheShopLevelThereIsNoCrystalBar) {

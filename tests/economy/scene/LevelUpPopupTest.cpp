@@ -4,6 +4,8 @@
 #include "economy/PlayerLevel.h"
 #include "economy/scene/BubbleBar.h"
 #include "economy/scene/CrystalsBar.h"
+#include "economy/scene/LevelUpPopup.h"
+#include "events/SeasonalEventSeams.h"
 #include "garden/scene/GardenSceneFixture.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/RichTextLabel.h"
@@ -141,7 +143,10 @@ TEST_F(LevelUpPopupTest, LayoutsFallBackToTheBasicOneWithoutACrystalBar) {
 
 TEST_F(LevelUpPopupTest, AnEventPopupFollowsAfterTheFirstMinute) {
   int shown = 0;
-  LevelUpPopup::followUps.christmas = {[] { return false; }, [&] { ++shown; }};
+  auto& christmas = SeasonalEventSeams::christmas;
+  SeamBinding exists = christmas.exists.Bind([] { return true; });
+  SeamBinding appeared = christmas.appeared.Bind([] { return false; });
+  SeamBinding show = christmas.show.Bind([&] { ++shown; });
   config().Christmas_Event = true;
   config().Valentine_Event = false;
   LevelUp();

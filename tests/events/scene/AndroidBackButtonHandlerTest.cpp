@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "events/TutorialHooks.h"
+#include "events/TutorialSeams.h"
 #include "events/scene/ExitPopup.h"
 #include "events/scene/Popup.h"
 #include "events/scene/TipPopup.h"
@@ -90,7 +90,7 @@ TEST_F(BackKeyTest, WithNoHandlerTheBackKeyOffersTheExitPopupUnlessAPopupIsOpen)
 }
 
 TEST_F(BackKeyTest, NothingHappensWhileTheGuideIsShowing) {
-  TutorialHooks::isGuiding = [] { return true; };
+  SeamBinding guide = TutorialSeams::isGuiding.Bind([] { return true; });
   HoldFor(0.5);
   EXPECT_FALSE(ExitPopup::Instance()->IsOpen());
 }

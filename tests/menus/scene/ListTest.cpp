@@ -3,6 +3,7 @@
 // back key, and the badges with their sounds.
 #include "menus/scene/List.h"
 
+#include "menus/ShopSeams.h"
 #include "menus/scene/ListSection.h"
 #include "menus/scene/PlantListSceneFixture.h"
 #include "menus/scene/ScrollView.h"
@@ -114,12 +115,11 @@ TEST_F(ListTest, TheShopOpensItsOwnWindowAndLeavesThePanelAsItWas) {
   data().level = 5;
   list().CheckButtonsAvailable();
   float opened = -1;
-  List::shopWindowShow = [&](float position, bool) { opened = position; };
+  SeamBinding shop = ShopSeams::show.Bind([&](float position, bool) { opened = position; });
   ASSERT_TRUE(H().Tap("List.Shop.Button"));
   EXPECT_EQ(opened, 0.0f);
   EXPECT_FALSE(list().isActive);
   EXPECT_EQ(list().currentSection, list().plants);
-  List::shopWindowShow = nullptr;
 }
 
 TEST_F(ListTest, BadgesSoundOnlyWhenTheyAppear) {
