@@ -1,6 +1,7 @@
 // A plant's record link, its look and its input.
 #include "garden/scene/Plant.h"
 
+#include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 
 #include "core/Main.h"
@@ -86,7 +87,15 @@ void Plant::SetData(std::shared_ptr<PlantData> record) {
   LoadSkin();
 }
 
-void Plant::SetTouchable(bool on) { setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton); }
+void Plant::SetTouchable(bool on) {
+  setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton);
+  // A grown plant takes a tap; the pointer says so.
+  if (on) {
+    setCursor(Qt::PointingHandCursor);
+  } else {
+    unsetCursor();
+  }
+}
 
 void Plant::LoadSkin() {
   WorldSpace::SetY(skin, artY());

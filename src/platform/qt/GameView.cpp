@@ -70,8 +70,22 @@ void GameView::showEvent(QShowEvent* e) {
   Fit();
 }
 
+void GameView::ToggleFullScreen() {
+  if (isFullScreen()) {
+    showNormal();
+  } else {
+    showFullScreen();
+  }
+}
+
 void GameView::keyPressEvent(QKeyEvent* e) {
-  if (!BackKey::Press(*e)) QGraphicsView::keyPressEvent(e);
+  if (BackKey::Press(*e)) return;
+  if (e->key() == Qt::Key_F11) {
+    if (!e->isAutoRepeat()) ToggleFullScreen();
+    return;
+  }
+  // The scene's screens take the keys they use (SceneKeys).
+  QGraphicsView::keyPressEvent(e);
 }
 
 void GameView::keyReleaseEvent(QKeyEvent* e) {

@@ -1,5 +1,6 @@
 // The game window: one QGraphicsView showing the canvas letterboxed in a
-// portrait, resizable window that remembers its size and position.
+// portrait, resizable window that remembers its size and position. F11 turns
+// full screen on and off; other keys go to the scene.
 #pragma once
 
 #include <QGraphicsView>
@@ -23,6 +24,7 @@ class GameView final : public QGraphicsView {
   void SaveGeometry() const;
   // The window contents as the player sees them.
   QImage Screenshot();
+  void ToggleFullScreen();
 
  signals:
   // The area the game is shown in changed, in device pixels.

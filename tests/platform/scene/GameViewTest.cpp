@@ -1,5 +1,5 @@
 // The window: the canvas letterboxed at any size, its geometry remembered,
-// and the back key read from Escape and Qt's back key.
+// the back key read from Escape and Qt's back key, and F11 for full screen.
 #include "platform/qt/GameView.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +83,25 @@ TEST(GameViewTest, EscapeAndTheBackKeyAreHeldFromPressToRelease) {
   QFocusEvent out(QEvent::FocusOut);
   QCoreApplication::sendEvent(&view, &out);
   EXPECT_FALSE(BackKey::IsHeld());
+}
+
+TEST(GameViewTest, F11TurnsFullScreenOnAndOff) {
+  GameScene scene;
+  GameView view(scene);
+  view.show();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(view.isFullScreen());
+  QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+  QCoreApplication::sendEvent(&view, &f11);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(view.isFullScreen());
+  // A held key does not flicker between the two.
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier, QString(), true);
+  QCoreApplication::sendEvent(&view, &repeat);
+  EXPECT_TRUE(view.isFullScreen());
+  QCoreApplication::sendEvent(&view, &f11);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(view.isFullScreen());
 }
 
 }  // namespace
