@@ -32,6 +32,8 @@ FloorBase::FloorBase(QGraphicsItem* worldRoot) : LayerItem(worldRoot, QStringLit
   plantSelector->setObjectName(QStringLiteral("FloorBase.Selector"));
   plantSelector->setZValue(20);
   plantSelector->hide();
+  displays = new LayerItem(mover, QStringLiteral("FloorBase.Displays"));
+  displays->setZValue(30);
   if (scene()) pointer_ = std::make_unique<PointerTracker>(scene());
 }
 
@@ -127,6 +129,7 @@ FloorPlace* FloorBase::GetFloorPlace(const PlantData& record) const { return Pla
 
 void FloorBase::ShowPlaceHolders() {
   activePlaceholders = true;
+  placingBack_.SetEnabled(true);
   for (Floor* f : floors) {
     if (f->isLocked) continue;
     for (FloorPlace* p : f->places) {
@@ -139,6 +142,7 @@ void FloorBase::ShowPlaceHolders() {
 void FloorBase::HidePlaceHolders() {
   if (!activePlaceholders) return;
   activePlaceholders = false;
+  placingBack_.SetEnabled(false);
   for (Floor* f : floors) {
     for (FloorPlace* p : f->places) {
       if (!p->item && p->placeholderShown()) p->HidePlaceholder();

@@ -334,18 +334,19 @@ void List::CheckButtonsAvailable() {
   }
   boosters->button->parentItem()->setVisible(tabs.boostersTab);
   decorations->button->parentItem()->setVisible(tabs.decorationsTab);
+  shopAfterWorld_ = tabs.shopAfterWorld;
   LayoutTabs();
 }
 
 std::vector<Button*> List::ShownTabs() const {
-  // The shop and the world button swap places for first-time players.
+  // The shop stands left of the world button, and the two swap places for first-time players.
   std::vector<Button*> order{plants->button, boosters->button, decorations->button};
-  if (Defaults_FTUE()) {
-    order.push_back(shop->button);
+  if (shopAfterWorld_) {
     order.push_back(world);
+    order.push_back(shop->button);
   } else {
-    order.push_back(world);
     order.push_back(shop->button);
+    order.push_back(world);
   }
   std::vector<Button*> shown;
   for (Button* b : order)

@@ -87,6 +87,7 @@ class List final : public QGraphicsObject {
   void ShowCompleted();
   void LayoutTabs();
   bool OnKey(const QKeyEvent& e);
+  bool shopAfterWorld_ = false;  // from the last CheckButtonsAvailable
   ListSection* MakeSection(const QString& name, int icon, bool withContent);
 
   static inline List* instance_ = nullptr;

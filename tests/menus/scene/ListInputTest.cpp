@@ -15,7 +15,7 @@ class ListInputTest : public PlantListSceneTest {
  protected:
   ScrollView& scroll() { return *plants().scrollRect; }
   void Settle() { H().StepSeconds(0.4); }
-  // Every tab on the bar: plants, boosters, decorations, the map, the shop.
+  // Every tab on the bar: plants, boosters, decorations, the shop, the map.
   void AllTabs() {
     config().Decoration_Enable = true;
     data().level = 20;
@@ -79,10 +79,12 @@ TEST_F(ListInputTest, NumberKeysPressTheTabsShownFromLeftToRight) {
     H().Key(c.key);
     EXPECT_EQ(list().currentSection, c.section) << c.key;
   }
+  // The shop stands left of the map.
   H().Key(Qt::Key_4);
-  EXPECT_EQ(maps, 2);
-  H().Key(Qt::Key_5);
   EXPECT_EQ(shop, 0.0f);
+  EXPECT_EQ(maps, 1);
+  H().Key(Qt::Key_5);
+  EXPECT_EQ(maps, 2);
 }
 
 TEST_F(ListInputTest, TabKeysWaitWhileAPopupIsOpenAndIgnoreRepeatsAndModifiers) {
