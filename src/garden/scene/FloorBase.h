@@ -12,6 +12,7 @@ class QKeyEvent;
 #include <vector>
 
 #include "core/Event.h"
+#include "core/Seam.h"
 #include "events/scene/AndroidBackButtonHandler.h"
 #include "garden/FloorColumn.h"
 #include "platform/qt/LayerItem.h"
@@ -116,6 +117,7 @@ class FloorBase final : public LayerItem {
   float pendingScroll_ = 0;  // of the wheel's notches and the keys, still to ease through
   Subscription update_;
   Subscription configChanged_;
+  std::vector<SeamBinding> seams_;  // FloorSeams
   Tween::Slot moverTween_;
   Tween::Slot selectorTween_;
   AndroidBackButtonHandler placingBack_{[this] { HidePlaceHolders(); }};

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "core/StringExtension.h"
+#include "events/SeasonalEvent.h"
 #include "menus/scene/PlantListSceneFixture.h"
 #include "menus/scene/ScenePlayerHands.h"
 #include "platform/qt/AppLifecycle.h"
@@ -99,8 +100,12 @@ TEST_F(GreedyPlayerTest, AnHourOfPlayAndARestart) {
       }
     }
   }
-  // The list reads the same rows back.
-  EXPECT_EQ(plants().rows().size(), PlantInfoManager::Instance().world0.size());
+  // The list reads the same rows back: the world's kinds and the seasonal
+  // ones whose event showed during the hour.
+  size_t kinds = 0;
+  for (const auto& e : SeasonalEvent::kEvents) kinds += SeasonalEvent::appeared(e.kind) ? 1 : 0;
+  for (const auto& k : PlantInfoManager::Instance().world0) kinds += PlantRow::IsSeasonal(k->type) ? 0 : 1;
+  EXPECT_EQ(plants().rows().size(), kinds);
   h.reset();
 
   // The simulator plays the same hour on the rules alone, from the same
