@@ -128,6 +128,10 @@ void Habits::BuyWhatPaysBackSoonest(PlayerHands& hands, PlayerCounts& counts) {
   }
 }
 
+void Habits::TakeDailyReward(PlayerHands& hands, PlayerCounts& counts) {
+  if (hands.ClaimDailyReward()) ++counts.dailyClaimed;
+}
+
 void Habits::CollectAwayEarnings(PlayerHands& hands, PlayerCounts& counts) {
   if (hands.CollectAwayEarnings()) ++counts.awayCollected;
 }

@@ -22,6 +22,8 @@ class Habits {
   // paid for itself soonest (counting the wait for the oxygen), again and
   // again; when that one cannot be paid yet, saves for it.
   static void BuyWhatPaysBackSoonest(PlayerHands& hands, PlayerCounts& counts);
+  // Today's calendar day, whenever one is due.
+  static void TakeDailyReward(PlayerHands& hands, PlayerCounts& counts);
   // Away earnings waiting on return.
   static void CollectAwayEarnings(PlayerHands& hands, PlayerCounts& counts);
   // One tap on the most productive plant.

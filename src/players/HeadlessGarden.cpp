@@ -5,6 +5,7 @@
 #include "economy/AwayEarnings.h"
 #include "economy/LevelUpReward.h"
 #include "economy/LevelUpRules.h"
+#include "events/DailyRewards.h"
 #include "garden/GrowthWait.h"
 #include "garden/PlantInfoManager.h"
 #include "menus/PlantListRows.h"
@@ -19,13 +20,18 @@ HeadlessGarden::~HeadlessGarden() = default;
 
 void HeadlessGarden::Reload() {
   plants_.clear();
-  rows_.clear();
-  rowView_.clear();
   GameData* data = Main::data.get();
   column_.Reload(data ? data->currentWorld : nullptr, data ? data->world : 0);
   for (const FloorPlaceItemData& item : column_.LoadRecords(FloorColumn::HasCatalogueEntry)) {
     if (item.IsPlant()) Show(item.plant());
   }
+  ReloadRows();
+}
+
+void HeadlessGarden::ReloadRows() {
+  rows_.clear();
+  rowView_.clear();
+  GameData* data = Main::data.get();
   if (!data) return;
   const PlantInfoList kinds = PlantInfoManager::GetPlantInfos(data->world).value_or(PlantInfoList{});
   for (const PlantInfo* kind : PlantListRows::Kinds(kinds, PlantListProgress::FromStore(), data->world)) {
@@ -109,6 +115,22 @@ bool HeadlessGarden::CollectAwayEarnings() {
   if (world->OOWTimestamp < now) world->OOWTimestamp = now;
   if (paid <= 0) return false;
   Main::UpdateBubbles(island->bubbleType, paid);
+  return true;
+}
+
+bool HeadlessGarden::ClaimDailyReward() {
+  GameData* data = Main::data.get();
+  const DateTime now = Device::clock().Now();
+  if (!data || !DailyRewards::Check(*data, now)) return false;
+  const DailyRewards::Claim claim = DailyRewards::ClaimDay(*data, now);
+  if (claim.reward.kind != DailyReward::Kind::SpecialPlant) return true;
+  // With several worlds owned the plant waits for a choice: the world played, as it is offered first.
+  if (claim.choosingWorld) {
+    DailyRewards::SetPendingWorld(data->world);
+    DailyRewards::GrantPending(*data);
+  }
+  // The world's kinds changed: the list is read again, as the scene's is.
+  ReloadRows();
   return true;
 }
 

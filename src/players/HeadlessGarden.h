@@ -37,9 +37,12 @@ class HeadlessGarden final : public PlayerHands {
   bool Tap(PlantData& record) override;
   std::vector<PlantData*> Standing() const override;
   bool CollectAwayEarnings() override;
+  bool ClaimDailyReward() override;
 
  private:
   void Show(const std::shared_ptr<PlantData>& record);
+  // The plant list's rows for the world's kinds as they are now.
+  void ReloadRows();
 
   FloorColumn column_;
   std::vector<std::unique_ptr<PlantRow>> rows_;

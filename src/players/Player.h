@@ -28,7 +28,8 @@ class Player {
 
   void Turn(PlayerHands& hands, PlayerCounts& counts) const;
 
-  // Buys and levels what pays back soonest, buys floors, takes every level-up.
+  // Buys and levels what pays back soonest, buys floors, takes every level-up
+  // and every day of the calendar.
   static Player Greedy();
   // Never taps; comes back every 8 hours, collects the away earnings and
   // spends them as the greedy player would.

@@ -11,6 +11,7 @@ struct PlayerCounts {
   int levelUps = 0;
   int taps = 0;
   int awayCollected = 0;
+  int dailyClaimed = 0;
 };
 
 }  // namespace verdelle

@@ -36,6 +36,9 @@ class PlayerHands {
   virtual std::vector<PlantData*> Standing() const = 0;
   // Away earnings waiting on return, taken plainly; false when nothing waits.
   virtual bool CollectAwayEarnings() { return false; }
+  // Today's day of the calendar, when it is due; a special plant goes to the
+  // world played. False when nothing was due.
+  virtual bool ClaimDailyReward() = 0;
   // Tips and notices a press left on screen are closed.
   virtual void CloseNotices() {}
 };

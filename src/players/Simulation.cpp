@@ -6,6 +6,7 @@
 #include "core/GameDataLoader.h"
 #include "core/Main.h"
 #include "core/MyLog.h"
+#include "events/DailyRewards.h"
 #include "garden/PlantInfoManager.h"
 #include "services/Wiring.h"
 
@@ -50,6 +51,8 @@ Simulation::Simulation(const Options& options) : device_(options.seed) {
   catalogue_ = FreshCatalogue();
   wiring_ = std::make_unique<Wiring>();
   main_ = std::make_unique<Main>(wiring_->Hooks());
+  // The calendar comes into being with the game's screens, as the scene's does.
+  DailyRewards::StampInstallDay(device_.clock.Now());
   garden_ = std::make_unique<HeadlessGarden>();
 }
 

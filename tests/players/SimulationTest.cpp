@@ -7,6 +7,7 @@
 #include "core/MyLog.h"
 #include "core/SaveDocument.h"
 #include "economy/AwayEarnings.h"
+#include "events/DailyRewards.h"
 #include "players/PlaySession.h"
 #include "players/Simulation.h"
 #include "services/ZarnJsonData.h"
@@ -142,6 +143,29 @@ TEST_F(SimulationTest, TheIdlePlayerComesBackEveryEightHoursAndNothingMovesMeanw
   EXPECT_GE(rows[9].level, rows[8].level);
   for (size_t h = 10; h <= 16; ++h) EXPECT_TRUE(same(rows[h], rows[9])) << h;
   EXPECT_GT(rows[17].perSecond, rows[16].perSecond);
+}
+
+TEST_F(SimulationTest, TheGreedyPlayerClaimsEachDayOfTheCalendarOnce) {
+  Simulation sim({});
+  PlaySession session(sim, Player::Greedy());
+  session.PlayUntil(60, {});
+  // The day the garden began counts as claimed.
+  EXPECT_EQ(session.counts().dailyClaimed, 0);
+  const int32_t day = DailyRewards::day();
+  const int32_t crystals = Main::data->crystals;
+  for (int d = 1; d <= 3; ++d) {
+    sim.Pass(TimeSpan::FromDays(1));
+    for (int f = 0; f < 20; ++f) session.Frame();  // five turns
+    EXPECT_EQ(session.counts().dailyClaimed, d);
+    EXPECT_EQ(DailyRewards::day(), day + d);
+  }
+  // Days 1 to 3 of the first cycle pay something; the calendar's own rules say what.
+  int32_t paid = 0;
+  for (int32_t d = day + 1; d <= day + 3; ++d) {
+    const DailyReward r = DailyReward::ForDay(d, 0);
+    if (r.kind == DailyReward::Kind::Crystals) paid += r.crystals;
+  }
+  EXPECT_EQ(Main::data->crystals - crystals, paid);
 }
 
 TEST_F(SimulationTest, TheTapperTapsEverySecondAndGetsFurther) {

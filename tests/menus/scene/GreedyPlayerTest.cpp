@@ -57,8 +57,8 @@ TEST_F(GreedyPlayerTest, AnHourOfPlayAndARestart) {
   for (int f = 0; f < frames; ++f) {
     H().Step(1, kFrame);
     if (f % kTurnFrames == 0) greedy.Turn(hands, counts);
-    // The figures after every turn, for the simulator to match.
-    if (f % kTurnFrames == 0) rows.push_back(Measure(f * kFrame));
+    // The figures after every frame, for the simulator to match.
+    rows.push_back(Measure(f * kFrame));
     if (f % kPrintFrames == 0) Print(rows.back());
   }
   H().view().show();
@@ -119,7 +119,7 @@ TEST_F(GreedyPlayerTest, AnHourOfPlayAndARestart) {
   std::vector<ProgressRow> simulated;
   for (int f = 0; f < frames; ++f) {
     session.Frame();
-    if (f % kTurnFrames == 0) simulated.push_back(ProgressRow::Of(*Main::data, f * kFrame));
+    simulated.push_back(ProgressRow::Of(*Main::data, f * kFrame));
   }
   simulated.push_back(ProgressRow::Of(*Main::data, seconds));
   ASSERT_EQ(simulated.size(), rows.size());

@@ -6,6 +6,7 @@
 
 #include "economy/scene/LevelUpPopup.h"
 #include "economy/scene/TopBar.h"
+#include "events/scene/DailyRewardsPopup.h"
 #include "events/scene/TipPopup.h"
 #include "garden/scene/Floor.h"
 #include "garden/scene/FloorBase.h"
@@ -62,6 +63,13 @@ class ScenePlayerHands final : public PlayerHands {
       for (FloorPlace* p : f->places)
         if (auto* plant = dynamic_cast<Plant*>(p->item)) out.push_back(plant->data.get());
     return out;
+  }
+  bool ClaimDailyReward() override {
+    DailyRewardsPopup* calendar = DailyRewardsPopup::Instance();
+    if (!calendar) return false;
+    if (!calendar->IsOpen()) calendar->Check();
+    // Its collect button claims the day as the calendar closes.
+    return calendar->IsOpen() && calendar->collectButton->Click();
   }
   void CloseNotices() override {
     if (TipPopup* tip = TipPopup::Instance()) tip->HideImmediately();
