@@ -128,6 +128,15 @@ void Habits::BuyWhatPaysBackSoonest(PlayerHands& hands, PlayerCounts& counts) {
   }
 }
 
+void Habits::UseBoosters(PlayerHands& hands, PlayerCounts& counts) {
+  for (const BoosterType type : {BoosterType::Fertilizer, BoosterType::Watering, BoosterType::Repellant})
+    if (hands.UseBooster(type)) ++counts.boostersUsed;
+}
+
+void Habits::UseStoredItems(PlayerHands& hands, PlayerCounts& counts) {
+  if (hands.UseStoredItem()) ++counts.itemsUsed;
+}
+
 void Habits::TakeDailyReward(PlayerHands& hands, PlayerCounts& counts) {
   if (hands.ClaimDailyReward()) ++counts.dailyClaimed;
 }

@@ -22,6 +22,10 @@ class Habits {
   // paid for itself soonest (counting the wait for the oxygen), again and
   // again; when that one cannot be paid yet, saves for it.
   static void BuyWhatPaysBackSoonest(PlayerHands& hands, PlayerCounts& counts);
+  // The fertiliser, the watering and the repellant whenever they are ready.
+  static void UseBoosters(PlayerHands& hands, PlayerCounts& counts);
+  // Time jumps and multipliers as soon as they are in the inventory, one a turn.
+  static void UseStoredItems(PlayerHands& hands, PlayerCounts& counts);
   // Today's calendar day, whenever one is due.
   static void TakeDailyReward(PlayerHands& hands, PlayerCounts& counts);
   // Away earnings waiting on return.

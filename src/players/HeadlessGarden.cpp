@@ -5,9 +5,13 @@
 #include "economy/AwayEarnings.h"
 #include "economy/LevelUpReward.h"
 #include "economy/LevelUpRules.h"
+#include "economy/TimeJump.h"
 #include "events/DailyRewards.h"
 #include "garden/GrowthWait.h"
 #include "garden/PlantInfoManager.h"
+#include "menus/BoosterUse.h"
+#include "menus/InventoryStrip.h"
+#include "menus/ListTabs.h"
 #include "menus/PlantListRows.h"
 #include "platform/Device.h"
 #include "services/ZarnJsonData.h"
@@ -132,6 +136,30 @@ bool HeadlessGarden::ClaimDailyReward() {
   // The world's kinds changed: the list is read again, as the scene's is.
   ReloadRows();
   return true;
+}
+
+bool HeadlessGarden::UseBooster(BoosterType type) {
+  GameData* data = Main::data.get();
+  if (!data || !data->currentIsland || !ListTabs::BoostersOpen(data->level, ZarnJsonData::data.Defaults)) return false;
+  const auto booster = data->currentIsland->GetBooster(type);
+  if (!booster) return false;
+  BoosterUse::Outcome out = BoosterUse::Decide(*data, *booster, ZarnJsonData::data.Defaults.FTUE_Enable);
+  if (out.action != BoosterUse::Action::Fired) return false;
+  BoosterUse::Fire(*data, *booster, out);
+  return true;
+}
+
+bool HeadlessGarden::UseStoredItem() {
+  GameData* data = Main::data.get();
+  if (!data) return false;
+  for (const InventoryStrip::Button& b : InventoryStrip::Build(*data, ZarnJsonData::data.Defaults.FTUE_Enable).buttons) {
+    const InventoryStrip::Used u = InventoryStrip::Use(*data, b);
+    if (u == InventoryStrip::Used::Nothing) continue;
+    // A jump is paid at once: the screen's count-up is only its picture.
+    if (u == InventoryStrip::Used::TimeJump) TimeJump::Pay(*data, b.type);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace verdelle

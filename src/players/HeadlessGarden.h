@@ -38,6 +38,8 @@ class HeadlessGarden final : public PlayerHands {
   std::vector<PlantData*> Standing() const override;
   bool CollectAwayEarnings() override;
   bool ClaimDailyReward() override;
+  bool UseBooster(BoosterType type) override;
+  bool UseStoredItem() override;
 
  private:
   void Show(const std::shared_ptr<PlantData>& record);

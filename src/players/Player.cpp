@@ -13,8 +13,8 @@ void Player::Turn(PlayerHands& hands, PlayerCounts& counts) const {
 Player Player::Greedy() {
   Player p;
   p.name = "greedy";
-  p.habits = {Habits::TakeDailyReward, Habits::TakeLevelUp, Habits::GrowSeeds, Habits::PlaceSeeds,
-              Habits::BuyWhatPaysBackSoonest};
+  p.habits = {Habits::TakeDailyReward, Habits::TakeLevelUp, Habits::UseBoosters, Habits::UseStoredItems,
+              Habits::GrowSeeds,       Habits::PlaceSeeds,  Habits::BuyWhatPaysBackSoonest};
   return p;
 }
 

@@ -29,7 +29,8 @@ class Player {
   void Turn(PlayerHands& hands, PlayerCounts& counts) const;
 
   // Buys and levels what pays back soonest, buys floors, takes every level-up
-  // and every day of the calendar.
+  // and every day of the calendar, uses the boosters whenever they are ready
+  // and what the inventory holds at once.
   static Player Greedy();
   // Never taps; comes back every 8 hours, collects the away earnings and
   // spends them as the greedy player would.

@@ -12,6 +12,8 @@ struct PlayerCounts {
   int taps = 0;
   int awayCollected = 0;
   int dailyClaimed = 0;
+  int boostersUsed = 0;
+  int itemsUsed = 0;  // time jumps and multipliers from the inventory
 };
 
 }  // namespace verdelle

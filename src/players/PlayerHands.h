@@ -36,6 +36,12 @@ class PlayerHands {
   virtual std::vector<PlantData*> Standing() const = 0;
   // Away earnings waiting on return, taken plainly; false when nothing waits.
   virtual bool CollectAwayEarnings() { return false; }
+  // The use button of a booster (fertiliser, watering, repellant); false
+  // when it is cooling down or the boosters are not open yet.
+  virtual bool UseBooster(BoosterType type) = 0;
+  // The first time jump or multiplier waiting in the inventory, used; false
+  // when there is none.
+  virtual bool UseStoredItem() = 0;
   // Today's day of the calendar, when it is due; a special plant goes to the
   // world played. False when nothing was due.
   virtual bool ClaimDailyReward() = 0;

@@ -3,10 +3,14 @@
 // on return, and the tapper's taps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "core/Main.h"
 #include "core/MyLog.h"
 #include "core/SaveDocument.h"
 #include "economy/AwayEarnings.h"
+#include "economy/TimeJump.h"
 #include "events/DailyRewards.h"
 #include "players/PlaySession.h"
 #include "players/Simulation.h"
@@ -166,6 +170,49 @@ TEST_F(SimulationTest, TheGreedyPlayerClaimsEachDayOfTheCalendarOnce) {
     if (r.kind == DailyReward::Kind::Crystals) paid += r.crystals;
   }
   EXPECT_EQ(Main::data->crystals - crystals, paid);
+}
+
+TEST_F(SimulationTest, BoostersFireWhenOpenAndReadyAndNotWhileTheyCoolDown) {
+  Simulation sim({});
+  sim.Step(PlaySession::kFrame);  // nobody has played yet
+  HeadlessGarden& hands = sim.garden();
+  GameData& data = *Main::data;
+  GameData_Island& island = *data.currentIsland;
+  ASSERT_EQ(island.boosterProduction, 1.0);
+  ZarnJsonData::data.Defaults.Boosters_Lvl_Unlock = data.level + 1;
+  EXPECT_FALSE(hands.UseBooster(BoosterType::Fertilizer));  // the tab is not open yet
+  ZarnJsonData::data.Defaults.Boosters_Lvl_Unlock = data.level;
+  ASSERT_TRUE(hands.UseBooster(BoosterType::Fertilizer));
+  EXPECT_GT(island.boosterProduction, 1.0);
+  EXPECT_FALSE(hands.UseBooster(BoosterType::Fertilizer));  // cooling down
+  // The repellant pays its oxygen at once.
+  const double before = island.bubbles;
+  ASSERT_TRUE(hands.UseBooster(BoosterType::Repellant));
+  EXPECT_GT(island.bubbles, before);
+}
+
+TEST_F(SimulationTest, StoredTimeJumpsPayAtOnceAndMultipliersStart) {
+  Simulation sim({});
+  PlaySession session(sim, Player::Greedy());
+  session.PlayUntil(600, {});
+  GameData& data = *Main::data;
+  data.inventoryItems->push_back(std::make_shared<GameData_InventoryItem>(GameData_InventoryItem{InventoryItemType::TimeJump1h}));
+  data.inventoryItems->push_back(
+      std::make_shared<GameData_InventoryItem>(GameData_InventoryItem{InventoryItemType::Multiplier2_1h}));
+  const double jump = TimeJump::Amount(data, InventoryItemType::TimeJump1h);
+  ASSERT_GT(jump, 0);
+  const double before = data.currentIsland->bubbles;
+  std::set<InventoryItemType> used;
+  for (int i = 0; i < 2; ++i) {
+    const size_t left = data.inventoryItems->size();
+    ASSERT_TRUE(sim.garden().UseStoredItem());
+    EXPECT_EQ(data.inventoryItems->size(), left - 1);
+  }
+  EXPECT_FALSE(sim.garden().UseStoredItem());
+  EXPECT_GT(data.multi_2_expiration, Device::clock().UtcNow());
+  // The jump was paid at the rate of its moment: before the multiplier or after it.
+  const double paid = data.currentIsland->bubbles - before;
+  EXPECT_TRUE(std::abs(paid - jump) < 1e-6 || std::abs(paid - 2 * jump) < 1e-6) << paid << " " << jump;
 }
 
 TEST_F(SimulationTest, TheTapperTapsEverySecondAndGetsFurther) {

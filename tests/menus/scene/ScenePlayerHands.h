@@ -12,10 +12,17 @@
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/FloorPlace.h"
 #include "garden/scene/Plant.h"
+#include "menus/BoosterUse.h"
+#include "menus/ListTabs.h"
+#include "menus/scene/BoostersActivator.h"
+#include "menus/scene/BoostersListSection.h"
+#include "menus/scene/Inventory.h"
+#include "menus/scene/InventoryButton.h"
 #include "menus/scene/List.h"
 #include "menus/scene/PlantButton.h"
 #include "menus/scene/PlantListSection.h"
 #include "players/PlayerHands.h"
+#include "services/ZarnJsonData.h"
 
 namespace verdelle {
 
@@ -70,6 +77,25 @@ class ScenePlayerHands final : public PlayerHands {
     if (!calendar->IsOpen()) calendar->Check();
     // Its collect button claims the day as the calendar closes.
     return calendar->IsOpen() && calendar->collectButton->Click();
+  }
+  bool UseBooster(BoosterType type) override {
+    auto* section = dynamic_cast<BoostersListSection*>(List::Instance()->boosters);
+    const auto booster = Main::data->currentIsland->GetBooster(type);
+    if (!section || !booster || !ListTabs::BoostersOpen(Main::data->level, ZarnJsonData::data.Defaults)) return false;
+    if (BoosterUse::CoolingDown(*booster)) return false;
+    const size_t at = type == BoosterType::Fertilizer ? 0 : type == BoosterType::Watering ? 1 : 2;
+    section->activators.at(at)->Use();
+    return BoosterUse::CoolingDown(*booster);
+  }
+  bool UseStoredItem() override {
+    Inventory* inventory = Inventory::Instance();
+    if (!inventory) return false;
+    for (InventoryButton* b : inventory->buttons) {
+      if (b->type == InventoryItemType::Shop || b->items.empty()) continue;
+      b->Use();
+      return true;
+    }
+    return false;
   }
   void CloseNotices() override {
     if (TipPopup* tip = TipPopup::Instance()) tip->HideImmediately();
