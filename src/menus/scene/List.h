@@ -11,6 +11,7 @@
 #include "core/Event.h"
 #include "core/Seam.h"
 #include "events/scene/AndroidBackButtonHandler.h"
+#include "menus/scene/ListSection.h"
 
 class QKeyEvent;
 class QPropertyAnimation;
@@ -88,7 +89,8 @@ class List final : public QGraphicsObject {
   void LayoutTabs();
   bool OnKey(const QKeyEvent& e);
   bool shopAfterWorld_ = false;  // from the last CheckButtonsAvailable
-  ListSection* MakeSection(const QString& name, int icon, bool withContent);
+  using SectionFactory = std::function<ListSection*(const ListSection::Parts&)>;
+  ListSection* MakeSection(const QString& name, int icon, bool withContent, const SectionFactory& make = {});
 
   static inline List* instance_ = nullptr;
   double position_ = 0;
