@@ -28,6 +28,13 @@ GrowthWait::Start GrowthWait::StartWait(PlantData& record, const GameData_World*
   return Start::Scheduled;
 }
 
+bool GrowthWait::GrowNow(PlantData& record) {
+  if (record.level > 0) return false;
+  if (record.timer) record.timer->Invalidate();
+  record.IncreaseLevel();
+  return true;
+}
+
 std::string GrowthWait::Countdown(TimeSpan left) {
   return StringExtension::CountdownText(left < TimeSpan::Zero() ? TimeSpan::Zero() : left);
 }

@@ -1,6 +1,7 @@
 // The shared pill of the currency bars.
 #include "economy/scene/CurrencyBar.h"
 
+#include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 
 #include "garden/scene/PlantEffects.h"
@@ -22,6 +23,7 @@ CurrencyBar::CurrencyBar(QGraphicsItem* parent, const QString& name, double widt
     : QGraphicsObject(parent), width_(width) {
   setObjectName(name);
   setAcceptedMouseButtons(Qt::LeftButton);
+  setCursor(Qt::PointingHandCursor);  // it opens the shop
   background = new ArtItem(UiPainter::Pill({width, kHeight}), this);
   icon = new ArtItem(std::move(iconArt), this);
   icon->setPos(-width / 2 + kIcon * 0.38, 0);

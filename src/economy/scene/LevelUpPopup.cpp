@@ -72,6 +72,7 @@ LevelUpPopup::LevelUpPopup(QGraphicsItem* layer) : Popup(layer, QStringLiteral("
                                          QStringLiteral("▶ x3 领取"), Palette::ButtonStyle::Orange, kButton, {0, 300});
   crystalsButton = PopupKit::MakeButton(popup(), QStringLiteral("LevelUpPopup.CollectCrystals"), QString(),
                                         Palette::ButtonStyle::Blue, kButton, {0, 300});
+  defaultButton = collectButton;
   connect(collectButton, &Button::clicked, this, [this] { Collect(); });
   connect(collectx2Button, &Button::clicked, this, [this] { TapCollectx2(); });
   connect(crystalsButton, &Button::clicked, this, [this] { CollectCrystals(); });

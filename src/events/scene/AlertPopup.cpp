@@ -14,6 +14,7 @@ AlertPopup::AlertPopup(QGraphicsItem* layer) : Popup(layer, "AlertPopup") {
   PopupKit::Message(*this, "Message", QStringLiteral("网络连接失败\n请检查网络后再试一次"), -20, 680);
   auto* ok = PopupKit::MakeButton(popup(), "AlertPopup.Ok", QStringLiteral("确定"), Palette::ButtonStyle::Green,
                                   QSizeF(360, 150), QPointF(0, 165));
+  defaultButton = ok;
   connect(ok, &Button::clicked, this, [this] { Hide(); });
 }
 

@@ -20,6 +20,7 @@
 #include "garden/scene/PointerTracker.h"
 #include "garden/scene/WorldSpace.h"
 #include "menus/PanelSeams.h"
+#include "platform/qt/SceneKeys.h"
 #include "platform/qt/art/ArtItem.h"
 #include "services/ZarnJsonData.h"
 
@@ -51,6 +52,7 @@ FloorBase::~FloorBase() {
 
 void FloorBase::Start() {
   if (!pointer_ && scene()) pointer_ = std::make_unique<PointerTracker>(scene());
+  if (!keys_ && scene()) keys_ = new SceneKeys(scene(), [this](const QKeyEvent& e) { return OnKey(e); }, this);
   update_ = Main::OnUpdate.Subscribe([this] { OnUpdate(); });
   Reload();
 }

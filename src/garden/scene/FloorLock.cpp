@@ -1,6 +1,7 @@
 // The padlock panel.
 #include "garden/scene/FloorLock.h"
 
+#include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 #include <QLineF>
 
@@ -30,6 +31,7 @@ int SpriteOf(BubbleType type) {
 FloorLock::FloorLock(Floor* floor) : QGraphicsObject(floor), floor_(floor) {
   setObjectName(QStringLiteral("FloorLock.%1").arg(floor->index));
   setAcceptedMouseButtons(Qt::LeftButton);
+  setCursor(Qt::PointingHandCursor);
   namespace G = GardenPalette;
   background = new ArtItem(GardenPainter::LockCard({G::kLockCardWidth, G::kLockCardHeight}), this);
   padlock = new ArtItem(GardenPainter::Padlock(0.95), this);

@@ -1,6 +1,7 @@
 // A place's marker, its input, and putting objects on it.
 #include "garden/scene/FloorPlace.h"
 
+#include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 #include <QLineF>
 
@@ -74,11 +75,13 @@ void FloorPlace::HidePlaceholder() {
 void FloorPlace::ActivateCollider() {
   collider_ = true;
   setAcceptedMouseButtons(Qt::LeftButton);
+  setCursor(Qt::PointingHandCursor);
 }
 
 void FloorPlace::DeactivateCollider() {
   collider_ = false;
   setAcceptedMouseButtons(Qt::NoButton);
+  unsetCursor();
 }
 
 void FloorPlace::TouchDown() {

@@ -1,13 +1,14 @@
 // A plant's record link, its look and its input.
 #include "garden/scene/Plant.h"
 
+#include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 
 #include "core/Main.h"
-#include "core/Timer.h"
 #include "economy/scene/Plus.h"
 #include "economy/scene/TopBar.h"
 #include "events/TutorialSeams.h"
+#include "garden/GrowthWait.h"
 #include "garden/LongPressSeams.h"
 #include "garden/MoverSeams.h"
 #include "garden/PlantDisplaySeams.h"
@@ -88,7 +89,15 @@ void Plant::SetData(std::shared_ptr<PlantData> record) {
   LoadSkin();
 }
 
-void Plant::SetTouchable(bool on) { setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton); }
+void Plant::SetTouchable(bool on) {
+  setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton);
+  // A grown plant takes a tap; the pointer says so.
+  if (on) {
+    setCursor(Qt::PointingHandCursor);
+  } else {
+    unsetCursor();
+  }
+}
 
 void Plant::LoadSkin() {
   WorldSpace::SetY(skin, artY());
@@ -188,9 +197,8 @@ void Plant::Place() {
   if (TutorialSeams::isOnStep(TutorialStep::ClickOnPlacePlant)) {
     // The first plant of the guide grows at once; the wait its object began is dropped.
     skin->PlaceAnimation();
-    if (data->timer) data->timer->Invalidate();
     if (waiting) waiting->Hide();
-    data->IncreaseLevel();
+    GrowthWait::GrowNow(*data);
     GrownFromSeed();
   } else {
     ChangeSkin(0, false);
@@ -215,9 +223,8 @@ void Plant::PlaceFromArchive() {
 
 void Plant::Accelerate() {
   if (data->level > 0) return;
-  if (data->timer) data->timer->Invalidate();
   if (waiting) waiting->Hide();
-  data->IncreaseLevel();
+  GrowthWait::GrowNow(*data);
   GrownFromSeed();
 }
 
@@ -341,7 +348,7 @@ void Plant::ShowPlus(bool tapped, QPointF worldAt) {
 
 void Plant::AutoTap() {
   const QPointF at = WorldPosition();
-  Random& r = Device::random();
+  Random& r = Device::effectsRandom();
   ShowPlus(true, {at.x() + r.Range(-0.25f, 0.25f), at.y() + r.Range(0.5f, 1.0f)});
   Bounce();
   SoundBase::PlayOneShotTimeLock(SoundBase::tapPlant, 0.1f);
