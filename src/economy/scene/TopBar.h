@@ -81,7 +81,8 @@ class TopBar final : public QGraphicsObject {
 
   static inline TopBar* instance_ = nullptr;
   Subscription configChanged_;
-  Tween::Slot infoHide_, levelPunch_;
+  Tween::Slot levelPunch_;
+  Tween::DelaySlot infoHide_;
   int availableShown_ = -1;
 };
 

@@ -161,9 +161,13 @@ TEST_F(GreedyPlayerTest, AnHourOfPlayAndARestart) {
   EXPECT_EQ(again.floors, end.floors);
   EXPECT_NEAR(again.oxygen, end.oxygen, std::max(1.0, end.oxygen * 0.01));
   // Every planted record stands on its place again, with a plant on screen.
-  for (const auto& [kind, list] : *world().plants)
-    for (const auto& p : *list)
-      if (p && p->planted && p->floor >= 0) EXPECT_NE(PlantOf(*p), nullptr) << kind;
+  for (const auto& [kind, list] : *world().plants) {
+    for (const auto& p : *list) {
+      if (p && p->planted && p->floor >= 0) {
+        EXPECT_NE(PlantOf(*p), nullptr) << kind;
+      }
+    }
+  }
   // The list reads the same rows back.
   EXPECT_EQ(plants().rows().size(), PlantInfoManager::Instance().world0.size());
 }
