@@ -23,6 +23,9 @@ class GrowthWait {
   // level once) and starts a wait of the growth time unless one is running.
   static Start StartWait(PlantData& record, const GameData_World* world);
 
+  // The store key of a seed's growth timer: "plantWaiting" + kind + value.
+  static std::string TimerKey(const PlantData& record);
+
   // "HH:mm:ss" of the time left.
   static std::string Countdown(TimeSpan left);
 };

@@ -7,7 +7,7 @@
 #include "core/RoundHalfEven.h"
 #include "economy/scene/TopBar.h"
 #include "events/scene/Popup.h"
-#include "garden/PlantDisplaySeams.h"
+#include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Floor.h"
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/FloorLock.h"
@@ -122,7 +122,7 @@ void FloorBase::OnUpdate() {
   }
   UpdatePosition(smoothDt_);
   CheckBounds(smoothDt_);
-  PlantDisplaySeams::checkPlantUpgrade();
+  PlantUpgradeOffer::CheckPlantUpgrade(column_);
   if (pointer_) pointer_->EndFrame();
 }
 

@@ -8,6 +8,7 @@
 #include "garden/scene/Background.h"
 #include "garden/scene/CameraFix.h"
 #include "garden/scene/FloorBase.h"
+#include "garden/scene/PlantDisplays.h"
 #include "garden/scene/WorldSpace.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/GameScene.h"
@@ -31,6 +32,7 @@ Garden::Garden(GameScene& scene) {
   interfacePlus_ = std::make_unique<PlusPool>(interfacePlus, WorldSpace::kCanvasPerUnit);
   PlusPool::SetInterface(interfacePlus_.get());
   levelUpPopup = new LevelUpPopup(scene.popups());
+  displays = new PlantDisplays(this);
   reload_ = GamePlay::OnReloadWorld.Subscribe([this] { started_ ? ReloadWorld() : Start(); });
 }
 

@@ -1,6 +1,7 @@
 // The garden screen put together: the background, the column of shelves,
 // the floating amounts, the top bar with the currency bars, and the level-up
-// popup. It starts with the game scene and rebuilds when the world changes.
+// popup, and the free-levels offer over the plants. It starts with the game
+// scene and rebuilds when the world changes.
 #pragma once
 
 #include <QObject>
@@ -14,6 +15,7 @@ class Background;
 class FloorBase;
 class GameScene;
 class LevelUpPopup;
+class PlantDisplays;
 class PlusPool;
 class TopBar;
 
@@ -28,6 +30,8 @@ class Garden final : public QObject {
   FloorBase* floorBase;
   TopBar* topBar;
   LevelUpPopup* levelUpPopup;
+  // The upgrade offer's choice of plant and its bubble.
+  PlantDisplays* displays;
 
   // The scene's start: subscriptions in frame order, then the world's build.
   void Start();

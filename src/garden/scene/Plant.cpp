@@ -10,7 +10,6 @@
 #include "events/TutorialSeams.h"
 #include "garden/LongPressSeams.h"
 #include "garden/MoverSeams.h"
-#include "garden/PlantDisplaySeams.h"
 #include "garden/PlantGrowth.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
@@ -19,7 +18,7 @@
 #include "garden/scene/FloorPlace.h"
 #include "garden/scene/PlantEffects.h"
 #include "garden/scene/PlantSkin.h"
-#include "garden/scene/SeedWait.h"
+#include "garden/scene/PlantWaiting.h"
 #include "garden/scene/WorldSpace.h"
 #include "menus/CustomizationSeams.h"
 #include "platform/Device.h"
@@ -104,9 +103,8 @@ void Plant::LoadSkin() {
 }
 
 void Plant::StartWaiting() {
-  if (!waiting) waiting = PlantDisplaySeams::makeWaiting(*this);
-  if (!waiting) waiting = new SeedWait(*this);
-  if (waiting) waiting->StartWait();
+  if (!waiting) waiting = new PlantWaiting(*this);
+  waiting->StartWait();
 }
 
 int Plant::PlanterEntry() {

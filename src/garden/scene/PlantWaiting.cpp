@@ -78,6 +78,9 @@ bool PlantWaiting::collEnabled() const { return button->isEnabled(); }
 void PlantWaiting::SetCollider(bool on) { button->setEnabled(on); }
 
 void PlantWaiting::StartWait() {
+  // The plant's object starts the wait when it is made and again when it is
+  // placed: the second start must not cut the appearance short.
+  if (timerComplete_.Active()) return;
   PlantData& record = *parent_.data;
   const GrowthWait::Start start = GrowthWait::StartWait(record, Main::data ? Main::data->currentWorld : nullptr);
   if (start == GrowthWait::Start::NotASeed) {

@@ -12,7 +12,6 @@
 #include "events/TutorialSeams.h"
 #include "garden/CameraEvents.h"
 #include "garden/scene/FloorBase.h"
-#include "garden/scene/PlantDisplays.h"
 #include "menus/CustomizationSeams.h"
 #include "menus/ListTabs.h"
 #include "menus/PanelSeams.h"
@@ -118,7 +117,6 @@ List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), and
   setObjectName("List");
   setZValue(20);
   instance_ = this;
-  new PlantDisplays(this);
   rect = new LayerItem(this, "List.Rect");
   auto* body = new PanelBody(rect, [this] { OnDrag(); });
   body->setPos(0, kTabBarHeight);
