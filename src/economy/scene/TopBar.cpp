@@ -9,6 +9,7 @@
 #include "economy/GardenerSeams.h"
 #include "economy/LevelUpRules.h"
 #include "economy/PlayerLevel.h"
+#include "economy/TopBarSeams.h"
 #include "economy/scene/BubbleBar.h"
 #include "economy/scene/CrystalsBar.h"
 #include "economy/scene/LevelUpPopup.h"
@@ -17,7 +18,7 @@
 #include "economy/scene/TopBarIcons.h"
 #include "events/SettingsSeams.h"
 #include "events/TutorialSeams.h"
-#include "garden/scene/FloorBase.h"
+#include "garden/FloorSeams.h"
 #include "menus/CustomizationSeams.h"
 #include "menus/PanelSeams.h"
 #include "platform/qt/Button.h"
@@ -146,6 +147,8 @@ TopBar::TopBar(QGraphicsItem* layer) : QGraphicsObject(layer) {
   connect(upButton, &Button::clicked, this, [this] { MoveUp(); });
   connect(downButton, &Button::clicked, this, [this] { MoveDown(); });
   connect(closeButton, &Button::clicked, this, [this] { Close(); });
+  seams_.push_back(TopBarSeams::setArrows.Bind([this](bool onTop, bool onBottom) { SetArrows(onTop, onBottom); }));
+  seams_.push_back(TopBarSeams::switchTopBars.Bind([this] { SwitchTopBars(); }));
 }
 
 TopBar::~TopBar() {
@@ -160,6 +163,11 @@ void TopBar::Start() {
   CrystalsBar::UpdateLabel();
   UpdateLabels();
   UpdateProgress();
+  frame_ = Main::OnUpdate.Subscribe([this] {
+    const GameData* data = Main::data.get();
+    if (!data || (data->levelValue == shownValue_ && data->levelValueMax == shownMax_ && data->level == shownLevel_)) return;
+    RefreshProgress();
+  });
 }
 
 void TopBar::UpdateLabels() {
@@ -174,6 +182,9 @@ void TopBar::UpdateProgress() {
 void TopBar::RefreshProgress() {
   const GameData* data = Main::data.get();
   if (!data) return;
+  shownValue_ = data->levelValue;
+  shownMax_ = data->levelValueMax;
+  shownLevel_ = data->level;
   progressBar->SetAmount(LevelUpRules::Progress(*data));
   const bool available = LevelUpRules::Available(*data);
   if (available != (availableShown_ == 1)) levelBadge->SetArt(LevelBadge(available ? kLevelAvailable : kLevelNotAvailable));
@@ -205,7 +216,7 @@ void TopBar::LevelUp() {
   PanelSeams::checkAll();
   PanelSeams::checkButtonsAvailable();
   if (r.boostersUnlocked) PanelSeams::hide();
-  FloorBase::UpdateFloorLock();
+  FloorSeams::updateFloorLock();
   CustomizationSeams::refreshButton();
   // The crystal bar appears at the shop's level without waiting for a new configuration.
   SwitchTopBars();
@@ -279,12 +290,8 @@ void TopBar::SetArrows(bool onTop, bool onBottom) {
   downButton->setOpacity(onBottom ? 0.25 : 1.0);
 }
 
-void TopBar::FloorbaseMovedToPosition(float moveTo) {
-  if (instance_) instance_->SetArrows(FloorBase::IsOnTop(moveTo), FloorBase::IsOnBottom(moveTo));
-}
-
 void TopBar::CheckFloorbasePosition() {
-  if (instance_) instance_->SetArrows(FloorBase::IsOnTop(), FloorBase::IsOnBottom());
+  if (instance_) instance_->SetArrows(FloorSeams::isOnTop(), FloorSeams::isOnBottom());
 }
 
 void TopBar::ShowSettings() {

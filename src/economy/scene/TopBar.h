@@ -5,8 +5,11 @@
 #pragma once
 
 #include <QGraphicsObject>
+#include <cstdint>
+#include <vector>
 
 #include "core/Event.h"
+#include "core/Seam.h"
 #include "platform/qt/Tween.h"
 
 namespace verdelle {
@@ -47,7 +50,8 @@ class TopBar final : public QGraphicsObject {
   Button* downButton;
   Button* closeButton;
 
-  // The bar's start: layout, requirement, labels and progress.
+  // The bar's start: layout, requirement, labels and progress. From then on
+  // the level bar, like the oxygen bar, follows the state every frame.
   void Start();
   static void UpdateProgress();
   static void UpdateLabels();
@@ -65,7 +69,6 @@ class TopBar final : public QGraphicsObject {
   void MoveUp();
   void MoveDown();
   void Close();
-  static void FloorbaseMovedToPosition(float moveTo);
   static void CheckFloorbasePosition();
 
   void ShowSettings();
@@ -81,6 +84,11 @@ class TopBar final : public QGraphicsObject {
 
   static inline TopBar* instance_ = nullptr;
   Subscription configChanged_;
+  Subscription frame_;
+  std::vector<SeamBinding> seams_;  // TopBarSeams
+  // What the level bar shows, so a frame redraws it only when the state moved.
+  double shownValue_ = -1, shownMax_ = -1;
+  int32_t shownLevel_ = -1;
   Tween::Slot levelPunch_;
   Tween::DelaySlot infoHide_;
   int availableShown_ = -1;

@@ -5,7 +5,7 @@
 #include <QSequentialAnimationGroup>
 
 #include "core/Main.h"
-#include "economy/scene/TopBar.h"
+#include "economy/TopBarSeams.h"
 #include "events/TutorialSeams.h"
 #include "garden/MoverSeams.h"
 #include "garden/PlantInfoManager.h"
@@ -32,6 +32,20 @@ FloorBase::FloorBase(QGraphicsItem* worldRoot) : LayerItem(worldRoot, QStringLit
   plantSelector->setZValue(20);
   plantSelector->hide();
   if (scene()) pointer_ = std::make_unique<PointerTracker>(scene());
+  seams_.push_back(FloorSeams::beginPlacing.Bind([this](const FloorPlaceItemData& item) { return BeginPlacing(item); }));
+  seams_.push_back(FloorSeams::hidePlaceHolders.Bind([this] { HidePlaceHolders(); }));
+  seams_.push_back(FloorSeams::moveToPlant.Bind([this](const PlantData& record) {
+    if (auto* plant = dynamic_cast<Plant*>(record.plant)) MoveFloorTo(plant->WorldPosition(), 0);
+  }));
+  seams_.push_back(FloorSeams::updateFloorLock.Bind([] { UpdateFloorLock(); }));
+  seams_.push_back(FloorSeams::isOnTop.Bind([] { return IsOnTop(); }));
+  seams_.push_back(FloorSeams::isOnBottom.Bind([] { return IsOnBottom(); }));
+}
+
+PlacingStart FloorBase::BeginPlacing(const FloorPlaceItemData& item) {
+  const PlacingStart start = column_.BeginPlacing(item);
+  ShowPlaceHolders();
+  return start;
 }
 
 FloorBase::~FloorBase() {
@@ -106,7 +120,7 @@ void FloorBase::CreateNextFloor() {
   SyncLocks();
   if (activePlaceholders) ShowPlaceHolders();
   UpdateFloorLock();
-  TopBar::CheckFloorbasePosition();
+  TopBarSeams::setArrows(IsOnTop(), IsOnBottom());
 }
 
 Floor* FloorBase::ForSaleFloor() const {

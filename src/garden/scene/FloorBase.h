@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Event.h"
+#include "core/Seam.h"
 #include "garden/FloorColumn.h"
 #include "platform/qt/LayerItem.h"
 #include "platform/qt/Tween.h"
@@ -50,6 +51,8 @@ class FloorBase final : public LayerItem {
   // Shows the floor the rules just added after a purchase.
   void CreateNextFloor();
 
+  // Chooses the item to place and shows the free places' markers.
+  PlacingStart BeginPlacing(const FloorPlaceItemData& item);
   void ShowPlaceHolders();
   void HidePlaceHolders();
   bool HaveIdelPlaceHolders() const { return column_.HaveIdelPlaceHolders(); }
@@ -101,6 +104,7 @@ class FloorBase final : public LayerItem {
   std::unique_ptr<PointerTracker> pointer_;
   Subscription update_;
   Subscription configChanged_;
+  std::vector<SeamBinding> seams_;  // FloorSeams
   Tween::Slot moverTween_;
   Tween::Slot selectorTween_;
   int preview_ = -1;

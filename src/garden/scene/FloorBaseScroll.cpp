@@ -5,7 +5,7 @@
 
 #include "core/Main.h"
 #include "core/RoundHalfEven.h"
-#include "economy/scene/TopBar.h"
+#include "economy/TopBarSeams.h"
 #include "events/scene/Popup.h"
 #include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Floor.h"
@@ -81,10 +81,10 @@ void FloorBase::MoveFloorBy(float value, bool snapping) {
     if (CustomizationOpen()) target += 1.05f;
   }
   target = std::clamp(target, TopBound(), CustomizationOpen() ? kCustomizationOpenLimit : 0.0f);
-  TopBar::FloorbaseMovedToPosition(target);
+  TopBarSeams::setArrows(IsOnTop(target), IsOnBottom(target));
   const double seconds = std::fabs(target - position()) / kScrollSpeed;
   auto* move = Tween::To(mover, "y", -target, seconds);
-  Tween::OnFinished(move, this, [] { TopBar::CheckFloorbasePosition(); });
+  Tween::OnFinished(move, this, [] { TopBarSeams::setArrows(IsOnTop(), IsOnBottom()); });
   moverTween_.Start(move);
 }
 
@@ -94,7 +94,7 @@ void FloorBase::MoveFloorTo(QPointF worldPosition, float offset) {
   // Kept inside the bounds, which would otherwise pull the column back at once.
   const float target = std::clamp(offset - local, TopBound(), std::max(TopBound(), UpperLimit()));
   auto* move = Tween::To(mover, "y", -target, 0.25);
-  Tween::OnFinished(move, this, [] { TopBar::CheckFloorbasePosition(); });
+  Tween::OnFinished(move, this, [] { TopBarSeams::setArrows(IsOnTop(), IsOnBottom()); });
   moverTween_.Start(move);
 }
 

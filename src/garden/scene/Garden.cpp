@@ -55,7 +55,6 @@ void Garden::Start() {
 void Garden::ReloadWorld() {
   background->Start();
   floorBase->Reload();
-  TopBar::UpdateProgress();
 }
 
 }  // namespace verdelle

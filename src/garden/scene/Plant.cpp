@@ -6,7 +6,6 @@
 #include "core/Main.h"
 #include "core/Timer.h"
 #include "economy/scene/Plus.h"
-#include "economy/scene/TopBar.h"
 #include "events/TutorialSeams.h"
 #include "garden/LongPressSeams.h"
 #include "garden/MoverSeams.h"
@@ -322,7 +321,6 @@ void Plant::Bounce() {
 }
 
 void Plant::ShowPlus(bool tapped, QPointF worldAt) {
-  TopBar::UpdateProgress();
   const QPointF at = WorldPosition();
   if (!plus_.TryShow(Main::time(), static_cast<float>(at.y()))) return;
   if (PlusPool* pool = PlusPool::World()) {

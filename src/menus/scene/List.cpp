@@ -8,10 +8,10 @@
 
 #include "core/Main.h"
 #include "core/scene/GamePlay.h"
-#include "economy/scene/TopBar.h"
+#include "economy/TopBarSeams.h"
 #include "events/TutorialSeams.h"
 #include "garden/CameraEvents.h"
-#include "garden/scene/FloorBase.h"
+#include "garden/FloorSeams.h"
 #include "menus/CustomizationSeams.h"
 #include "menus/ListTabs.h"
 #include "menus/PanelSeams.h"
@@ -219,7 +219,7 @@ void List::Set(ListSection* section) {
     animating = true;
     Slide(deltaY + bannerOffsetShowed, [this] { ShowCompleted(); });
     hideButton->setVisible(true);
-    if (FloorBase* base = FloorBase::Instance()) base->HidePlaceHolders();
+    FloorSeams::hidePlaceHolders();
     androidBackButtonHandler.SetEnabled(true);
     SoundBase::PlayOneShot(SoundClip::whoosh, 0.75f);
   }
@@ -324,7 +324,7 @@ void List::CheckButtonsAvailable() {
   if (tabs.shopTab) {
     // The side buttons join later; the top bar follows the shop at once.
     PanelSeams::OnShopTabShown.Raise();
-    if (TopBar* bar = TopBar::Instance()) bar->SwitchTopBars();
+    TopBarSeams::switchTopBars();
   }
   boosters->button->parentItem()->setVisible(tabs.boostersTab);
   decorations->button->parentItem()->setVisible(tabs.decorationsTab);
