@@ -6,6 +6,7 @@
 #include <QSequentialAnimationGroup>
 
 #include "core/Main.h"
+#include "core/scene/GamePlay.h"
 #include "economy/GardenerSeams.h"
 #include "economy/LevelUpRules.h"
 #include "economy/PlayerLevel.h"
@@ -149,6 +150,10 @@ TopBar::TopBar(QGraphicsItem* layer) : QGraphicsObject(layer) {
   connect(closeButton, &Button::clicked, this, [this] { Close(); });
   seams_.push_back(TopBarSeams::setArrows.Bind([this](bool onTop, bool onBottom) { SetArrows(onTop, onBottom); }));
   seams_.push_back(TopBarSeams::switchTopBars.Bind([this] { SwitchTopBars(); }));
+  reload_ = GamePlay::OnReloadWorld.Subscribe([this] {
+    reload_.Reset();
+    Start();
+  });
 }
 
 TopBar::~TopBar() {

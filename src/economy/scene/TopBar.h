@@ -51,7 +51,8 @@ class TopBar final : public QGraphicsObject {
   Button* closeButton;
 
   // The bar's start: layout, requirement, labels and progress. From then on
-  // the level bar, like the oxygen bar, follows the state every frame.
+  // the level bar, like the oxygen bar, follows the state every frame. Runs
+  // on the first GamePlay::OnReloadWorld, before the garden's floors start.
   void Start();
   static void UpdateProgress();
   static void UpdateLabels();
@@ -85,6 +86,7 @@ class TopBar final : public QGraphicsObject {
   static inline TopBar* instance_ = nullptr;
   Subscription configChanged_;
   Subscription frame_;
+  Subscription reload_;
   std::vector<SeamBinding> seams_;  // TopBarSeams
   // What the level bar shows, so a frame redraws it only when the state moved.
   double shownValue_ = -1, shownMax_ = -1;
