@@ -26,7 +26,7 @@ namespace verdelle {
 namespace {
 
 // The display is laid out in canvas units and shrunk into the world.
-constexpr double kUnit = Canvas::kHeight / (2 * WorldCamera::kOrthographicSize);
+constexpr double kUnit = WorldCamera::kCanvasPerUnit;
 constexpr QPointF kButtonAt{0, -172};
 constexpr QPointF kTimeAt{0, -318};
 constexpr QPointF kBarAt{0, -268};
