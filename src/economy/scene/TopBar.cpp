@@ -44,20 +44,20 @@ constexpr double kCrystalX = 862;
 constexpr double kSettingsX = 1020;
 constexpr double kInfoY = 262;
 
-const QColor kLevelAvailable(0xFF, 0xA7, 0x26);
-const QColor kLevelNotAvailable(0x5D, 0xAE, 0x4F);
+const QColor kLevelAvailable = Palette::Color(Palette::kLevelAvailable);
+const QColor kLevelNotAvailable = Palette::Color(Palette::kLevelNotAvailable);
 
 ArtRef LevelBadge(const QColor& c) {
   return {QStringLiteral("topbar/level/%1").arg(c.rgba(), 8, 16), QSizeF(330, 120), [c](QPainter& p, const QRectF& r) {
             const QRectF b = r.adjusted(6, 6, -6, -10);
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(40, 30, 20, 60));
+            p.setBrush(Palette::Color(Palette::kBadgeDrop));
             p.drawRoundedRect(b.translated(0, 5), b.height() / 2, b.height() / 2);
             QLinearGradient g(b.topLeft(), b.bottomLeft());
             g.setColorAt(0, c.lighter(118));
             g.setColorAt(1, c);
             p.setBrush(g);
-            p.setPen(QPen(QColor(255, 255, 255, 200), 4));
+            p.setPen(QPen(Palette::Color(Palette::kLevelRing), 4));
             p.drawRoundedRect(b, b.height() / 2, b.height() / 2);
           }};
 }
@@ -83,7 +83,7 @@ TopBar::TopBar(QGraphicsItem* layer) : QGraphicsObject(layer) {
   levelLabel->SetFontSize(48);
   levelLabel->SetBold(true);
   levelLabel->SetColor(Qt::white);
-  levelLabel->SetOutline(QColor(0x2F, 0x6B, 0x3A, 190), 5);
+  levelLabel->SetOutline(Palette::Color(Palette::kLevelOutline), 5);
   levelLabel->setPos(kLevelX + 28, kBarY - 24);
   levelLabel->setZValue(2);
   progressBar = new ProgressBar(normalGroup, QStringLiteral("TopBar.Progress"), {210, 34});

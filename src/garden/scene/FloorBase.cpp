@@ -14,12 +14,12 @@
 #include "garden/scene/Floor.h"
 #include "garden/scene/FloorLock.h"
 #include "garden/scene/FloorPlace.h"
-#include "garden/scene/GardenPainter.h"
 #include "garden/scene/Plant.h"
 #include "garden/scene/PointerTracker.h"
 #include "garden/scene/WorldSpace.h"
 #include "menus/PanelSeams.h"
 #include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/GardenPainter.h"
 #include "services/ZarnJsonData.h"
 
 namespace verdelle {

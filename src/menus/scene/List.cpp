@@ -86,7 +86,7 @@ ListSection* List::MakeSection(const QString& name, int icon, bool withContent) 
   parts.badge = new ArtItem(UiPainter::Badge(58), tab);
   parts.badge->setObjectName(name + ".Badge");
   parts.badge->setPos(60, parts.button->pos().y() - 44);
-  parts.badgeNew = new ArtItem(ListArt::Badge(QColor(0x4D, 0xB4, 0x49), 58), tab);
+  parts.badgeNew = new ArtItem(ListArt::Badge(Palette::Color(Palette::kBadgeNew), 58), tab);
   parts.badgeNew->setObjectName(name + ".BadgeNew");
   parts.badgeNew->setPos(parts.badge->pos());
   parts.section = new LayerItem(rect, name + ".Section");

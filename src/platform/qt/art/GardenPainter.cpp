@@ -1,10 +1,9 @@
 // Drawing the padlock panels, markers and the selection arrow.
-#include "garden/scene/GardenPainter.h"
+#include "platform/qt/art/GardenPainter.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-#include "garden/scene/GardenPalette.h"
 #include "platform/qt/art/Palette.h"
 #include "platform/qt/art/Shapes.h"
 
@@ -14,7 +13,7 @@ namespace {
 using Palette::Color;
 using Palette::Darker;
 using Palette::Lighter;
-namespace G = GardenPalette;
+namespace G = Palette;
 
 // Every piece is drawn in a box of 100 units on its shorter side.
 void Box(QPainter& p, const QRectF& r, double w, double h) { p.scale(r.width() / w, r.height() / h); }
