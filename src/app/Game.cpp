@@ -42,7 +42,7 @@ std::unique_ptr<AudioOutput> MachineAudio() {
 
 }  // namespace
 
-Game::Game(GameOptions options) {
+Game::Game(GameOptions options) : startupPopups_(options.startupPopups) {
   // A new run: the back key's clock starts again with the frame clock.
   AndroidBackButtonHandler::ResetForNewRun();
   // The free-levels offer is not saved: a run starts with its first wait.
@@ -91,7 +91,7 @@ void Game::LoadScene() {
   new ExitPopup(layer);
   new AlertPopup(layer);
   if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk())) new VideoOverlay(scene_->overlay(), *sdk);
-  popupBase_ = std::make_unique<Popup_Base>();
+  popupBase_ = std::make_unique<Popup_Base>(startupPopups_);
   // Scene objects start on the first frame after they are made, unless the
   // scene has been replaced by then.
   Main::Tasks().AfterSeconds(0, [this, load = ++sceneLoads_] {

@@ -38,6 +38,9 @@ struct GameOptions {
   AudioOutput* audio = nullptr;
   // What the wiring joins (the earnings step, the service steps).
   Wiring::Options wiring;
+  // Whether the start-up and resume sequences offer their popups (off for
+  // pictures of other screens).
+  bool startupPopups = true;
 };
 
 class Game {
@@ -72,6 +75,7 @@ class Game {
   std::unique_ptr<Popup_Base> popupBase_;
   std::unique_ptr<Garden> garden_;
   uint64_t sceneLoads_ = 0;
+  bool startupPopups_ = true;
 };
 
 }  // namespace verdelle

@@ -18,6 +18,7 @@
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/IconPainter.h"
+#include "publisher/AD.h"
 #include "services/Ads.h"
 #include "services/LogEvents.h"
 #include "services/SoundBase.h"
@@ -116,6 +117,7 @@ void LevelUpPopup::Show() {
   layout = LayoutFor(ZarnJsonData::data.Defaults.Multiply_Earnings_Type, bar && bar->isVisible());
   Arrange();
   Popup::Show();
+  AD::OpenLoadMsg();
 }
 
 void LevelUpPopup::FollowUpPopup() {

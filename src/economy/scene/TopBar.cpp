@@ -42,6 +42,9 @@ constexpr double kOxygenWithCrystals = 594, kOxygenAlone = 700;
 constexpr double kOxygenWidth = 300, kCrystalWidth = 190;
 constexpr double kCrystalX = 862;
 constexpr double kSettingsX = 1020;
+// With the customisation icon beside the settings icon the row closes up.
+constexpr double kSettingsXBeside = 1030, kCustomizationX = 928;
+constexpr double kOxygenWithCrystalsBeside = 522, kOxygenAloneBeside = 650, kCrystalXBeside = 776;
 constexpr double kInfoY = 262;
 
 const QColor kLevelAvailable = Palette::Color(Palette::kLevelAvailable);
@@ -313,16 +316,20 @@ void TopBar::SwitchTopBars() {
                              TutorialSeams::isOnStep(TutorialStep::ClickOnPlantButton));
   bubbleBar->setVisible(!guideHidesOxygen);
   const bool shop = data && data->level >= config.Shop_Lvl_Unlock;
+  // With customisation on, its icon stands beside the settings icon and the bars move left for it.
+  const bool beside = config.Customization_Enable;
   crystalsBar->setVisible(shop);
+  crystalsBar->setX(beside ? kCrystalXBeside : kCrystalX);
   bubbleBar->plusButton->setVisible(shop);
   bubbleBar->SetRightInset(shop ? 72 : 20);
-  bubbleBar->setX(shop ? kOxygenWithCrystals : kOxygenAlone);
-  // With customisation on, its icon stands beside the settings icon.
-  customizationButton->setVisible(config.Customization_Enable);
-  if (config.Customization_Enable) {
-    settingsButton->setPos(kSettingsX, kBarY);
-    customizationButton->setPos(kSettingsX - 2, kBarY + 120);
+  if (shop) {
+    bubbleBar->setX(beside ? kOxygenWithCrystalsBeside : kOxygenWithCrystals);
+  } else {
+    bubbleBar->setX(beside ? kOxygenAloneBeside : kOxygenAlone);
   }
+  customizationButton->setVisible(beside);
+  settingsButton->setPos(beside ? kSettingsXBeside : kSettingsX, kBarY);
+  customizationButton->setPos(kCustomizationX, kBarY);
   gardenerButton->setVisible(config.Gardener);
 }
 

@@ -31,6 +31,8 @@ FloorBase::FloorBase(QGraphicsItem* worldRoot) : LayerItem(worldRoot, QStringLit
   plantSelector->setObjectName(QStringLiteral("FloorBase.Selector"));
   plantSelector->setZValue(20);
   plantSelector->hide();
+  displays = new LayerItem(mover, QStringLiteral("FloorBase.Displays"));
+  displays->setZValue(30);
   if (scene()) pointer_ = std::make_unique<PointerTracker>(scene());
   seams_.push_back(FloorSeams::beginPlacing.Bind([this](const FloorPlaceItemData& item) { return BeginPlacing(item); }));
   seams_.push_back(FloorSeams::hidePlaceHolders.Bind([this] { HidePlaceHolders(); }));
@@ -139,6 +141,7 @@ FloorPlace* FloorBase::GetFloorPlace(const PlantData& record) const { return Pla
 
 void FloorBase::ShowPlaceHolders() {
   activePlaceholders = true;
+  placingBack_.SetEnabled(true);
   for (Floor* f : floors) {
     if (f->isLocked) continue;
     for (FloorPlace* p : f->places) {
@@ -151,6 +154,7 @@ void FloorBase::ShowPlaceHolders() {
 void FloorBase::HidePlaceHolders() {
   if (!activePlaceholders) return;
   activePlaceholders = false;
+  placingBack_.SetEnabled(false);
   for (Floor* f : floors) {
     for (FloorPlace* p : f->places) {
       if (!p->item && p->placeholderShown()) p->HidePlaceholder();

@@ -10,6 +10,7 @@
 
 #include "core/Event.h"
 #include "core/Seam.h"
+#include "events/scene/AndroidBackButtonHandler.h"
 #include "garden/FloorColumn.h"
 #include "platform/qt/LayerItem.h"
 #include "platform/qt/Tween.h"
@@ -30,6 +31,7 @@ class FloorBase final : public LayerItem {
   static FloorBase* Instance() { return instance_; }
 
   LayerItem* mover;                    // carries the column; its height is the scroll position
+  LayerItem* displays;                 // over every floor: the plants' bubbles and countdowns
   ArtItem* plantSelector;
   std::vector<Floor*> floors;
   bool activePlaceholders = false;
@@ -53,6 +55,8 @@ class FloorBase final : public LayerItem {
 
   // Chooses the item to place and shows the free places' markers.
   PlacingStart BeginPlacing(const FloorPlaceItemData& item);
+  // Placing is a layer of the back key: it hides the markers, and the item
+  // waiting to be placed stays bought and unplaced.
   void ShowPlaceHolders();
   void HidePlaceHolders();
   bool HaveIdelPlaceHolders() const { return column_.HaveIdelPlaceHolders(); }
@@ -107,6 +111,7 @@ class FloorBase final : public LayerItem {
   std::vector<SeamBinding> seams_;  // FloorSeams
   Tween::Slot moverTween_;
   Tween::Slot selectorTween_;
+  AndroidBackButtonHandler placingBack_{[this] { HidePlaceHolders(); }};
   int preview_ = -1;
   float smoothDt_ = 1.0f / 60.0f;
 };

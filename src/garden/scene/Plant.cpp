@@ -50,6 +50,8 @@ Plant::Plant(FloorPlace* p, std::shared_ptr<PlantData> record) : FloorPlaceItem(
 }
 
 Plant::~Plant() {
+  // First, while this plant is whole: they may still look at it.
+  for (const QPointer<QGraphicsObject>& d : adopted_) delete d.data();
   if (Main::HasTasks()) {
     for (FrameTasks::TaskId id : tasks_) Main::Tasks().Cancel(id);
   }

@@ -5,6 +5,7 @@
 
 #include <QGraphicsScale>
 #include <QPointF>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,9 @@ class Plant final : public FloorPlaceItem, public PlantView {
   void HidePattern();
   void ChangePattern(int pattern);
 
+  // A display drawn elsewhere (PlantOverlay) that goes when this plant goes.
+  void Adopt(QGraphicsObject* display) { adopted_.push_back(display); }
+
   bool hanging() const;
   double artY() const { return hanging() && data->level > 0 ? kArtYHanging : kArtY; }
   // World position of the plant (its place), y up.
@@ -101,6 +105,7 @@ class Plant final : public FloorPlaceItem, public PlantView {
   int shownColor_ = 0;  // 1-based colour on show (a preview), 0: the stored one
   int shownPattern_ = -1;
   std::vector<FrameTasks::TaskId> tasks_;
+  std::vector<QPointer<QGraphicsObject>> adopted_;
 };
 
 }  // namespace verdelle

@@ -41,7 +41,7 @@ QAbstractAnimation* Delayed(double delay, QAbstractAnimation* animation) {
 
 }  // namespace
 
-PlantWaiting::PlantWaiting(Plant& plant) : QGraphicsObject(&plant), parent_(plant) {
+PlantWaiting::PlantWaiting(Plant& plant) : QGraphicsObject(&plant), parent_(plant), overlay_(*this, plant, QPointF()) {
   setObjectName("PlantWaiting");
   setScale(1.0 / kUnit);
   setZValue(30);
@@ -71,7 +71,10 @@ PlantWaiting::PlantWaiting(Plant& plant) : QGraphicsObject(&plant), parent_(plan
   setVisible(false);
 }
 
-PlantWaiting::~PlantWaiting() = default;
+PlantWaiting::~PlantWaiting() {
+  // Drawn above the floors, it may go before its plant (the column taken down).
+  if (parent_.waiting == this) parent_.waiting = nullptr;
+}
 
 bool PlantWaiting::collEnabled() const { return button->isEnabled(); }
 
@@ -89,6 +92,7 @@ void PlantWaiting::StartWait() {
   }
   setVisible(true);
   setOpacity(1);
+  overlay_.Follow();
   button->SetTint(availableColor);
   if (start == GrowthWait::Start::Resumed) {
     SetCollider(true);
@@ -127,6 +131,7 @@ void PlantWaiting::Appear() {
 void PlantWaiting::OnTimerUpdate() {
   const PlantData& record = *parent_.data;
   if (!record.timer) return;
+  overlay_.Follow();
   timeLabel->SetText(QString::fromStdString(GrowthWait::Countdown(record.timer->GetTimeLeft())));
   progress->SetAmount(record.timer->GetPercentage());
   if (Main::Clock().frameCount % 30 == 0 && collEnabled()) button->SetTint(availableColor);

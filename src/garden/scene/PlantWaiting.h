@@ -7,6 +7,7 @@
 #include <QGraphicsObject>
 
 #include "core/Event.h"
+#include "garden/scene/PlantOverlay.h"
 
 class QParallelAnimationGroup;
 class QSequentialAnimationGroup;
@@ -57,6 +58,7 @@ class PlantWaiting final : public QGraphicsObject {
   Subscription timerComplete_;
   QParallelAnimationGroup* appear_ = nullptr;
   QParallelAnimationGroup* fadeOut_ = nullptr;
+  PlantOverlay overlay_;
 };
 
 }  // namespace verdelle

@@ -328,22 +328,23 @@ void List::CheckButtonsAvailable() {
   }
   boosters->button->parentItem()->setVisible(tabs.boostersTab);
   decorations->button->parentItem()->setVisible(tabs.decorationsTab);
+  shopAfterWorld_ = tabs.shopAfterWorld;
   LayoutTabs();
 }
 
 void List::LayoutTabs() {
-  // The shown tabs share the bar evenly; the shop and the world button swap
-  // places for first-time players.
+  // The shown tabs share the bar evenly; the shop stands left of the world
+  // button, and the two swap places for first-time players.
   std::vector<QGraphicsItem*> order{plants->button->parentItem(), boosters->button->parentItem(),
                                     decorations->button->parentItem()};
   QGraphicsItem* shopTab = shop->button->parentItem();
   QGraphicsItem* worldTab = world->parentItem();
-  if (Defaults_FTUE()) {
-    order.push_back(shopTab);
+  if (shopAfterWorld_) {
     order.push_back(worldTab);
+    order.push_back(shopTab);
   } else {
-    order.push_back(worldTab);
     order.push_back(shopTab);
+    order.push_back(worldTab);
   }
   std::vector<QGraphicsItem*> shown;
   for (QGraphicsItem* t : order)

@@ -81,6 +81,7 @@ class List final : public QGraphicsObject {
   void Slide(double to, std::function<void()> done);
   void ShowCompleted();
   void LayoutTabs();
+  bool shopAfterWorld_ = false;  // from the last CheckButtonsAvailable
   ListSection* MakeSection(const QString& name, int icon, bool withContent);
 
   static inline List* instance_ = nullptr;

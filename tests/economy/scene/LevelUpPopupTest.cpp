@@ -8,6 +8,7 @@
 #include "events/SeasonalEventSeams.h"
 #include "garden/scene/GardenSceneFixture.h"
 #include "platform/qt/Button.h"
+#include "publisher/AdNames.h"
 #include "platform/qt/RichTextLabel.h"
 #include "services/SoundBase.h"
 
@@ -61,6 +62,17 @@ TEST_F(LevelUpPopupTest, ThePlainRewardPaysOneLevelOfProgress) {
   EXPECT_EQ(island().bubbles, 1000);
   H().StepSeconds(1.5);
   EXPECT_EQ(H().Label("BubbleBar.Label"), "1000");
+}
+
+// As the other popups with a reward, it opens the publisher's native-ad panel,
+// and the panel closes with it.
+TEST_F(LevelUpPopupTest, TheNativeAdPanelOpensAndClosesWithThePopup) {
+  EXPECT_FALSE(H().platform.sdk.IsNativeAdOpen(AdNames::LoadMsg));
+  LevelUp();
+  EXPECT_TRUE(H().platform.sdk.IsNativeAdOpen(AdNames::LoadMsg));
+  ASSERT_TRUE(H().Tap("LevelUpPopup.Collect"));
+  H().StepSeconds(0.6);
+  EXPECT_FALSE(H().platform.sdk.IsNativeAdOpen(AdNames::LoadMsg));
 }
 
 TEST_F(LevelUpPopupTest, TheTripleRewardFollowsAWatchedVideo) {

@@ -108,7 +108,25 @@ TEST_F(ListTest, TabsFollowTheLevelAndTheConfiguration) {
   EXPECT_EQ(data().shopRevealedTime, revealed);
   // Shown tabs share the bar from left to right.
   EXPECT_LT(H().Find("List.Plants.Button")->scenePos().x(), H().Find("List.Boosters.Button")->scenePos().x());
-  EXPECT_LT(H().Find("List.World")->scenePos().x(), H().Find("List.Shop.Button")->scenePos().x());
+}
+
+// The shop tab stands left of the world button; the first-time variant swaps them.
+TEST_F(ListTest, TheShopAndTheWorldButtonSwapWithTheFirstTimeVariant) {
+  data().level = 5;
+  for (bool firstTime : {false, true, false}) {
+    SCOPED_TRACE(firstTime);
+    config().FTUE_Enable = firstTime;
+    list().CheckButtonsAvailable();
+    const double shop = H().Find("List.Shop.Button")->scenePos().x();
+    const double world = H().Find("List.World")->scenePos().x();
+    if (firstTime) {
+      EXPECT_GT(shop, world);
+    } else {
+      EXPECT_LT(shop, world);
+    }
+    // Either way the two are the last two tabs, side by side.
+    EXPECT_LT(H().Find("List.Boosters.Button")->scenePos().x(), std::min(shop, world));
+  }
 }
 
 TEST_F(ListTest, TheShopOpensItsOwnWindowAndLeavesThePanelAsItWas) {

@@ -43,6 +43,7 @@ GameHarness::GameHarness(Options options) : device(options.seed) {
   Fonts::Install();
   GameOptions gameOptions;
   gameOptions.audio = &audio;
+  gameOptions.startupPopups = options.startupPopups;
   game_ = std::make_unique<Game>(gameOptions);
   view_ = std::make_unique<GameView>(game_->scene());
   view_->resize(options.size);

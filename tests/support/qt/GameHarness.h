@@ -37,6 +37,7 @@ class GameHarness {
     // A restart: the wall clock and the stored values the game starts from.
     std::optional<DateTime> utcNow;
     std::map<std::string, KeyValueStore::Value> store;
+    bool startupPopups = true;
   };
 
   GameHarness();
