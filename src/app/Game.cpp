@@ -11,6 +11,7 @@
 #include "events/scene/ExitPopup.h"
 #include "events/scene/NowLaterPopup.h"
 #include "events/scene/Popup_Base.h"
+#include "events/scene/RewardScene.h"
 #include "events/scene/TipPopup.h"
 #include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Garden.h"
@@ -47,6 +48,7 @@ Game::Game(GameOptions options) : startupPopups_(options.startupPopups) {
   AndroidBackButtonHandler::ResetForNewRun();
   // The free-levels offer is not saved: a run starts with its first wait.
   PlantUpgradeOffer::Reset();
+  RewardScene::NewRun();
   Popup_Base::initialCheck = false;
   wiring_ = std::make_unique<Wiring>(options.wiring);
   main_ = std::make_unique<Main>(wiring_->Hooks());
@@ -90,6 +92,7 @@ void Game::LoadScene() {
   new TipPopup(layer);
   new ExitPopup(layer);
   new AlertPopup(layer);
+  RewardScene::Build(*scene_);
   if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk())) new VideoOverlay(scene_->overlay(), *sdk);
   popupBase_ = std::make_unique<Popup_Base>(startupPopups_);
   // Scene objects start on the first frame after they are made, unless the

@@ -1,6 +1,7 @@
 // The table of screens for --open. A screen built later adds its line here.
 #include "app/OpenScreens.h"
 
+#include "app/RewardScreenOpeners.h"
 #include "menus/scene/List.h"
 #include "menus/scene/PlantListSection.h"
 
@@ -21,6 +22,14 @@ QString OpenPlants(Game&, const QString&) {
 const std::vector<OpenScreen>& OpenScreens::All() {
   static const std::vector<OpenScreen> screens = {
       {QStringLiteral("plants"), QStringLiteral("the plant list"), OpenPlants},
+      {QStringLiteral("calendar"), QStringLiteral("the daily-rewards calendar"), RewardScreenOpeners::Calendar},
+      {QStringLiteral("worldchoice"), QStringLiteral("the world choice of a calendar plant (STEP: its kind)"),
+       RewardScreenOpeners::WorldChoice},
+      {QStringLiteral("gift"), QStringLiteral("the daily crystal gift"), RewardScreenOpeners::Gift},
+      {QStringLiteral("event"), QStringLiteral("a seasonal popup (STEP: valentine, christmas, halloween)"),
+       RewardScreenOpeners::Event},
+      {QStringLiteral("bird"), QStringLiteral("the bird landed on a shelf (STEP popup: its popup)"),
+       RewardScreenOpeners::Bird},
   };
   return screens;
 }

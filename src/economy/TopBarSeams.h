@@ -1,5 +1,10 @@
-// What the floors and the bottom panel ask of the top bar, which binds these.
+// What other screens ask of the top bar and its currency bars: the floors and
+// the panel (the customisation arrows, which bars show), the reward screens
+// (counting a gain up, showing it at once, a hint for some seconds). TopBar
+// binds these; without it nothing is shown (the balances are paid all the same).
 #pragma once
+
+#include <string>
 
 #include "core/Seam.h"
 
@@ -10,6 +15,11 @@ struct TopBarSeams {
   static inline Seam<void(bool onTop, bool onBottom)> setArrows;
   // Which bars show (the crystal bar from the shop's level, the guide's steps).
   static inline Seam<void()> switchTopBars;
+  static inline Seam<void(double crystals)> crystalsAddAnimate;
+  static inline Seam<void(double crystals)> crystalsAddImmediately;
+  static inline Seam<void(double oxygen)> oxygenAddAnimate;
+  // Rich text in the bar's information line, hidden after `seconds`.
+  static inline Seam<void(const std::string& text, float seconds)> showInfoTextAndHideAfter;
 };
 
 }  // namespace verdelle

@@ -1,8 +1,14 @@
-// What the bottom panel and the top bar ask of the column of shelves
-// (FloorBase), which binds these; without it there are no floors.
+// What other screens ask of the column of shelves (FloorBase), which binds
+// these: the bottom panel and the top bar (placing, the markers, scrolling to
+// a plant, the ends of the column), and the bird of the flying bonus (the
+// container it scrolls with, where floor 0's shelf board stands and how far
+// apart the floors are, in world units, y up, in that container, and
+// scrolling to a point). Without floors the container is null.
 #pragma once
 
 #include "core/Seam.h"
+
+class QGraphicsItem;
 
 namespace verdelle {
 
@@ -25,6 +31,11 @@ struct FloorSeams {
   // The scroll is at the top or bottom of the column (the customisation arrows).
   static inline Seam<bool()> isOnTop;
   static inline Seam<bool()> isOnBottom;
+  static inline Seam<QGraphicsItem*()> mover;
+  static inline Seam<float()> firstBoardY;
+  static inline Seam<float()> spacing;
+  // Brings a point of the container (its world position) into view.
+  static inline Seam<void(float x, float y)> moveTo;
 };
 
 }  // namespace verdelle

@@ -10,6 +10,8 @@ struct ShopSeams {
   // Opens at a scroll position (0 top, 1 bottom).
   static inline Seam<void(float position, bool animated)> show;
   static inline Seam<void()> showNoCrystals;
+  // Crystals were paid: the offers re-check which the balance now pays for.
+  static inline Seam<void()> check;
 };
 
 }  // namespace verdelle

@@ -7,6 +7,7 @@
 #include "core/Main.h"
 #include "economy/TopBarSeams.h"
 #include "events/TutorialSeams.h"
+#include "garden/FloorSeams.h"
 #include "garden/MoverSeams.h"
 #include "garden/PlantInfoManager.h"
 #include "garden/StorageSeams.h"
@@ -42,6 +43,12 @@ FloorBase::FloorBase(QGraphicsItem* worldRoot) : LayerItem(worldRoot, QStringLit
   seams_.push_back(FloorSeams::updateFloorLock.Bind([] { UpdateFloorLock(); }));
   seams_.push_back(FloorSeams::isOnTop.Bind([] { return IsOnTop(); }));
   seams_.push_back(FloorSeams::isOnBottom.Bind([] { return IsOnBottom(); }));
+  seams_.push_back(FloorSeams::mover.Bind([this]() -> QGraphicsItem* { return mover; }));
+  seams_.push_back(FloorSeams::firstBoardY.Bind([this] { return baseY + bannerY; }));
+  seams_.push_back(FloorSeams::spacing.Bind([this] { return offsetY; }));
+  seams_.push_back(FloorSeams::moveTo.Bind([this](float x, float y) {
+    MoveFloorTo(WorldSpace::WorldOf(mover, QPointF(x, -y)), 0);
+  }));
 }
 
 PlacingStart FloorBase::BeginPlacing(const FloorPlaceItemData& item) {

@@ -158,6 +158,14 @@ List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), and
   seams_.push_back(PanelSeams::refreshPlantList.Bind([this] { CheckPlants(); }));
   seams_.push_back(PanelSeams::showShop.Bind([this] { ShowShop(); }));
   seams_.push_back(PanelSeams::showShopOxygen.Bind([this] { ShowShoOxygen(); }));
+  seams_.push_back(PanelSeams::showBoosterBadge.Bind([this] { ShowBoosterBadge(); }));
+  seams_.push_back(PanelSeams::plantKindsChanged.Bind([this](bool newPlant) {
+    // The world shown keeps a fresh copy of its kinds, which the rows are built from.
+    if (GamePlay* gp = GamePlay::Instance())
+      gp->plantInfos = PlantInfoManager::GetPlantInfos(gp->worldIndex).value_or(gp->plantInfos);
+    plants->UpdateButtons();
+    if (newPlant) ShowPlantBadge(true);
+  }));
   if (Main::HasTasks()) {
     Main::Tasks().AfterSeconds(0, [alive = QPointer<List>(this)] {
       if (alive) alive->Start();

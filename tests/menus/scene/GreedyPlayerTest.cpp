@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "economy/scene/LevelUpPopup.h"
+#include "events/SeasonalEvent.h"
 #include "economy/scene/TopBar.h"
 #include "garden/scene/Floor.h"
 #include "garden/scene/FloorPlace.h"
@@ -168,8 +169,12 @@ TEST_F(GreedyPlayerTest, AnHourOfPlayAndARestart) {
       }
     }
   }
-  // The list reads the same rows back.
-  EXPECT_EQ(plants().rows().size(), PlantInfoManager::Instance().world0.size());
+  // The list reads the same rows back: the world's kinds and the seasonal
+  // ones whose event showed during the hour.
+  size_t kinds = 0;
+  for (const auto& e : SeasonalEvent::kEvents) kinds += SeasonalEvent::appeared(e.kind) ? 1 : 0;
+  for (const auto& k : PlantInfoManager::Instance().world0) kinds += PlantRow::IsSeasonal(k->type) ? 0 : 1;
+  EXPECT_EQ(plants().rows().size(), kinds);
 }
 
 }  // namespace

@@ -90,6 +90,45 @@ inline constexpr QRgb kRibbonPurpleTop = 0xFFC9A6FF;
 inline constexpr QRgb kRibbonPurpleBottom = 0xFF8E62E0;
 inline constexpr QRgb kRibbonPurpleText = 0xFF55309A;
 inline constexpr QRgb kGloveInk = 0xFF7A4E32;
+// The calendar, the gifts, the seasonal popups and the bird.
+inline constexpr QRgb kDayPastTop = 0xFFF3E9D6;
+inline constexpr QRgb kDayPastBottom = 0xFFE6D7BC;
+inline constexpr QRgb kDayPresentTop = 0xFFFFE38A;
+inline constexpr QRgb kDayPresentBottom = 0xFFFFB84A;
+inline constexpr QRgb kDayPresentEdge = 0xFFE08A1E;
+inline constexpr QRgb kDayFutureTop = 0xFFE4EEF0;
+inline constexpr QRgb kDayFutureBottom = 0xFFC9D9DE;
+inline constexpr QRgb kDayFutureEdge = 0xFFA9BCC2;
+inline constexpr QRgb kDayLabelLocked = 0xFF8A9AA0;
+inline constexpr QRgb kStamp = 0xFF3DAE5A;
+inline constexpr QRgb kLockBody = 0xFF9AA7AD;
+inline constexpr QRgb kLockShackle = 0xFF6F7D84;
+inline constexpr QRgb kFertilizerBag = 0xFFC98F52;
+inline constexpr QRgb kWaterCan = 0xFF5AAFE6;
+inline constexpr QRgb kRepellentBottle = 0xFFE86A5C;
+inline constexpr QRgb kNightSky = 0xFF5C5FC4;
+inline constexpr QRgb kMoon = 0xFFFFE07A;
+inline constexpr QRgb kCrownTop = 0xFFFFE680;
+inline constexpr QRgb kCrownBottom = 0xFFF2A81D;
+inline constexpr QRgb kCrownEdge = 0xFFB8700E;
+inline constexpr QRgb kCrownJewel = 0xFFE8446A;
+inline constexpr QRgb kRays = 0x60FFF3B0;
+inline constexpr QRgb kGiftShade = 0xD0162A1E;
+inline constexpr QRgb kValentine = 0xFFF06292;
+inline constexpr QRgb kChristmas = 0xFF2E8B57;
+inline constexpr QRgb kChristmasBerry = 0xFFE53935;
+inline constexpr QRgb kHalloween = 0xFFFF8F00;
+inline constexpr QRgb kHalloweenDark = 0xFF5D3A8E;
+inline constexpr QRgb kWorldChosen = 0xFFFFC93C;
+inline constexpr QRgb kBirdBody = 0xFF5BB8F0;
+inline constexpr QRgb kBirdBelly = 0xFFFFF1C9;
+inline constexpr QRgb kBirdWing = 0xFF2F86C9;
+inline constexpr QRgb kBirdBeak = 0xFFFFA931;
+inline constexpr QRgb kBirdEye = 0xFF2A2420;
+inline constexpr QRgb kParcel = 0xFFE9B872;
+inline constexpr QRgb kParcelRibbon = 0xFFE2504C;
+inline constexpr QRgb kArrowTop = 0xFFFFD65A;
+inline constexpr QRgb kArrowBottom = 0xFFF59B1E;
 
 // The bottom panel: the tab icons (plants, boosters, shop, decorations, world
 // map), the button glyphs, the rows, the bars, the thumbnails and the offer bubble.
@@ -193,9 +232,9 @@ QColor Darker(const QColor& c, double amount);   // towards a warm black
 // The padlock panel of the floor for sale.
 inline constexpr QRgb kLockCard = 0xF2FFF8EA;
 inline constexpr QRgb kLockCardEdge = 0xFFE3C99C;
-inline constexpr QRgb kLockBody = 0xFFF3B63F;
-inline constexpr QRgb kLockBodyDark = 0xFFD88E22;
-inline constexpr QRgb kLockShackle = 0xFFA7AFB8;
+inline constexpr QRgb kFloorLockBody = 0xFFF3B63F;
+inline constexpr QRgb kFloorLockBodyDark = 0xFFD88E22;
+inline constexpr QRgb kFloorLockShackle = 0xFFA7AFB8;
 inline constexpr QRgb kLockText = 0xFF5B4330;
 inline constexpr QRgb kLockTextNeedLevel = 0xFFB0724A;
 // Deep-locked floors: the shelf fades into the wall.
