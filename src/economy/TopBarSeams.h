@@ -1,7 +1,8 @@
 // What other screens ask of the top bar and its currency bars: the floors and
 // the panel (the customisation arrows, which bars show), the reward screens
-// (counting a gain up, showing it at once, a hint for some seconds). TopBar
-// binds these; without it nothing is shown (the balances are paid all the same).
+// and the shop (counting a gain up, showing it at once, a hint for some
+// seconds). TopBar binds these; without it nothing is shown (the balances are
+// paid all the same).
 #pragma once
 
 #include <string>
@@ -18,6 +19,10 @@ struct TopBarSeams {
   static inline Seam<void(double crystals)> crystalsAddAnimate;
   static inline Seam<void(double crystals)> crystalsAddImmediately;
   static inline Seam<void(double oxygen)> oxygenAddAnimate;
+  static inline Seam<void(double oxygen)> oxygenAddImmediately;
+  // The crystal label after crystals were spent or paid.
+  static inline Seam<void()> crystalsUpdateLabel;
+  static inline Seam<void()> hideInfoText;
   // Rich text in the bar's information line, hidden after `seconds`.
   static inline Seam<void(const std::string& text, float seconds)> showInfoTextAndHideAfter;
 };

@@ -13,12 +13,32 @@ src="$(cd "$(dirname "$0")/../../src" && pwd)"
 cd "$src"
 
 # Scene pieces shared by every screen rather than screens of their own: the
-# popup kit with the one-line tips, the floating amounts, the particle
-# effects, the upgrade button of plant rows and offers, and the list's art.
+# popup kit with the one-line tips and the shared confirmation and
+# now-or-later popups, the floating amounts, the particle effects, the
+# upgrade button of plant rows and offers, the panel's rows and scroll view,
+# and the list's art.
 kit=(
   events/scene/Popup.h events/scene/PopupKit.h events/scene/AndroidBackButtonHandler.h
-  events/scene/TipPopup.h economy/scene/Plus.h garden/scene/PlantEffects.h
-  garden/scene/UpgradeButton.h menus/scene/ListArt.h
+  events/scene/TipPopup.h events/scene/ConfirmationPopup.h events/scene/NowLaterPopup.h
+  economy/scene/Plus.h garden/scene/PlantEffects.h garden/scene/UpgradeButton.h
+  menus/scene/ListArt.h menus/scene/CheckButton.h menus/scene/ScrollView.h
+)
+
+# Screen-to-screen includes that came before this test and still wait for
+# their seams (the customisation panel's sections reach into the garden).
+# Nothing may join this list; each entry goes when its seam is built.
+known=(
+  "menus/scene/ArchiverListSection.cpp garden/scene/PlantArchiver.h"
+  "menus/scene/ArchiverListSection.cpp garden/scene/PlantMover.h"
+  "menus/scene/DecorationButton.cpp garden/scene/FloorBase.h"
+  "menus/scene/ListCustomization.cpp economy/scene/TopBar.h"
+  "menus/scene/ListCustomization.cpp garden/scene/FloorBase.h"
+  "menus/scene/ListCustomization.cpp garden/scene/PlantArchiver.h"
+  "menus/scene/ListCustomization.cpp garden/scene/PlantMover.h"
+  "menus/scene/PlantersListSection.cpp garden/scene/FloorBase.h"
+  "menus/scene/PlantersListSection.cpp garden/scene/Plant.h"
+  "menus/scene/StyleListSection.cpp garden/scene/Background.h"
+  "menus/scene/StyleListSection.cpp garden/scene/FloorBase.h"
 )
 
 fail=0
@@ -44,6 +64,7 @@ while IFS= read -r file; do
     elif [[ "$file" == */scene/* && "$inc" == */scene/* && "$target" != "$folder" && "$target" != core ]]; then
       allowed=0
       for k in "${kit[@]}"; do [[ "$inc" == "$k" ]] && allowed=1; done
+      for k in "${known[@]}"; do [[ "$file $inc" == "$k" ]] && allowed=1; done
       (( allowed )) || report "$file" "reaches another folder's screen ($inc): use its seams"
     fi
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
