@@ -1,6 +1,8 @@
 // Putting the game together.
 #include "app/Game.h"
 
+#include <utility>
+
 #include "core/Main.h"
 #include "core/scene/GamePlay.h"
 #include "economy/scene/LevelUpPopup.h"
@@ -59,6 +61,7 @@ Game::Game(GameOptions options) : startupPopups_(options.startupPopups) {
   Popup_Base::initialCheck = false;
   wiring_ = std::make_unique<Wiring>(options.wiring);
   main_ = std::make_unique<Main>(wiring_->Hooks());
+  backupOffer_ = std::move(options.backupOffer);
 
   AudioOutput* audio = options.audio;
   if (!audio) {
@@ -115,6 +118,8 @@ void Game::LoadScene() {
   Main::Tasks().AfterSeconds(0, [this, load = ++sceneLoads_] {
     if (load != sceneLoads_) return;
     gamePlay_->Start();
+    // Before every other popup of the start: they wait for it to close.
+    OfferBackup();
     popupBase_->Start();
   });
 }
@@ -129,6 +134,17 @@ void Game::UnloadScene() {
                                static_cast<QGraphicsItem*>(scene_->interface()), static_cast<QGraphicsItem*>(scene_->backdrop()),
                                static_cast<QGraphicsItem*>(scene_->camera().root())})
     qDeleteAll(layer->childItems());
+}
+
+void Game::OfferBackup() {
+  if (!backupOffer_ || !ConfirmationPopup::Instance()) return;
+  const GameOptions::BackupOffer offer = *std::exchange(backupOffer_, std::nullopt);
+  ConfirmationPopup::Instance()->AskQuestion(
+      QStringLiteral("存档无法读取"),
+      QStringLiteral("你的花园存档无法读取。\n要恢复 %1 的备份（等级 %2）吗？")
+          .arg(QString::fromStdString(offer.when))
+          .arg(offer.level),
+      QStringLiteral("恢复备份"), QStringLiteral("新的花园"), offer.restore, nullptr);
 }
 
 }  // namespace verdelle

@@ -47,6 +47,7 @@ GameHarness::GameHarness(Options options) : device(options.seed) {
   GameOptions gameOptions;
   gameOptions.audio = &audio;
   gameOptions.startupPopups = options.startupPopups;
+  if (options.configure) options.configure(gameOptions);
   game_ = std::make_unique<Game>(gameOptions);
   if (options.giftTaken && Main::data) Main::data->giftCollectedTime = device.clock.Now();
   view_ = std::make_unique<GameView>(game_->scene());

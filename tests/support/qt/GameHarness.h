@@ -25,6 +25,7 @@
 namespace verdelle {
 
 class Game;
+struct GameOptions;
 class GameScene;
 class PlantInfoManager;
 class GameView;
@@ -42,6 +43,8 @@ class GameHarness {
     // Today's crystal gift counts as taken, so that its screen stays out of
     // the way; a test of the gift asks for it.
     bool giftTaken = true;
+    // Changes the game's options before it is made.
+    std::function<void(GameOptions&)> configure;
   };
 
   GameHarness();
