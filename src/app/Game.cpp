@@ -5,8 +5,10 @@
 
 #include "core/Main.h"
 #include "core/scene/GamePlay.h"
+#include "economy/scene/LevelUpPopup.h"
 #include "economy/scene/SideButtons.h"
 #include "economy/scene/TimeJumpScreen.h"
+#include "economy/scene/TopBar.h"
 #include "events/scene/AlertPopup.h"
 #include "events/scene/AndroidBackButtonHandler.h"
 #include "events/scene/ConfirmationPopup.h"
@@ -88,7 +90,11 @@ Game::~Game() {
 void Game::LoadScene() {
   UnloadScene();
   gamePlay_ = std::make_unique<GamePlay>();
+  // Made before the garden: the oxygen bar follows the balance before the
+  // floors take their frame step.
+  new TopBar(scene_->interface());
   garden_ = std::make_unique<Garden>(*scene_);
+  new LevelUpPopup(scene_->popups());
   new List(scene_->interface());
   new ListCustomization(scene_->interface());
   new LongPress(scene_->camera().root());

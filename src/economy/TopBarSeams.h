@@ -1,6 +1,8 @@
-// What the reward screens and the shop ask of the top bar and its currency bars: counting
-// a gain up, showing it at once, and a hint for some seconds. TopBar binds
-// these; without it nothing is shown (the balances are paid all the same).
+// What other screens ask of the top bar and its currency bars: the floors and
+// the panel (the customisation arrows, which bars show), the reward screens
+// and the shop (counting a gain up, showing it at once, a hint for some
+// seconds). TopBar binds these; without it nothing is shown (the balances are
+// paid all the same).
 #pragma once
 
 #include <string>
@@ -10,6 +12,10 @@
 namespace verdelle {
 
 struct TopBarSeams {
+  // The column scrolled (or is about to): the customisation arrows dim at its ends.
+  static inline Seam<void(bool onTop, bool onBottom)> setArrows;
+  // Which bars show (the crystal bar from the shop's level, the guide's steps).
+  static inline Seam<void()> switchTopBars;
   static inline Seam<void(double crystals)> crystalsAddAnimate;
   static inline Seam<void(double crystals)> crystalsAddImmediately;
   static inline Seam<void(double oxygen)> oxygenAddAnimate;

@@ -26,6 +26,9 @@ class GrowthWait {
   // a record that has grown already.
   static bool GrowNow(PlantData& record);
 
+  // The store key of a seed's growth timer: "plantWaiting" + kind + value.
+  static std::string TimerKey(const PlantData& record);
+
   // "HH:mm:ss" of the time left.
   static std::string Countdown(TimeSpan left);
 };

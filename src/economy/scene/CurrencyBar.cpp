@@ -6,6 +6,7 @@
 
 #include "garden/scene/PlantEffects.h"
 #include "platform/qt/RichTextLabel.h"
+#include "platform/qt/WorldCamera.h"
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/UiPainter.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr double kHeight = 92;
 constexpr double kIcon = 104;
 constexpr double kFontSize = 46;
-constexpr double kCanvasPerUnit = 192.0;
+constexpr double kCanvasPerUnit = WorldCamera::kCanvasPerUnit;
 
 }  // namespace
 

@@ -210,7 +210,7 @@ void LevelUpPopup::CollectCrystals() {
     Tween::Delay(this, 0.1 * k, [this, earnings, k] {
       SetRewardText(LevelUpReward::FiveFoldLabel(earnings, k));
       rewardLabel->setScale(1);
-      Tween::Yoyo(rewardLabel, "scale", 1.1, 0.05, 1);
+      Tween::Yoyo(rewardLabel, "scale", 1.1, 0.05, 2);
     });
   }
   Tween::Delay(this, 2.0, [this] { CollectCrystalsAnimationComplete(); });

@@ -57,6 +57,8 @@ class FloorBase final : public LayerItem {
   // Shows the floor the rules just added after a purchase.
   void CreateNextFloor();
 
+  // Chooses the item to place and shows the free places' markers.
+  PlacingStart BeginPlacing(const FloorPlaceItemData& item);
   // Placing is a layer of the back key: it hides the markers, and the item
   // waiting to be placed stays bought and unplaced.
   void ShowPlaceHolders();

@@ -6,9 +6,9 @@
 
 #include "core/Main.h"
 #include "core/RoundHalfEven.h"
-#include "economy/scene/TopBar.h"
+#include "economy/TopBarSeams.h"
 #include "events/scene/Popup.h"
-#include "garden/PlantDisplaySeams.h"
+#include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Floor.h"
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/FloorLock.h"
@@ -83,10 +83,10 @@ void FloorBase::MoveFloorBy(float value, bool snapping) {
     if (CustomizationOpen()) target += 1.05f;
   }
   target = std::clamp(target, TopBound(), CustomizationOpen() ? kCustomizationOpenLimit : 0.0f);
-  TopBar::FloorbaseMovedToPosition(target);
+  TopBarSeams::setArrows(IsOnTop(target), IsOnBottom(target));
   const double seconds = std::fabs(target - position()) / kScrollSpeed;
   auto* move = Tween::To(mover, "y", -target, seconds);
-  Tween::OnFinished(move, this, [] { TopBar::CheckFloorbasePosition(); });
+  Tween::OnFinished(move, this, [] { TopBarSeams::setArrows(IsOnTop(), IsOnBottom()); });
   moverTween_.Start(move);
 }
 
@@ -96,7 +96,7 @@ void FloorBase::MoveFloorTo(QPointF worldPosition, float offset) {
   // Kept inside the bounds, which would otherwise pull the column back at once.
   const float target = std::clamp(offset - local, TopBound(), std::max(TopBound(), UpperLimit()));
   auto* move = Tween::To(mover, "y", -target, 0.25);
-  Tween::OnFinished(move, this, [] { TopBar::CheckFloorbasePosition(); });
+  Tween::OnFinished(move, this, [] { TopBarSeams::setArrows(IsOnTop(), IsOnBottom()); });
   moverTween_.Start(move);
 }
 
@@ -126,7 +126,7 @@ void FloorBase::OnUpdate() {
   }
   UpdatePosition(smoothDt_);
   CheckBounds(smoothDt_);
-  PlantDisplaySeams::checkPlantUpgrade();
+  PlantUpgradeOffer::CheckPlantUpgrade(column_);
   if (pointer_) pointer_->EndFrame();
 }
 

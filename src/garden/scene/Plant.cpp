@@ -6,12 +6,10 @@
 
 #include "core/Main.h"
 #include "economy/scene/Plus.h"
-#include "economy/scene/TopBar.h"
 #include "events/TutorialSeams.h"
 #include "garden/GrowthWait.h"
 #include "garden/LongPressSeams.h"
 #include "garden/MoverSeams.h"
-#include "garden/PlantDisplaySeams.h"
 #include "garden/PlantGrowth.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
@@ -20,7 +18,7 @@
 #include "garden/scene/FloorPlace.h"
 #include "garden/scene/PlantEffects.h"
 #include "garden/scene/PlantSkin.h"
-#include "garden/scene/SeedWait.h"
+#include "garden/scene/PlantWaiting.h"
 #include "garden/scene/WorldSpace.h"
 #include "menus/CustomizationSeams.h"
 #include "platform/Device.h"
@@ -115,9 +113,8 @@ void Plant::LoadSkin() {
 }
 
 void Plant::StartWaiting() {
-  if (!waiting) waiting = PlantDisplaySeams::makeWaiting(*this);
-  if (!waiting) waiting = new SeedWait(*this);
-  if (waiting) waiting->StartWait();
+  if (!waiting) waiting = new PlantWaiting(*this);
+  waiting->StartWait();
 }
 
 int Plant::PlanterEntry() {
@@ -333,7 +330,6 @@ void Plant::Bounce() {
 }
 
 void Plant::ShowPlus(bool tapped, QPointF worldAt) {
-  TopBar::UpdateProgress();
   const QPointF at = WorldPosition();
   if (!plus_.TryShow(Main::time(), static_cast<float>(at.y()))) return;
   if (PlusPool* pool = PlusPool::World()) {

@@ -9,11 +9,10 @@
 
 #include "core/Main.h"
 #include "core/scene/GamePlay.h"
-#include "economy/scene/TopBar.h"
+#include "economy/TopBarSeams.h"
 #include "events/TutorialSeams.h"
 #include "garden/CameraEvents.h"
-#include "garden/scene/FloorBase.h"
-#include "garden/scene/PlantDisplays.h"
+#include "garden/FloorSeams.h"
 #include "menus/CustomizationSeams.h"
 #include "menus/ListTabs.h"
 #include "menus/PanelSeams.h"
@@ -93,7 +92,7 @@ ListSection* List::MakeSection(const QString& name, int icon, bool withContent, 
   parts.badge = new ArtItem(UiPainter::Badge(58), tab);
   parts.badge->setObjectName(name + ".Badge");
   parts.badge->setPos(60, parts.button->pos().y() - 44);
-  parts.badgeNew = new ArtItem(ListArt::Badge(QColor(0x4D, 0xB4, 0x49), 58), tab);
+  parts.badgeNew = new ArtItem(ListArt::Badge(Palette::Color(Palette::kBadgeNew), 58), tab);
   parts.badgeNew->setObjectName(name + ".BadgeNew");
   parts.badgeNew->setPos(parts.badge->pos());
   parts.section = new LayerItem(rect, name + ".Section");
@@ -130,7 +129,6 @@ List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), and
   setObjectName("List");
   setZValue(20);
   instance_ = this;
-  new PlantDisplays(this);
   rect = new LayerItem(this, "List.Rect");
   auto* body = new PanelBody(rect, [this] { OnDrag(); });
   body->setPos(0, kTabBarHeight);
@@ -245,7 +243,7 @@ void List::Set(ListSection* section) {
     animating = true;
     Slide(deltaY + bannerOffsetShowed, [this] { ShowCompleted(); });
     hideButton->setVisible(true);
-    if (FloorBase* base = FloorBase::Instance()) base->HidePlaceHolders();
+    FloorSeams::hidePlaceHolders();
     androidBackButtonHandler.SetEnabled(true);
     SoundBase::PlayOneShot(SoundClip::whoosh, 0.75f);
   }
@@ -351,7 +349,7 @@ void List::CheckButtonsAvailable() {
   if (tabs.shopTab) {
     // The side buttons join later; the top bar follows the shop at once.
     PanelSeams::OnShopTabShown.Raise();
-    if (TopBar* bar = TopBar::Instance()) bar->SwitchTopBars();
+    TopBarSeams::switchTopBars();
   }
   boosters->button->parentItem()->setVisible(tabs.boostersTab);
   decorations->button->parentItem()->setVisible(tabs.decorationsTab);
