@@ -10,6 +10,8 @@
 #include "events/scene/NowLaterPopup.h"
 #include "events/scene/Popup_Base.h"
 #include "events/scene/RewardScene.h"
+#include "events/scene/SettingsPopup.h"
+#include "events/scene/TestMarker.h"
 #include "events/scene/TipPopup.h"
 #include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Garden.h"
@@ -80,12 +82,14 @@ void Game::LoadScene() {
   gamePlay_ = std::make_unique<GamePlay>();
   garden_ = std::make_unique<Garden>(*scene_);
   new List(scene_->interface());
+  new TestMarker(scene_->interface());
   QGraphicsItem* layer = scene_->popups();
   new ConfirmationPopup(layer);
   new NowLaterPopup(layer);
   new TipPopup(layer);
   new ExitPopup(layer);
   new AlertPopup(layer);
+  new SettingsPopup(layer);
   RewardScene::Build(*scene_);
   if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk())) new VideoOverlay(scene_->overlay(), *sdk);
   popupBase_ = std::make_unique<Popup_Base>(startupPopups_);

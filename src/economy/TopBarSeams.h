@@ -13,6 +13,8 @@ struct TopBarSeams {
   static inline Seam<void(double crystals)> crystalsAddAnimate;
   static inline Seam<void(double crystals)> crystalsAddImmediately;
   static inline Seam<void(double oxygen)> oxygenAddAnimate;
+  // The level label's punch after a level change, with the labels refreshed.
+  static inline Seam<void()> levelUpAnimation;
   // Rich text in the bar's information line, hidden after `seconds`.
   static inline Seam<void(const std::string& text, float seconds)> showInfoTextAndHideAfter;
 };
