@@ -12,14 +12,14 @@ namespace verdelle {
 const QString AlertPopup::kNetworkFailed = QStringLiteral("网络连接失败\n请检查网络后再试一次");
 // The policy shipped with the desktop game, shown in place of a web page.
 const QString AlertPopup::kPrivacyPolicy = QStringLiteral(
-    "本游戏只在你的电脑上保存存档和设置，\n不收集、不上传任何个人信息。\n广告与统计在桌面版中只记在本机日志里。");
+    "存档和设置只保存在本机，\n不收集、不上传任何个人信息；\n广告与统计只记在本机日志里。");
 
 AlertPopup::AlertPopup(QGraphicsItem* layer) : Popup(layer, "AlertPopup") {
   instance_ = this;
   const QSizeF panel(880, 640);
   PopupKit::Panel(*this, panel);
   title_ = PopupKit::Title(*this, QStringLiteral("提示"), panel);
-  message_ = PopupKit::Message(*this, "Message", kNetworkFailed, -20, 760);
+  message_ = PopupKit::Message(*this, "Message", kNetworkFailed, -30, 780);
   auto* ok = PopupKit::MakeButton(popup(), "AlertPopup.Ok", QStringLiteral("确定"), Palette::ButtonStyle::Green,
                                   QSizeF(360, 150), QPointF(0, 185));
   connect(ok, &Button::clicked, this, [this] { Hide(); });
