@@ -45,7 +45,7 @@ SettingsPopup::SettingsPopup(QGraphicsItem* layer) : Popup(layer, "SettingsPopup
   vibrationsSwitcher = Row(*this, "Vibration", QStringLiteral("振动"), 2);
   txtEmail = PopupKit::Message(*this, "Email", {}, kFirstRow + 3 * kRowGap + 10, 760);
   txtEmail->SetFontSize(Palette::kBodyFont - 8);
-  auto* privacy = PopupKit::MakeButton(popup(), "SettingsPopup.Privacy", QStringLiteral("隐私政策"),
+  privacyButton = PopupKit::MakeButton(popup(), "SettingsPopup.Privacy", QStringLiteral("隐私政策"),
                                        Palette::ButtonStyle::Blue, QSizeF(330, 130), QPointF(-185, 360));
   testButton = PopupKit::MakeButton(popup(), "SettingsPopup.Test", QStringLiteral("测试"),
                                     Palette::ButtonStyle::Orange, QSizeF(330, 130), QPointF(185, 360));
@@ -53,7 +53,7 @@ SettingsPopup::SettingsPopup(QGraphicsItem* layer) : Popup(layer, "SettingsPopup
   connect(musicSwitcher, &Button::clicked, this, [this] { ToggleMusic(); });
   connect(soundsSwitcher, &Button::clicked, this, [this] { ToggleSounds(); });
   connect(vibrationsSwitcher, &Button::clicked, this, [this] { ToggleVibrations(); });
-  connect(privacy, &Button::clicked, this, [this] { PrivacyPolicy(); });
+  connect(privacyButton, &Button::clicked, this, [this] { PrivacyPolicy(); });
   connect(testButton, &Button::clicked, this, [this] { ShowTEST(); });
   connect(close, &Button::clicked, this, [this] { Close(); });
   musicSwitcher->Set(SoundBase::hasMusic(), true);
@@ -83,7 +83,10 @@ void SettingsPopup::Show() {
   Popup::Show();
   const std::string email = GameCtrl::Exists() ? GameCtrl::inst().gameConfigs.email : std::string();
   txtEmail->SetText(email.empty() ? QString() : QStringLiteral("联系我们：%1").arg(QString::fromStdString(email)));
-  testButton->setVisible(TestButtonAllowed());
+  const bool test = TestButtonAllowed();
+  testButton->setVisible(test);
+  // Alone, the privacy button takes the middle.
+  privacyButton->setX(test ? -185 : 0);
   // The switches follow whatever changed them while the popup was closed.
   musicSwitcher->Set(SoundBase::hasMusic(), false);
   soundsSwitcher->Set(SoundBase::hasSound(), false);

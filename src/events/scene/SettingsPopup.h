@@ -34,6 +34,7 @@ class SettingsPopup final : public Popup {
   SwitcherButton* vibrationsSwitcher;
   RichTextLabel* txtEmail;
   Button* testButton;
+  Button* privacyButton;
 
   // Whether testers get the test button: test mode, or a build that allows the tool.
   static bool TestButtonAllowed();
