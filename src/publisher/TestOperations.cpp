@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 
 #include "core/GameData.h"
+#include "core/GameDataPort.h"
 #include "core/Timer.h"
 #include "events/DailyRewards.h"
 #include "platform/Device.h"
@@ -61,6 +63,19 @@ void TestOperations::ReloadBooster(GameData& data) {
 
 void TestOperations::RevealShop(GameData& data, DateTime nowUtc) {
   data.shopRevealedTime = nowUtc - TimeSpan::FromMinutes(1);
+}
+
+std::unique_ptr<GameData> TestOperations::ResetAll(KeyValueStore& store, const std::string& dataDir) {
+  if (!dataDir.empty()) {
+    for (const char* name : {"GameData.bin", "plantInfoPositions.bin", "specialPlantInfoPositions.bin",
+                             "JsonDataBackup.bin", "ABTests_Data.bin"}) {
+      std::error_code ignored;  // a file that is not there is already gone
+      std::filesystem::remove(std::filesystem::path(dataDir) / name, ignored);
+    }
+  }
+  store.DeleteAll();
+  store.Save();
+  return GameDataPort::Build(store);
 }
 
 }  // namespace verdelle

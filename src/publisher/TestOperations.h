@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/DateTime.h"
@@ -11,6 +13,7 @@
 namespace verdelle {
 
 struct GameData;
+class KeyValueStore;
 
 struct TestOperations {
   static int64_t Parse(std::string_view text);
@@ -27,6 +30,10 @@ struct TestOperations {
   static void ReloadBooster(GameData& data);
   // The shop's free offers counted as revealed a minute ago.
   static void RevealShop(GameData& data, DateTime nowUtc);
+
+  // Deletes the save files of `dataDir`, empties the store and saves it, and
+  // answers the record of a new game.
+  static std::unique_ptr<GameData> ResetAll(KeyValueStore& store, const std::string& dataDir);
 
   static constexpr int32_t kGardenerCrystals = 2800;
 };

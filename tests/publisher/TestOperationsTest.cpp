@@ -2,13 +2,17 @@
 #include "publisher/TestOperations.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "core/GameData.h"
 #include "core/Timer.h"
 #include "events/DailyRewards.h"
 #include "platform/Device.h"
+#include "platform/KeyValueStore.h"
 
 namespace verdelle {
 namespace {
@@ -75,6 +79,26 @@ TEST(TestOperationsTest, TheShopCountsAsRevealedAMinuteAgo) {
   const DateTime now = DateTime::FromCivilOrMin(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc);
   TestOperations::RevealShop(data, now);
   EXPECT_EQ(data.shopRevealedTime, now - TimeSpan::FromMinutes(1));
+}
+
+TEST(TestOperationsTest, ResetAllDeletesOnlyTheSaveFilesAndEmptiesTheStore) {
+  TestDevice device;
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("verdelle-reset-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  for (const char* name : {"GameData.bin", "JsonDataBackup.bin", "keep.txt"}) std::ofstream(dir / name) << "x";
+  MemoryStore store;
+  store.SetInt("Sound", 0);
+  store.Save();
+  const auto fresh = TestOperations::ResetAll(store, dir.string());
+  EXPECT_FALSE(fs::exists(dir / "GameData.bin"));
+  EXPECT_FALSE(fs::exists(dir / "JsonDataBackup.bin"));
+  EXPECT_TRUE(fs::exists(dir / "keep.txt"));
+  EXPECT_FALSE(store.HasKey("Sound"));
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->level, 1);
+  EXPECT_EQ(fresh->crystals, 0);
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -22,9 +22,9 @@
 namespace verdelle {
 namespace {
 
-constexpr QSizeF kSize(900, 1120);
+constexpr QSizeF kSize(900, 1250);
 constexpr QSizeF kButton(400, 110);
-constexpr double kTop = -330, kGap = 125;
+constexpr double kTop = -380, kGap = 118;
 
 std::string Text(const TestPanel& p) { return p.input().toStdString(); }
 
@@ -54,6 +54,7 @@ TestPanel::TestPanel(QGraphicsItem* parent, std::function<void()> onClose)
   Add("TestPanel.SetFullBlack", QStringLiteral("黑背景"), 9, &TestPanel::SetFullBlack);
   Add("TestPanel.BackgroundColor", QStringLiteral("背景颜色"), 10, &TestPanel::BackgroundColor);
   Add("TestPanel.FlyingBird", QStringLiteral("小鸟"), 11, &TestPanel::FlyingBird);
+  Add("TestPanel.ResetAndQuit", QStringLiteral("重置并退出"), 12, &TestPanel::ResetAndQuit);
   auto* close = PopupKit::MakeButton(this, "TestPanel.Close", QStringLiteral("关闭"), Palette::ButtonStyle::Red,
                                      QSizeF(300, 110), QPointF(0, kSize.height() / 2 - 90));
   connect(close, &Button::clicked, this, [this] {
@@ -132,6 +133,15 @@ void TestPanel::DownloadJSON() { ZarnJsonData::LoadDocument(); }
 void TestPanel::DownloadJSON_Kolo() {
   if (Main::data) TestOperations::RevealShop(*Main::data, Device::clock().UtcNow());
   ZarnJsonData::LoadDocument();
+}
+
+void TestPanel::ResetAndQuit() {
+  // The scene still points into the old record until the process ends; it is
+  // kept alive, but the saves see only the new one.
+  static std::unique_ptr<GameData> retired;
+  retired = std::move(Main::data);
+  Main::data = TestOperations::ResetAll(Device::store(), Device::dataDir());
+  PlatformServices::adSdk().Quit();
 }
 
 void TestPanel::SetFullBlack() { BackgroundSeams::showFullBlack(); }

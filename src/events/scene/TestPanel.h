@@ -29,6 +29,8 @@ class TestPanel final : public QGraphicsObject {
   void ChangedDailyRewards();
   void DownloadJSON();
   void DownloadJSON_Kolo();
+  // A new game from the next start: the old record is kept out of every save.
+  void ResetAndQuit();
   void SetFullBlack();
   // An HTML colour ("#RRGGBB", "#RGB" or a name); anything else changes nothing.
   void BackgroundColor();

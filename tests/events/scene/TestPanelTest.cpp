@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/Game.h"
+#include "platform/qt/AppLifecycle.h"
 #include "core/Main.h"
 #include "events/DailyRewards.h"
 #include "events/scene/SettingsPopup.h"
@@ -73,6 +74,27 @@ TEST(TestPanelTest, EachOperationChangesTheStateAsItSays) {
     g.h.Step(2);
     c.check(g.h, data);
   }
+}
+
+TEST(TestPanelTest, ResetAndQuitMakesTheNextStartANewGame) {
+  std::map<std::string, KeyValueStore::Value> store;
+  {
+    TestChannelGame g;
+    Main::data->level = 20;
+    Main::data->crystals = 999;
+    Main::SaveGameData();
+    ASSERT_TRUE(g.h.Tap("TestPanel.ResetAndQuit"));
+    EXPECT_TRUE(g.h.platform.sdk.QuitRequested());
+    // The quit that follows, with its save.
+    g.h.game().lifecycle().Quit();
+    store = g.h.StoreContents();
+  }
+  GameHarness::Options again;
+  again.store = store;
+  GameHarness h(again);
+  h.Step(3);
+  EXPECT_EQ(Main::data->level, 1);
+  EXPECT_EQ(Main::data->crystals, 0);
 }
 
 TEST(TestPanelTest, ClosingThePanelOrThePopupDestroysIt) {
