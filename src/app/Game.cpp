@@ -3,6 +3,8 @@
 
 #include "core/Main.h"
 #include "core/scene/GamePlay.h"
+#include "economy/scene/SideButtons.h"
+#include "economy/scene/TimeJumpScreen.h"
 #include "events/scene/AlertPopup.h"
 #include "events/scene/AndroidBackButtonHandler.h"
 #include "events/scene/ConfirmationPopup.h"
@@ -15,7 +17,10 @@
 #include "events/scene/TipPopup.h"
 #include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Garden.h"
+#include "menus/scene/BoosterEffects.h"
+#include "menus/scene/BoosterIcons.h"
 #include "menus/scene/List.h"
+#include "menus/scene/ShopWindow.h"
 #include "platform/PlatformServices.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/FrameAnimationDriver.h"
@@ -83,7 +88,13 @@ void Game::LoadScene() {
   garden_ = std::make_unique<Garden>(*scene_);
   new List(scene_->interface());
   new TestMarker(scene_->interface());
+  // Under the bars: the booster fogs over the garden; over the panel: the shop window.
+  new BoosterEffects(scene_->interface());
+  new BoosterIcons(scene_->interface());
+  new SideButtons(scene_->interface());
+  new ShopWindow(scene_->interface());
   QGraphicsItem* layer = scene_->popups();
+  new TimeJumpScreen(layer);
   new ConfirmationPopup(layer);
   new NowLaterPopup(layer);
   new TipPopup(layer);

@@ -1,6 +1,7 @@
 // The table of screens for --open. A screen built later adds its line here.
 #include "app/OpenScreens.h"
 
+#include "app/BoosterScreenOpeners.h"
 #include "app/RewardScreenOpeners.h"
 #include "events/SettingsSeams.h"
 #include "events/scene/SettingsPopup.h"
@@ -38,6 +39,12 @@ QString OpenTestPanel(Game& game, const QString& step) {
 const std::vector<OpenScreen>& OpenScreens::All() {
   static const std::vector<OpenScreen> screens = {
       {QStringLiteral("plants"), QStringLiteral("the plant list"), OpenPlants},
+      {QStringLiteral("boosters"), QStringLiteral("the boosters section (:fertilizer, :watering, :repellant uses one)"),
+       BoosterScreenOpeners::Boosters},
+      {QStringLiteral("shop"), QStringLiteral("the shop"), BoosterScreenOpeners::Shop},
+      {QStringLiteral("multiplier"), QStringLiteral("the running multipliers' details"), BoosterScreenOpeners::Multiplier},
+      {QStringLiteral("timejump"), QStringLiteral("the time-jump screen playing (:1h, :8h, :3d)"),
+       BoosterScreenOpeners::TimeJump},
       {QStringLiteral("calendar"), QStringLiteral("the daily-rewards calendar"), RewardScreenOpeners::Calendar},
       {QStringLiteral("worldchoice"), QStringLiteral("the world choice of a calendar plant (STEP: its kind)"),
        RewardScreenOpeners::WorldChoice},

@@ -1,6 +1,7 @@
 // Main's entry points for loading, porting and saving the state.
 #include "core/GameDataLoader.h"
 #include "core/GameDataPort.h"
+#include "core/InitialiseBoosters.h"
 #include "core/Main.h"
 #include "core/SaveDocument.h"
 #include "platform/Device.h"
@@ -12,6 +13,7 @@ void Main::LoadGameData() {
   data = std::move(r.data);
   // The copy of an unreadable document goes to disk now, not with the first autosave.
   if (!r.preservedKey.empty()) Device::store().Save();
+  StartBoosters(*data);
   OnStateLoaded.Raise();
 }
 

@@ -1,4 +1,4 @@
-// What the reward screens ask of the top bar and its currency bars: counting
+// What the reward screens and the shop ask of the top bar and its currency bars: counting
 // a gain up, showing it at once, and a hint for some seconds. TopBar binds
 // these; without it nothing is shown (the balances are paid all the same).
 #pragma once
@@ -15,6 +15,10 @@ struct TopBarSeams {
   static inline Seam<void(double oxygen)> oxygenAddAnimate;
   // The level label's punch after a level change, with the labels refreshed.
   static inline Seam<void()> levelUpAnimation;
+  static inline Seam<void(double oxygen)> oxygenAddImmediately;
+  // The crystal label after crystals were spent or paid.
+  static inline Seam<void()> crystalsUpdateLabel;
+  static inline Seam<void()> hideInfoText;
   // Rich text in the bar's information line, hidden after `seconds`.
   static inline Seam<void(const std::string& text, float seconds)> showInfoTextAndHideAfter;
 };

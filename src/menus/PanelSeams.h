@@ -17,6 +17,8 @@ struct PanelSeams {
   static inline Seam<void()> refreshPlantList;
   static inline Seam<void()> showShop;
   static inline Seam<void()> showShopOxygen;
+  // Opens the panel on its boosters section (the multiplier indicator with nothing running).
+  static inline Seam<void()> showBoosters;
   // A booster's next upgrade is free: the booster tab's badge.
   static inline Seam<void()> showBoosterBadge;
   // The kinds of the world shown changed: its list is read again and the rows

@@ -1,6 +1,8 @@
 // The confirmation popup.
 #include "events/scene/ConfirmationPopup.h"
 
+#include <utility>
+
 #include "events/scene/PopupKit.h"
 #include "publisher/AD.h"
 #include "platform/qt/Button.h"
@@ -38,13 +40,21 @@ void ConfirmationPopup::Show() {
   AD::OpenLoadMsg();
 }
 
+void ConfirmationPopup::Ask(std::function<void()> callback) {
+  if (instance_) instance_->Show(std::move(callback));
+}
+
 void ConfirmationPopup::Yes() {
+  std::function<void()> callback = std::exchange(callback_, nullptr);
   Hide();
-  if (callback_) callback_();
+  if (callback) callback();
   OnConfirmed.Raise();
   SoundBase::PlayOneShot(SoundClip::collect, 0.2f);
 }
 
-void ConfirmationPopup::No() { Hide(); }
+void ConfirmationPopup::No() {
+  callback_ = nullptr;
+  Hide();
+}
 
 }  // namespace verdelle

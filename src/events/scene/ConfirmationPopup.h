@@ -21,7 +21,11 @@ class ConfirmationPopup final : public Popup {
   // booster badge of the menu refresh themselves on this.
   static inline Event OnConfirmed;
 
+  // The callback runs at most once: a second "yes" (a double tap, the back
+  // key racing the button) finds it spent.
   void Show(std::function<void()> callback);
+  // Asks on the popup if there is one; without it nothing is asked and nothing runs.
+  static void Ask(std::function<void()> callback);
   void Show() override;
   void Yes();
   void No();

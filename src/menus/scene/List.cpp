@@ -18,9 +18,11 @@
 #include "menus/PanelSeams.h"
 #include "menus/ShopSeams.h"
 #include "menus/scene/ListArt.h"
+#include "menus/scene/BoostersListSection.h"
 #include "menus/scene/ListSection.h"
 #include "menus/scene/PlantListSection.h"
 #include "menus/scene/ScrollView.h"
+#include "menus/scene/ShopListSection.h"
 #include "menus/scene/WorldListButton.h"
 #include "platform/Device.h"
 #include "platform/qt/Button.h"
@@ -104,7 +106,11 @@ ListSection* List::MakeSection(const QString& name, int icon, bool withContent) 
     note->setPos(Canvas::kWidth / 2, kBodyHeight * 0.4);
   }
   ListSection* section = nullptr;
-  if (withContent) {
+  if (name == "List.Boosters") {
+    section = new BoostersListSection(parts, this);
+  } else if (name == "List.Shop") {
+    section = new ShopListSection(parts, this);
+  } else if (withContent) {
     section = new PlantListSection(parts, this);
   } else {
     section = new ListSection(name, parts, this);
@@ -124,8 +130,8 @@ List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), and
   body->setPos(0, kTabBarHeight);
 
   plants = static_cast<PlantListSection*>(MakeSection("List.Plants", static_cast<int>(TabIcon::Plants), true));
-  boosters = MakeSection("List.Boosters", static_cast<int>(TabIcon::Boosters), false);
-  shop = MakeSection("List.Shop", static_cast<int>(TabIcon::Shop), false);
+  boosters = MakeSection("List.Boosters", static_cast<int>(TabIcon::Boosters), true);
+  shop = MakeSection("List.Shop", static_cast<int>(TabIcon::Shop), true);
   decorations = MakeSection("List.Decorations", static_cast<int>(TabIcon::Decorations), false);
   currentSection = plants;
 
@@ -160,6 +166,7 @@ List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), and
   seams_.push_back(PanelSeams::refreshPlantList.Bind([this] { CheckPlants(); }));
   seams_.push_back(PanelSeams::showShop.Bind([this] { ShowShop(); }));
   seams_.push_back(PanelSeams::showShopOxygen.Bind([this] { ShowShoOxygen(); }));
+  seams_.push_back(PanelSeams::showBoosters.Bind([this] { Set(boosters); }));
   seams_.push_back(PanelSeams::showBoosterBadge.Bind([this] { ShowBoosterBadge(); }));
   seams_.push_back(PanelSeams::plantKindsChanged.Bind([this](bool newPlant) {
     // The world shown keeps a fresh copy of its kinds, which the rows are built from.
@@ -320,6 +327,7 @@ void List::CheckAll() {
   if (!isActive) return;
   plants->Check();
   boosters->Check();
+  shop->Check();
   decorations->Check();
 }
 

@@ -130,6 +130,31 @@ inline constexpr QRgb kParcelRibbon = 0xFFE2504C;
 inline constexpr QRgb kArrowTop = 0xFFFFD65A;
 inline constexpr QRgb kArrowBottom = 0xFFF59B1E;
 
+// Boosters, their effects and the shop.
+inline constexpr QRgb kFertilizer = 0xFF7CC24A;
+inline constexpr QRgb kFertilizerSack = 0xFFD9A865;
+inline constexpr QRgb kWatering = 0xFF4FA8E8;
+inline constexpr QRgb kRepellant = 0xFFF2B82E;
+inline constexpr QRgb kReload = 0xFFF08A3C;
+inline constexpr QRgb kOffline = 0xFF8E7BE0;
+inline constexpr QRgb kFertilizerFog = 0xFFB8F07A;
+inline constexpr QRgb kWateringFog = 0xFF8FD4FF;
+inline constexpr QRgb kActivatorPlate = 0xFFFFFFFF;
+inline constexpr QRgb kActivatorReady = 0xFF5DBE58;
+inline constexpr QRgb kActivatorCharging = 0xFFB9A58C;
+inline constexpr QRgb kCountdownRing = 0xFF3FA6E8;
+inline constexpr QRgb kShopHeader = 0xFFFFB347;
+inline constexpr QRgb kShopOxygen = 0xFF5CD67A;
+inline constexpr QRgb kShopMultiplier = 0xFF5DBE58;
+inline constexpr QRgb kShopTimeJump = 0xFFB383F2;
+inline constexpr QRgb kShopFree = 0xFFFF8A5B;
+inline constexpr QRgb kGlass = 0xFFCDEFF8;
+inline constexpr QRgb kGlassEdge = 0xFF7FB9CC;
+inline constexpr QRgb kTank = 0xFF9AA8B4;
+inline constexpr QRgb kTruck = 0xFF4FA8E8;
+inline constexpr QRgb kTyre = 0xFF4A3A2A;
+inline constexpr QRgb kSideBadge = 0xFF2F6B3A;
+
 // What the view from the window holds for a background's scenery.
 struct SceneryColors {
   QRgb hill;
