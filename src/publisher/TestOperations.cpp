@@ -10,8 +10,8 @@
 
 #include "core/GameData.h"
 #include "core/GameDataPort.h"
-#include "core/Timer.h"
 #include "events/DailyRewards.h"
+#include "menus/BoosterUse.h"
 #include "platform/Device.h"
 
 namespace verdelle {
@@ -55,10 +55,8 @@ void TestOperations::ChangedDailyRewards(std::string_view text, DateTime nowLoca
 }
 
 void TestOperations::ReloadBooster(GameData& data) {
-  if (!data.currentIsland) return;
-  GameData_Island& island = *data.currentIsland;
-  for (const auto& booster : {island.reloadBoosters, island.fertilizer, island.watering, island.repellant})
-    if (booster && booster->timer) booster->timer->Invalidate();
+  // As the reload booster itself does.
+  if (data.currentIsland) BoosterUse::ReloadGranted(*data.currentIsland);
 }
 
 void TestOperations::RevealShop(GameData& data, DateTime nowUtc) {
