@@ -17,9 +17,11 @@
 #include "events/scene/TipPopup.h"
 #include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Garden.h"
+#include "garden/scene/LongPress.h"
+#include "menus/scene/List.h"
 #include "menus/scene/BoosterEffects.h"
 #include "menus/scene/BoosterIcons.h"
-#include "menus/scene/List.h"
+#include "menus/scene/ListCustomization.h"
 #include "menus/scene/ShopWindow.h"
 #include "platform/PlatformServices.h"
 #include "platform/qt/AppLifecycle.h"
@@ -88,6 +90,8 @@ void Game::LoadScene() {
   garden_ = std::make_unique<Garden>(*scene_);
   new List(scene_->interface());
   new TestMarker(scene_->interface());
+  new ListCustomization(scene_->interface());
+  new LongPress(scene_->camera().root());
   // Under the bars: the booster fogs over the garden; over the panel: the shop window.
   new BoosterEffects(scene_->interface());
   new BoosterIcons(scene_->interface());

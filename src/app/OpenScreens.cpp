@@ -6,6 +6,10 @@
 #include "events/SettingsSeams.h"
 #include "events/scene/SettingsPopup.h"
 #include "menus/scene/List.h"
+#include "menus/scene/ArchiverListSection.h"
+#include "menus/scene/ListCustomization.h"
+#include "menus/scene/PlantersListSection.h"
+#include "menus/scene/StyleListSection.h"
 #include "menus/scene/PlantListSection.h"
 
 namespace verdelle {
@@ -34,11 +38,37 @@ QString OpenTestPanel(Game& game, const QString& step) {
   return {};
 }
 
+QString OpenCustomization(Game&, const QString& step) {
+  ListCustomization* panel = ListCustomization::Instance();
+  if (!panel) return QStringLiteral("the customisation panel is not there");
+  panel->Activate();
+  ListSection* section = panel->archiverSection;
+  if (step == QStringLiteral("backgrounds")) section = panel->backgroundsSection;
+  else if (step == QStringLiteral("shelves")) section = panel->shelvesSection;
+  else if (step == QStringLiteral("planters")) section = panel->plantersSection;
+  else if (!step.isEmpty() && step != QStringLiteral("archive")) return QStringLiteral("no such tab: ") + step;
+  panel->Set(section);
+  return {};
+}
+
+QString OpenDecorations(Game&, const QString&) {
+  List* list = List::Instance();
+  if (!list) return QStringLiteral("the panel is not there");
+  list->Set(list->decorations);
+  return {};
+}
+
+QString OpenStorage(Game& game, const QString&) { return OpenCustomization(game, QStringLiteral("archive")); }
+
 }  // namespace
 
 const std::vector<OpenScreen>& OpenScreens::All() {
   static const std::vector<OpenScreen> screens = {
       {QStringLiteral("plants"), QStringLiteral("the plant list"), OpenPlants},
+      {QStringLiteral("customization"), QStringLiteral("the customisation panel (:archive, :backgrounds, :shelves, :planters)"),
+       OpenCustomization},
+      {QStringLiteral("decorations"), QStringLiteral("the decorations tab"), OpenDecorations},
+      {QStringLiteral("storage"), QStringLiteral("the storage room"), OpenStorage},
       {QStringLiteral("boosters"), QStringLiteral("the boosters section (:fertilizer, :watering, :repellant uses one)"),
        BoosterScreenOpeners::Boosters},
       {QStringLiteral("shop"), QStringLiteral("the shop"), BoosterScreenOpeners::Shop},

@@ -17,6 +17,7 @@ struct PanelSeams {
   static inline Seam<void()> refreshPlantList;
   static inline Seam<void()> showShop;
   static inline Seam<void()> showShopOxygen;
+  static inline Seam<void(int kind)> highlight;  // open the plant list on a kind's row
   // Opens the panel on its boosters section (the multiplier indicator with nothing running).
   static inline Seam<void()> showBoosters;
   // A booster's next upgrade is free: the booster tab's badge.

@@ -17,6 +17,7 @@
 #include "menus/ListTabs.h"
 #include "menus/PanelSeams.h"
 #include "menus/ShopSeams.h"
+#include "menus/scene/DecorationListSection.h"
 #include "menus/scene/ListArt.h"
 #include "menus/scene/BoostersListSection.h"
 #include "menus/scene/ListSection.h"
@@ -76,7 +77,7 @@ bool Defaults_FTUE() { return ZarnJsonData::data.Defaults.FTUE_Enable; }
 
 }  // namespace
 
-ListSection* List::MakeSection(const QString& name, int icon, bool withContent) {
+ListSection* List::MakeSection(const QString& name, int icon, bool withContent, const SectionFactory& make) {
   ListSection::Parts parts;
   auto* tab = new LayerItem(rect, name + ".Tab");
   auto* base = new ArtItem(UiPainter::Tab(kTab, false), tab);
@@ -106,7 +107,9 @@ ListSection* List::MakeSection(const QString& name, int icon, bool withContent) 
     note->setPos(Canvas::kWidth / 2, kBodyHeight * 0.4);
   }
   ListSection* section = nullptr;
-  if (name == "List.Boosters") {
+  if (make) {
+    section = make(parts);
+  } else if (name == "List.Boosters") {
     section = new BoostersListSection(parts, this);
   } else if (name == "List.Shop") {
     section = new ShopListSection(parts, this);
@@ -132,7 +135,8 @@ List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), and
   plants = static_cast<PlantListSection*>(MakeSection("List.Plants", static_cast<int>(TabIcon::Plants), true));
   boosters = MakeSection("List.Boosters", static_cast<int>(TabIcon::Boosters), true);
   shop = MakeSection("List.Shop", static_cast<int>(TabIcon::Shop), true);
-  decorations = MakeSection("List.Decorations", static_cast<int>(TabIcon::Decorations), false);
+  decorations = MakeSection("List.Decorations", static_cast<int>(TabIcon::Decorations), true,
+                            [this](const ListSection::Parts& p) { return new DecorationListSection(p, this); });
   currentSection = plants;
 
   auto* worldTab = new LayerItem(rect, "List.World.Tab");
@@ -166,6 +170,7 @@ List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), and
   seams_.push_back(PanelSeams::refreshPlantList.Bind([this] { CheckPlants(); }));
   seams_.push_back(PanelSeams::showShop.Bind([this] { ShowShop(); }));
   seams_.push_back(PanelSeams::showShopOxygen.Bind([this] { ShowShoOxygen(); }));
+  seams_.push_back(PanelSeams::highlight.Bind([this](int kind) { Highlight(kind); }));
   seams_.push_back(PanelSeams::showBoosters.Bind([this] { Set(boosters); }));
   seams_.push_back(PanelSeams::showBoosterBadge.Bind([this] { ShowBoosterBadge(); }));
   seams_.push_back(PanelSeams::plantKindsChanged.Bind([this](bool newPlant) {
