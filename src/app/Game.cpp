@@ -16,6 +16,8 @@
 #include "events/scene/NowLaterPopup.h"
 #include "events/scene/Popup_Base.h"
 #include "events/scene/RewardScene.h"
+#include "events/scene/SettingsPopup.h"
+#include "events/scene/TestMarker.h"
 #include "events/scene/TipPopup.h"
 #include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Garden.h"
@@ -96,6 +98,7 @@ void Game::LoadScene() {
   garden_ = std::make_unique<Garden>(*scene_);
   new LevelUpPopup(scene_->popups());
   new List(scene_->interface());
+  new TestMarker(scene_->interface());
   new ListCustomization(scene_->interface());
   new LongPress(scene_->camera().root());
   // Under the bars: the booster fogs over the garden; over the panel: the shop window.
@@ -110,6 +113,7 @@ void Game::LoadScene() {
   new TipPopup(layer);
   new ExitPopup(layer);
   new AlertPopup(layer);
+  new SettingsPopup(layer);
   RewardScene::Build(*scene_);
   if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk())) new VideoOverlay(scene_->overlay(), *sdk);
   popupBase_ = std::make_unique<Popup_Base>(startupPopups_);

@@ -3,6 +3,8 @@
 
 #include "app/BoosterScreenOpeners.h"
 #include "app/RewardScreenOpeners.h"
+#include "events/SettingsSeams.h"
+#include "events/scene/SettingsPopup.h"
 #include "menus/scene/List.h"
 #include "menus/scene/ArchiverListSection.h"
 #include "menus/scene/ListCustomization.h"
@@ -19,6 +21,20 @@ QString OpenPlants(Game&, const QString&) {
   if (!list) return QStringLiteral("the panel is not there");
   // As a tap on its tab would.
   list->Set(list->plants);
+  return {};
+}
+
+QString OpenSettings(Game&, const QString&) {
+  if (!SettingsPopup::Instance()) return QStringLiteral("the settings popup is not there");
+  SettingsSeams::open();
+  return {};
+}
+
+QString OpenTestPanel(Game& game, const QString& step) {
+  if (QString error = OpenSettings(game, step); !error.isEmpty()) return error;
+  if (!SettingsPopup::TestButtonAllowed())
+    return QStringLiteral("no test channel (try --channel test): the settings popup opened without its test button");
+  SettingsPopup::Instance()->ShowTEST();
   return {};
 }
 
@@ -67,6 +83,8 @@ const std::vector<OpenScreen>& OpenScreens::All() {
        RewardScreenOpeners::Event},
       {QStringLiteral("bird"), QStringLiteral("the bird landed on a shelf (STEP popup: its popup)"),
        RewardScreenOpeners::Bird},
+      {QStringLiteral("settings"), QStringLiteral("the settings popup"), OpenSettings},
+      {QStringLiteral("testpanel"), QStringLiteral("the developer test panel (needs a test channel)"), OpenTestPanel},
   };
   return screens;
 }

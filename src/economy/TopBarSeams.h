@@ -19,6 +19,8 @@ struct TopBarSeams {
   static inline Seam<void(double crystals)> crystalsAddAnimate;
   static inline Seam<void(double crystals)> crystalsAddImmediately;
   static inline Seam<void(double oxygen)> oxygenAddAnimate;
+  // The level label's punch after a level change, with the labels refreshed.
+  static inline Seam<void()> levelUpAnimation;
   static inline Seam<void(double oxygen)> oxygenAddImmediately;
   // The crystal label after crystals were spent or paid.
   static inline Seam<void()> crystalsUpdateLabel;

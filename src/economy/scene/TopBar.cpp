@@ -169,6 +169,7 @@ void TopBar::Start() {
   seams_.push_back(TopBarSeams::crystalsAddAnimate.Bind([](double n) { CrystalsBar::AddAnimate(n); }));
   seams_.push_back(TopBarSeams::crystalsAddImmediately.Bind([](double n) { CrystalsBar::AddImmediately(n); }));
   seams_.push_back(TopBarSeams::oxygenAddAnimate.Bind([](double n) { BubbleBar::AddAnimate(n); }));
+  seams_.push_back(TopBarSeams::levelUpAnimation.Bind([] { LevelUpAnimation(); }));
   seams_.push_back(TopBarSeams::oxygenAddImmediately.Bind([](double n) { BubbleBar::AddImmediately(n); }));
   seams_.push_back(TopBarSeams::crystalsUpdateLabel.Bind([] { CrystalsBar::UpdateLabel(); }));
   seams_.push_back(TopBarSeams::hideInfoText.Bind([] { HideInfoText(); }));
