@@ -7,8 +7,10 @@
 #include "core/scene/GamePlay.h"
 #include "economy/scene/GardenerPopup.h"
 #include "economy/scene/OfflineEarnings.h"
+#include "economy/scene/LevelUpPopup.h"
 #include "economy/scene/SideButtons.h"
 #include "economy/scene/TimeJumpScreen.h"
+#include "economy/scene/TopBar.h"
 #include "events/scene/AlertPopup.h"
 #include "events/scene/AndroidBackButtonHandler.h"
 #include "events/scene/ConfirmationPopup.h"
@@ -16,6 +18,8 @@
 #include "events/scene/NowLaterPopup.h"
 #include "events/scene/Popup_Base.h"
 #include "events/scene/RewardScene.h"
+#include "events/scene/SettingsPopup.h"
+#include "events/scene/TestMarker.h"
 #include "events/scene/TipPopup.h"
 #include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Garden.h"
@@ -92,8 +96,13 @@ Game::~Game() {
 void Game::LoadScene() {
   UnloadScene();
   gamePlay_ = std::make_unique<GamePlay>();
+  // Made before the garden: the oxygen bar follows the balance before the
+  // floors take their frame step.
+  new TopBar(scene_->interface());
   garden_ = std::make_unique<Garden>(*scene_);
+  new LevelUpPopup(scene_->popups());
   new List(scene_->interface());
+  new TestMarker(scene_->interface());
   new ListCustomization(scene_->interface());
   new LongPress(scene_->camera().root());
   // Under the bars: the booster fogs over the garden; over the panel: the shop window.
@@ -111,6 +120,7 @@ void Game::LoadScene() {
   new AlertPopup(layer);
   new OfflineEarnings(layer);
   new GardenerPopup(layer);
+  new SettingsPopup(layer);
   RewardScene::Build(*scene_);
   if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk())) new VideoOverlay(scene_->overlay(), *sdk);
   popupBase_ = std::make_unique<Popup_Base>(startupPopups_);

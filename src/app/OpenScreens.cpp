@@ -6,6 +6,8 @@
 #include "core/Main.h"
 #include "economy/scene/GardenerPopup.h"
 #include "economy/scene/OfflineEarnings.h"
+#include "events/SettingsSeams.h"
+#include "events/scene/SettingsPopup.h"
 #include "menus/scene/List.h"
 #include "menus/scene/ArchiverListSection.h"
 #include "menus/scene/ListCustomization.h"
@@ -58,6 +60,20 @@ QString OpenMap(Game&, const QString&) {
   return {};
 }
 
+QString OpenSettings(Game&, const QString&) {
+  if (!SettingsPopup::Instance()) return QStringLiteral("the settings popup is not there");
+  SettingsSeams::open();
+  return {};
+}
+
+QString OpenTestPanel(Game& game, const QString& step) {
+  if (QString error = OpenSettings(game, step); !error.isEmpty()) return error;
+  if (!SettingsPopup::TestButtonAllowed())
+    return QStringLiteral("no test channel (try --channel test): the settings popup opened without its test button");
+  SettingsPopup::Instance()->ShowTEST();
+  return {};
+}
+
 QString OpenCustomization(Game&, const QString& step) {
   ListCustomization* panel = ListCustomization::Instance();
   if (!panel) return QStringLiteral("the customisation panel is not there");
@@ -107,6 +123,8 @@ const std::vector<OpenScreen>& OpenScreens::All() {
        RewardScreenOpeners::Event},
       {QStringLiteral("bird"), QStringLiteral("the bird landed on a shelf (STEP popup: its popup)"),
        RewardScreenOpeners::Bird},
+      {QStringLiteral("settings"), QStringLiteral("the settings popup"), OpenSettings},
+      {QStringLiteral("testpanel"), QStringLiteral("the developer test panel (needs a test channel)"), OpenTestPanel},
   };
   return screens;
 }

@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
   // save and options give the same picture.
   FakeClock screenshotClock(options.now.value_or(systemClock.UtcNow()));
   Random screenshotRandom(options.seed);
+  Random screenshotEffects(~options.seed);  // twinkles and jitter, apart from the economy's draws
   SqliteStore store(storePath);
   // A garden that cannot be read or saved is never replaced by a new one.
   if (!store.IsOpen()) return StartRefusal::StoreUnusable(storePath, store.Problem()).Report(windowed);
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
     return StartRefusal::StoreUnusable(storePath, "the saved garden in it cannot be read").Report(windowed);
   if (screenshot) {
     Device::Install(&screenshotClock, &store, &screenshotRandom);
+    Device::InstallEffectsRandom(&screenshotEffects);
   } else {
     Device::Install(&systemClock, &store, nullptr);
   }

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <optional>
 
+#include "core/ClockVerdict.h"
 #include "core/Main.h"
 #include "core/MyLog.h"
 #include "platform/Device.h"
-#include "services/TimeCheatDetector.h"
 
 namespace verdelle {
 namespace {
@@ -84,12 +84,12 @@ void Timer::Listen() {
 
 void Timer::FrameStep() {
   // While the clock is being verified nothing moves.
-  if (TimeCheatDetector::isChecking) return;
+  if (ClockVerdict::checking) return;
   const std::shared_ptr<bool> alive = alive_;
   OnUpdate.Raise();
   if (!*alive || !isActive) return;
   const bool ended = UtcNow() > expiryTime || setTimeSpan <= TimeSpan::Zero();
-  if (ended && !TimeCheatDetector::cheated) {
+  if (ended && !ClockVerdict::cheated) {
     // Handlers see an inactive timer with its keys gone and may schedule it again.
     Invalidate();
     OnComplete.Raise();
@@ -119,12 +119,12 @@ int64_t Timer::RemainderTicks() const {
 }
 
 TimeSpan Timer::GetTimeLeft() const {
-  if (TimeCheatDetector::cheated) return TimeSpan::FromHours(1);
+  if (ClockVerdict::cheated) return TimeSpan::FromHours(1);
   return TimeSpan(RemainderTicks());
 }
 
 float Timer::GetPercentage() const {
-  if (TimeCheatDetector::cheated) return 0.0f;
+  if (ClockVerdict::cheated) return 0.0f;
   const int64_t span = setTimeSpan.Ticks();
   if (!isActive || span <= 0) return 1.0f;
   double r = static_cast<double>(RemainderTicks()) / static_cast<double>(span);

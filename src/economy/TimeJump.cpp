@@ -1,6 +1,8 @@
 // Time jumps by kind.
 #include "economy/TimeJump.h"
 
+#include "core/Main.h"
+
 namespace verdelle {
 
 bool TimeJump::Is(InventoryItemType type) {
@@ -32,5 +34,12 @@ double TimeJump::AmountFor(const GameData& data, double seconds) {
 }
 
 double TimeJump::Amount(const GameData& data, InventoryItemType type) { return AmountFor(data, Seconds(type)); }
+
+double TimeJump::Pay(GameData& data, InventoryItemType type) {
+  if (!data.currentIsland) return 0;
+  const double amount = Amount(data, type);
+  Main::UpdateBubbles(data.currentIsland->bubbleType, amount);
+  return amount;
+}
 
 }  // namespace verdelle

@@ -19,6 +19,9 @@ class TimeJump {
   static double Amount(const GameData& data, InventoryItemType type);
   // The same for a length in seconds (the shop's labels).
   static double AmountFor(const GameData& data, double seconds);
+  // Pays a finished jump at the rates of this moment through the one oxygen
+  // entry point; answers the amount (0 without an island).
+  static double Pay(GameData& data, InventoryItemType type);
 };
 
 }  // namespace verdelle

@@ -1,7 +1,8 @@
-// What the reward screens, the shop and the map ask of the top bar and its
-// currency bars: counting a gain up, showing it at once, a hint for some
-// seconds, and the garden's whole level-up. TopBar binds these; without it
-// nothing is shown (the balances are paid all the same).
+// What other screens ask of the top bar and its currency bars: the floors and
+// the panel (the customisation arrows, which bars show), the reward screens
+// and the shop (counting a gain up, showing it at once, a hint for some
+// seconds), and the map (the garden's whole level-up). TopBar binds these;
+// without it nothing is shown (the balances are paid all the same).
 #pragma once
 
 #include <string>
@@ -11,9 +12,15 @@
 namespace verdelle {
 
 struct TopBarSeams {
+  // The column scrolled (or is about to): the customisation arrows dim at its ends.
+  static inline Seam<void(bool onTop, bool onBottom)> setArrows;
+  // Which bars show (the crystal bar from the shop's level, the guide's steps).
+  static inline Seam<void()> switchTopBars;
   static inline Seam<void(double crystals)> crystalsAddAnimate;
   static inline Seam<void(double crystals)> crystalsAddImmediately;
   static inline Seam<void(double oxygen)> oxygenAddAnimate;
+  // The level label's punch after a level change, with the labels refreshed.
+  static inline Seam<void()> levelUpAnimation;
   static inline Seam<void(double oxygen)> oxygenAddImmediately;
   // The crystal label after crystals were spent or paid.
   static inline Seam<void()> crystalsUpdateLabel;

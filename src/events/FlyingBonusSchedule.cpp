@@ -19,7 +19,8 @@ bool FlyingBonusSchedule::Due(DateTime nowUtc, const ZarnJsonData_Defaults& d, b
 std::optional<FlyingBonusSchedule::Drop> FlyingBonusSchedule::PlanDrop(int32_t floors, float floorSpacing,
                                                                      float firstLine) {
   if (floors < 1) return std::nullopt;
-  Random& random = Device::random();
+  // Where the bird shows is a picture's choice: it leaves the economy's draws alone.
+  Random& random = Device::effectsRandom();
   Drop d;
   d.floor = random.Range(0, floors);
   const float height = random.Range(kMinHeight, kMaxHeight);

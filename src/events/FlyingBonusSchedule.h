@@ -42,7 +42,7 @@ class FlyingBonusSchedule {
     float landingY = 0;  // the floor's landing line
     float landingX = 0;
   };
-  // Floor, height and landing x from Device::random(); none without a floor.
+  // Floor, height and landing x from Device::effectsRandom(); none without a floor.
   // `firstLine` is floor 0's landing line.
   static std::optional<Drop> PlanDrop(int32_t floors, float floorSpacing, float firstLine = kLineOffset);
 };

@@ -123,6 +123,11 @@ bool FloorColumn::IsFreePlace(PlaceRef at) const {
   return slot && !*slot && !floors_[static_cast<size_t>(at.floor)].IsLocked();
 }
 
+PlacingStart FloorColumn::BeginPlacing(FloorPlaceItemData item) {
+  itemToPlace = std::move(item);
+  return HaveIdelPlaceHolders() ? PlacingStart::MarkersShown : PlacingStart::NoFreePlace;
+}
+
 bool FloorColumn::HaveIdelPlaceHolders() const {
   for (const Floor& fl : floors_) {
     if (fl.IsLocked()) continue;

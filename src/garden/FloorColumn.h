@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "garden/FloorPlaceItemData.h"
+#include "garden/FloorSeams.h"
 #include "garden/FloorTemplate.h"
 
 namespace verdelle {
@@ -81,8 +82,10 @@ class FloorColumn {
   // floor, makes the next one the floor for sale and adds a deep-locked one on top.
   BuyOutcome Buy(GameData& data);
 
-  // The placing protocol. The caller sets itemToPlace before showing markers.
+  // The placing protocol: BeginPlacing chooses the item (it stays chosen even
+  // without room) and answers whether markers can show; Place puts it down.
   FloorPlaceItemData itemToPlace;
+  PlacingStart BeginPlacing(FloorPlaceItemData item);
   bool IsFreePlace(PlaceRef at) const;
   // Some open floor has a place without an item.
   bool HaveIdelPlaceHolders() const;

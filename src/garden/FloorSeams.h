@@ -1,7 +1,9 @@
-// What the bird of the flying bonus asks of the floors: the container it
-// scrolls with, where floor 0's shelf board stands and how far apart the
-// floors are (world units, y up, in that container), and scrolling to a
-// point. FloorBase binds these; without floors the container is null.
+// What other screens ask of the column of shelves (FloorBase), which binds
+// these: the bottom panel and the top bar (placing, the markers, scrolling to
+// a plant, the ends of the column), and the bird of the flying bonus (the
+// container it scrolls with, where floor 0's shelf board stands and how far
+// apart the floors are, in world units, y up, in that container, and
+// scrolling to a point). Without floors the container is null.
 #pragma once
 
 #include "core/Seam.h"
@@ -10,7 +12,25 @@ class QGraphicsItem;
 
 namespace verdelle {
 
+struct FloorPlaceItemData;
+struct PlantData;
+
+// How a placing began (FloorColumn::BeginPlacing).
+enum class PlacingStart {
+  NoFloors,      // no column on screen
+  MarkersShown,  // the free places show their markers
+  NoFreePlace,   // the item stays chosen, but every open place is taken
+};
+
 struct FloorSeams {
+  static inline Seam<PlacingStart(const FloorPlaceItemData&)> beginPlacing;
+  static inline Seam<void()> hidePlaceHolders;
+  // Scrolls the column to the record's plant, if it stands on screen.
+  static inline Seam<void(const PlantData&)> moveToPlant;
+  static inline Seam<void()> updateFloorLock;
+  // The scroll is at the top or bottom of the column (the customisation arrows).
+  static inline Seam<bool()> isOnTop;
+  static inline Seam<bool()> isOnBottom;
   static inline Seam<QGraphicsItem*()> mover;
   static inline Seam<float()> firstBoardY;
   static inline Seam<float()> spacing;

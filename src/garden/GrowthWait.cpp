@@ -18,7 +18,7 @@ GrowthWait::Start GrowthWait::StartWait(PlantData& record, const GameData_World*
   if (!record.timer) {
     // A record without a catalogue entry gets no timer from SetInfo, so its
     // completion is linked here, once.
-    record.timer = std::make_shared<Timer>(Format("plantWaiting{0}{1}", record.index, ShortestText(record.value)));
+    record.timer = std::make_shared<Timer>(TimerKey(record));
     PlantData* r = &record;
     record.timer->OnComplete.Add([r] { r->IncreaseLevel(); });
   }
@@ -26,6 +26,17 @@ GrowthWait::Start GrowthWait::StartWait(PlantData& record, const GameData_World*
   const int32_t rank = record.info ? record.info->valueIndex : 0;
   record.timer->ScheduleTimer(TimeSpan::FromSeconds(static_cast<double>(GrowthTime::Seconds(rank, world))));
   return Start::Scheduled;
+}
+
+bool GrowthWait::GrowNow(PlantData& record) {
+  if (record.level > 0) return false;
+  if (record.timer) record.timer->Invalidate();
+  record.IncreaseLevel();
+  return true;
+}
+
+std::string GrowthWait::TimerKey(const PlantData& record) {
+  return Format("plantWaiting{0}{1}", record.index, ShortestText(record.value));
 }
 
 std::string GrowthWait::Countdown(TimeSpan left) {

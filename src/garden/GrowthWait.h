@@ -22,6 +22,12 @@ class GrowthWait {
   // Gives the record its timer if it has none (its completion raises the
   // level once) and starts a wait of the growth time unless one is running.
   static Start StartWait(PlantData& record, const GameData_World* world);
+  // A seed grows at once: its wait is dropped and its level rises. False for
+  // a record that has grown already.
+  static bool GrowNow(PlantData& record);
+
+  // The store key of a seed's growth timer: "plantWaiting" + kind + value.
+  static std::string TimerKey(const PlantData& record);
 
   // "HH:mm:ss" of the time left.
   static std::string Countdown(TimeSpan left);

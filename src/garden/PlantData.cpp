@@ -2,11 +2,11 @@
 // formulas every plant number derives from.
 #include <cmath>
 
-#include "core/Format.h"
 #include "core/GameData.h"
 #include "core/RoundHalfEven.h"
 #include "core/SceneViews.h"
 #include "core/Timer.h"
+#include "garden/GrowthWait.h"
 #include "garden/PlantInfo.h"
 
 namespace verdelle {
@@ -41,7 +41,7 @@ void PlantData::SetInfo(const PlantInfo* newInfo) {
     timer.reset();
     return;
   }
-  const std::string key = Format("plantWaiting{0}{1}", index, ShortestText(value));
+  const std::string key = GrowthWait::TimerKey(*this);
   // Preparing it again keeps the running timer, so one completion raises one level.
   if (timer && timer->Key() == key) return;
   timer = std::make_shared<Timer>(key);

@@ -18,6 +18,10 @@ bool StarterStillSeed(const GameData& data) {
 
 }  // namespace
 
+bool ListTabs::BoostersOpen(int32_t level, const ZarnJsonData_Defaults& config) {
+  return level >= config.Boosters_Lvl_Unlock;
+}
+
 ListTabs ListTabs::CheckButtonsAvailable(GameData& data, const ZarnJsonData_Defaults& config, DateTime now) {
   ListTabs tabs;
   tabs.starterBadge = StarterStillSeed(data);
@@ -29,7 +33,7 @@ ListTabs ListTabs::CheckButtonsAvailable(GameData& data, const ZarnJsonData_Defa
     }
     tabs.shopAfterWorld = config.FTUE_Enable;
   }
-  tabs.boostersTab = data.level >= config.Boosters_Lvl_Unlock;
+  tabs.boostersTab = BoostersOpen(data.level, config);
   tabs.decorationsTab = config.Decoration_Enable && data.level >= config.Decoration_Lvl_Unlock;
   return tabs;
 }

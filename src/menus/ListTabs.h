@@ -2,6 +2,8 @@
 // configuration, and the first appearance of the shop.
 #pragma once
 
+#include <cstdint>
+
 #include "core/DateTime.h"
 
 namespace verdelle {
@@ -17,6 +19,8 @@ struct ListTabs {
   bool boostersTab = false;
   bool decorationsTab = false;
 
+  // The boosters tab (and so the boosters) at this level.
+  static bool BoostersOpen(int32_t level, const ZarnJsonData_Defaults& config);
   // Decides the tabs; stamps `shopRevealedTime` with `now` the first time the shop shows.
   static ListTabs CheckButtonsAvailable(GameData& data, const ZarnJsonData_Defaults& config, DateTime now);
 };

@@ -115,20 +115,30 @@ PlantRow::Decision PlantRow::Decide() const {
   using S = UpgradeButtonState;
   const double p = PriceNow();
   if (!hasPlant) {
-    if (PlayerLevel() < info_->levelRequired) return {S::RequireLevel, p, Format("{0}级解锁", info_->levelRequired)};
-    if (IsSeasonal(info_->type)) return {S::WatchToUnlockAvailable, p, ""};
+    if (PlayerLevel() < info_->levelRequired) return {S::RequireLevel, p};
+    if (IsSeasonal(info_->type)) return {S::WatchToUnlockAvailable, p};
     // During the first tutorial step only the first kind may be bought.
     const bool locked = TutorialSeams::isOnStep(TutorialStep::ClickOnPlantTab) && index != 0;
     const bool short_ = Oxygen() < p;
-    return {locked || short_ ? S::PlantBuyNotAvailable : S::PlantBuyAvailable, p,
-            BuyPrefix(Bubble()) + StringExtension::ToCurrency(p)};
+    return {locked || short_ ? S::PlantBuyNotAvailable : S::PlantBuyAvailable, p};
   }
-  if (!data || !data->planted) return {S::PlantFree, p, ""};
+  if (!data || !data->planted) return {S::PlantFree, p};
   const int32_t level = data->level;
-  if (level == 0) return {S::AccelerateAvailable, p, ""};
-  if (level >= kTop) return {S::MaxLevel, p, ""};  // only until UpdateButton moves on
-  return {p <= Oxygen() ? S::UpgradeAvailable : S::UpgradeNotAvailable, p,
-          UpgradePrefix(Bubble()) + StringExtension::ToCurrency(p)};
+  if (level == 0) return {S::AccelerateAvailable, p};
+  if (level >= kTop) return {S::MaxLevel, p};  // only until UpdateButton moves on
+  return {p <= Oxygen() ? S::UpgradeAvailable : S::UpgradeNotAvailable, p};
+}
+
+std::string PlantRow::Text() const {
+  using S = UpgradeButtonState;
+  switch (state) {
+    case S::RequireLevel: return Format("{0}级解锁", info_->levelRequired);
+    case S::PlantBuyAvailable:
+    case S::PlantBuyNotAvailable: return BuyPrefix(Bubble()) + StringExtension::ToCurrency(price);
+    case S::UpgradeAvailable:
+    case S::UpgradeNotAvailable: return UpgradePrefix(Bubble()) + StringExtension::ToCurrency(price);
+    default: return {};
+  }
 }
 
 std::shared_ptr<PlantData> PlantRow::NewCopy(int32_t plantNumber) const {
@@ -151,11 +161,15 @@ void PlantRow::MoveToNextCopy() {
 }
 
 void PlantRow::UpdateButton() {
+  UpdateState();
+  text = Text();
+}
+
+void PlantRow::UpdateState() {
   if (AtTopLevel()) MoveToNextCopy();
   const Decision d = Decide();
   state = d.state;
   price = d.price;
-  text = d.text;
   if (state == UpgradeButtonState::UpgradeAvailable) {
     HideUpgrade10xButtonIfNeeded();
   } else {
@@ -174,11 +188,16 @@ bool PlantRow::CanBuyOrUpgrade() const {
 
 bool PlantRow::CanBuy() const { return CanBuyOrUpgrade() && !hasPlant; }
 
+int32_t PlantRow::TenStepsCount() const {
+  if (!data || !data->planted || data->level <= 0) return 0;
+  return std::clamp(kTop - data->level, 0, 10);
+}
+
 PlantRow::TenSteps PlantRow::Upgrade10xCost() const {
   TenSteps steps;
-  if (!data || !data->planted || data->level <= 0) return steps;
+  steps.count = TenStepsCount();
+  if (steps.count == 0) return steps;
   const int32_t level = data->level;
-  steps.count = std::clamp(kTop - level, 0, 10);
   for (int32_t i = 0; i < steps.count; ++i)
     steps.sum += PlantData::GetPrice(info_->valueIndex, level + i + 50 * currentPlantIndex);
   return steps;
@@ -197,6 +216,12 @@ void PlantRow::ShowUpgrade10xButtonIfNeeded() {
 }
 
 void PlantRow::HideUpgrade10xButtonIfNeeded() {
+  // A hidden button stays hidden here; the ten prices are summed only for a
+  // shown one (rows refresh every frame).
+  if (!tenStepsShown) {
+    upgrade10xMax = TenStepsCount();
+    return;
+  }
   const TenSteps steps = Upgrade10xCost();
   upgrade10xMax = steps.count;
   if (!TenStepsAffordable(steps)) {

@@ -58,6 +58,8 @@ class PlantRow {
   // Decides state, price and text; a copy at the top level first makes the
   // row move on to a new copy of the kind, a free seed.
   void UpdateButton();
+  // The same without the text, for a reader who only needs state and price.
+  void UpdateState();
 
   bool CanBuyOrUpgrade() const;
   bool CanBuy() const;
@@ -100,12 +102,14 @@ class PlantRow {
   struct Decision {
     UpgradeButtonState state;
     double price;
-    std::string text;
   };
-  // The price of the row's next action now, and with it state and text; neither changes anything.
+  // The price of the row's next action now, and with it the state; neither changes anything.
   double PriceNow() const;
   Decision Decide() const;
+  // The button's text for the state and price decided.
+  std::string Text() const;
   bool AtTopLevel() const;
+  int32_t TenStepsCount() const;
   bool TenStepsAffordable(const TenSteps& steps) const;
   std::shared_ptr<PlantData> NewCopy(int32_t plantNumber) const;
   void MoveToNextCopy();

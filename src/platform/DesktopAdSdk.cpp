@@ -119,6 +119,7 @@ void DesktopAdSdk::OpenExitDialog() {
 void DesktopAdSdk::OpenPrivacyPolicy() {
   ++privacyOpened_;
   MyLog::Log("desktop SDK: privacy policy");
+  privacyRequested_.Raise();
 }
 
 void DesktopAdSdk::Quit() {

@@ -52,6 +52,8 @@ class DesktopAdSdk final : public AdSdk {
   bool PromotionVisible(PromotionItem item) const;
   int MoreGamesOpened() const { return moreGamesOpened_; }
   int PrivacyPolicyOpened() const { return privacyOpened_; }
+  // Raised when the privacy policy is asked for; the scene shows the bundled text.
+  Event& PrivacyPolicyRequested() { return privacyRequested_; }
   int ExitDialogOpened() const { return exitDialogOpened_; }
   bool QuitRequested() const { return quitRequested_; }
   // What Quit() does besides recording it (the app closes its window).
@@ -85,6 +87,7 @@ class DesktopAdSdk final : public AdSdk {
   std::function<void(bool)> videoDone_;
   uint64_t nextVideoId_ = 1;
   Event videoChanged_;
+  Event privacyRequested_;
   std::map<std::string, NativeAd> native_;
   bool promotionIcon_ = false, promotionVideo_ = false;
   int moreGamesOpened_ = 0, privacyOpened_ = 0, exitDialogOpened_ = 0;

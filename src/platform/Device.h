@@ -15,11 +15,16 @@ class Device {
   static Clock& clock();
   static KeyValueStore& store();
   static Random& random();
+  // Draws of the pictures and sounds only (twinkles, jitter, which clip of a
+  // set). Kept apart so the economy draws the same numbers with or without a
+  // window, and a seed replays the same garden either way.
+  static Random& effectsRandom();
   // The private data folder (saves, logs); empty when none is set.
   static const std::string& dataDir();
 
   // Any null argument keeps the current service.
   static void Install(Clock* clock, KeyValueStore* store, Random* random);
+  static void InstallEffectsRandom(Random* random);
   static void SetDataDir(std::string dir);
 };
 
@@ -35,11 +40,13 @@ class TestDevice {
   FakeClock clock;
   MemoryStore store;
   Random random;
+  Random effectsRandom;
 
  private:
   Clock* prevClock_;
   KeyValueStore* prevStore_;
   Random* prevRandom_;
+  Random* prevEffectsRandom_;
   std::string prevDir_;
 };
 

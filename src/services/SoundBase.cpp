@@ -39,7 +39,7 @@ SoundBase* SoundBase::Instance() {
 
 SoundClip SoundBase::Pick(const SoundClipSet& clips) const {
   if (clips.clips.empty()) return SoundClip::click;
-  return clips.clips[static_cast<size_t>(Device::random().Range(0, static_cast<int>(clips.clips.size())))];
+  return clips.clips[static_cast<size_t>(Device::effectsRandom().Range(0, static_cast<int>(clips.clips.size())))];
 }
 
 void SoundBase::Play(SoundClip clip, float volume) {

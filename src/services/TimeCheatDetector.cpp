@@ -34,8 +34,6 @@ const char* ErrorName(TimeCheckError e) {
 
 }  // namespace
 
-bool TimeCheatDetector::isChecking = false;
-bool TimeCheatDetector::cheated = false;
 uint64_t TimeCheatDetector::lastCheck_ = 0;
 
 void TimeCheatDetector::SetDetection(TimeCheatDetection* detection) { Installed() = detection; }

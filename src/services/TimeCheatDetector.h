@@ -4,14 +4,16 @@
 
 #include <cstdint>
 
+#include "core/ClockVerdict.h"
 #include "platform/TimeCheatDetection.h"
 
 namespace verdelle {
 
 class TimeCheatDetector {
  public:
-  static bool isChecking;
-  static bool cheated;
+  // The verdict itself lives in core (ClockVerdict), where the timers read it.
+  static inline bool& isChecking = ClockVerdict::checking;
+  static inline bool& cheated = ClockVerdict::cheated;
 
   // Clears the verdict and, unless the configuration switches the check off,
   // starts a check; isChecking holds until the detector answers. Run on the

@@ -85,6 +85,13 @@ void ZarnJsonData::FinishDocumentLoad() {
   ParseData(document);
 }
 
+ZarnJsonData_Defaults ZarnJsonData::ShippedDefaults() {
+  const auto text = ReadEmbedded(localData);
+  if (!text) return {};
+  const auto root = ZarnJsonData_Root::FromJson(Json::parse(*text, nullptr, false));
+  return root ? root->Defaults : ZarnJsonData_Defaults{};
+}
+
 void ZarnJsonData::ParseData(const Json& document) {
   auto root = ZarnJsonData_Root::FromJson(document);
   if (!root) {

@@ -29,6 +29,10 @@ class ZarnJsonData {
   // answering nothing, the embedded resource is read.
   static inline Seam<std::optional<std::string>(const std::string&)> readTextResource;
 
+  // The defaults of the document delivered with this build (the built-in
+  // ones when it cannot be read), without touching the configuration in force.
+  static ZarnJsonData_Defaults ShippedDefaults();
+
   // First thing at start: the backup, or the built-in defaults.
   static void LoadBackupData();
   // Starts reading the document; it is accepted in a later frame (at once

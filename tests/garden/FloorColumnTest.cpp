@@ -211,6 +211,21 @@ TEST_F(FloorColumnTest, IdlePlacesAreFreePlacesOfOpenFloors) {
   EXPECT_TRUE(column.HaveIdelPlaceHolders());
 }
 
+TEST_F(FloorColumnTest, BeginningToPlaceChoosesTheItemAndTellsWhetherItFits) {
+  auto seed = Record(0, 0, 0, false);
+  EXPECT_EQ(column.BeginPlacing(seed), PlacingStart::MarkersShown);
+  EXPECT_EQ(column.itemToPlace, FloorPlaceItemData(seed));
+  Fill(0);
+  Fill(1);
+  // Without room the item stays chosen, so a place bought next takes it.
+  auto late = Record(1, 0, 0, false);
+  EXPECT_EQ(column.BeginPlacing(late), PlacingStart::NoFreePlace);
+  EXPECT_EQ(column.itemToPlace, FloorPlaceItemData(late));
+  ASSERT_TRUE(column.Remove(*column.ItemAt({1, 2})));
+  EXPECT_EQ(column.BeginPlacing(late), PlacingStart::MarkersShown);
+  EXPECT_EQ(column.Place({1, 2}).kind, Kind::New);
+}
+
 TEST_F(FloorColumnTest, GuidePlaceIsOnTheTopOpenFloorFromTheMiddleOut) {
   // Four places: 1, 2, 0, 3.
   const std::vector<PlaceRef> expected = {{1, 1}, {1, 2}, {1, 0}, {1, 3}, {0, 1}, {0, 2}, {0, 0}, {0, 3}};

@@ -56,7 +56,9 @@ TEST_F(PlantBuyCountTest, TheBadgeRisesOnlyWhenTheCountGrows) {
     const PlantBuyCount::Badge b = Frame();
     EXPECT_EQ(count.buyCount, f.count);
     EXPECT_EQ(b.raise, f.raise);
-    if (f.count > 0) EXPECT_EQ(b.newPlant, f.newPlant);
+    if (f.count > 0) {
+      EXPECT_EQ(b.newPlant, f.newPlant);
+    }
   }
 }
 

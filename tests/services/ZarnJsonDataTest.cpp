@@ -162,6 +162,17 @@ TEST_F(ZarnJsonDataTest, ShippedDocumentIsAcceptedAndNotifies) {
   EXPECT_TRUE(ZarnJsonData::data.Defaults.Decoration_Enable);
 }
 
+TEST_F(ZarnJsonDataTest, ShippedDefaultsAreTheDeliveredDocumentsAndChangeNothingInForce) {
+  ZarnJsonData::ParseData(Doc(R"({"Defaults":{"HC_Multiply":20}})"));
+  const ZarnJsonData_Defaults shipped = ZarnJsonData::ShippedDefaults();
+  EXPECT_TRUE(shipped.Daily_Rewards);
+  EXPECT_TRUE(shipped.Decoration_Enable);
+  EXPECT_EQ(ZarnJsonData::data.Defaults.HC_Multiply, 20);
+  EXPECT_FALSE(ZarnJsonData::data.Defaults.Daily_Rewards);
+  ZarnJsonData::localData = "no_such_document";
+  EXPECT_EQ(ZarnJsonData::ShippedDefaults().Shop_Lvl_Unlock, ZarnJsonData_Defaults{}.Shop_Lvl_Unlock);
+}
+
 // --- conversions of overridden values -------------------------------------------
 
 struct ConversionCase {

@@ -18,7 +18,6 @@
 #include "garden/CatalogueData.h"
 #include "garden/FloorSale.h"
 #include "platform/Device.h"
-#include "platform/EmbeddedAssets.h"
 #include "services/ZarnJsonData.h"
 
 namespace verdelle {
@@ -45,14 +44,6 @@ int Bad(std::ostream& err, const std::string& why) {
   err << "verdelle-econ: " << why << "\n";
   EconCommands::Usage(err);
   return 2;
-}
-
-// The configuration a new game of this build runs with.
-ZarnJsonData_Defaults ShippedDefaults() {
-  const auto text = EmbeddedAssets::Find(ZarnJsonData::localData + ".json");
-  if (!text) return {};
-  auto root = ZarnJsonData_Root::FromJson(nlohmann::ordered_json::parse(*text, nullptr, false));
-  return root ? root->Defaults : ZarnJsonData_Defaults{};
 }
 
 struct AwayInput {
@@ -192,7 +183,8 @@ int EconCommands::Away(std::istream& in, std::ostream& out, std::ostream& err) {
   if (doc.is_discarded() || !doc.is_object()) return Bad(err, "away reads one JSON object on standard input");
   AwayInput input{doc, {}};
 
-  ZarnJsonData::data.Defaults = ShippedDefaults();
+  // The configuration a new game of this build runs with.
+  ZarnJsonData::data.Defaults = ZarnJsonData::ShippedDefaults();
   auto& defaults = ZarnJsonData::data.Defaults;
   defaults.Gardener = input.Bool("Gardener", defaults.Gardener);
   defaults.Map = input.Bool("Map", defaults.Map);
@@ -309,7 +301,7 @@ int EconCommands::Booster(const std::vector<std::string>& args, std::ostream& ou
       return Bad(err, "unknown option " + args[i]);
     }
   }
-  ZarnJsonData::data.Defaults = ShippedDefaults();
+  ZarnJsonData::data.Defaults = ZarnJsonData::ShippedDefaults();
   ZarnJsonData::data.Defaults.Booster_Prices = scale;
   // The powers are held by the current world, where the price rule looks.
   Main::data = std::make_unique<GameData>();

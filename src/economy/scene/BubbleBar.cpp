@@ -7,6 +7,7 @@
 #include "events/scene/Popup.h"
 #include "menus/PanelSeams.h"
 #include "platform/qt/Button.h"
+#include "platform/qt/WorldCamera.h"
 #include "platform/qt/art/IconPainter.h"
 #include "platform/qt/art/UiPainter.h"
 #include "services/ZarnJsonData.h"
@@ -14,7 +15,7 @@
 namespace verdelle {
 namespace {
 
-constexpr double kCanvasPerUnit = 192.0;
+constexpr double kCanvasPerUnit = WorldCamera::kCanvasPerUnit;
 
 }  // namespace
 

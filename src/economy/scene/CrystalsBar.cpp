@@ -6,12 +6,13 @@
 #include "economy/scene/Plus.h"
 #include "events/scene/Popup.h"
 #include "menus/PanelSeams.h"
+#include "platform/qt/WorldCamera.h"
 #include "platform/qt/art/IconPainter.h"
 
 namespace verdelle {
 namespace {
 
-constexpr double kCanvasPerUnit = 192.0;
+constexpr double kCanvasPerUnit = WorldCamera::kCanvasPerUnit;
 
 }  // namespace
 

@@ -1,10 +1,12 @@
 // The shared pill of the currency bars.
 #include "economy/scene/CurrencyBar.h"
 
+#include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 
 #include "garden/scene/PlantEffects.h"
 #include "platform/qt/RichTextLabel.h"
+#include "platform/qt/WorldCamera.h"
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/UiPainter.h"
 
@@ -14,7 +16,7 @@ namespace {
 constexpr double kHeight = 92;
 constexpr double kIcon = 104;
 constexpr double kFontSize = 46;
-constexpr double kCanvasPerUnit = 192.0;
+constexpr double kCanvasPerUnit = WorldCamera::kCanvasPerUnit;
 
 }  // namespace
 
@@ -22,6 +24,7 @@ CurrencyBar::CurrencyBar(QGraphicsItem* parent, const QString& name, double widt
     : QGraphicsObject(parent), width_(width) {
   setObjectName(name);
   setAcceptedMouseButtons(Qt::LeftButton);
+  setCursor(Qt::PointingHandCursor);  // it opens the shop
   background = new ArtItem(UiPainter::Pill({width, kHeight}), this);
   icon = new ArtItem(std::move(iconArt), this);
   icon->setPos(-width / 2 + kIcon * 0.38, 0);

@@ -74,6 +74,7 @@ LevelUpPopup::LevelUpPopup(QGraphicsItem* layer) : Popup(layer, QStringLiteral("
   crystalsButton = new CollectCrystalButton(popup(), QStringLiteral("LevelUpPopup.CollectCrystals"),
                                            QStringLiteral("x5 领取"), kButton);
   crystalsButton->setPos(0, 300);
+  defaultButton = collectButton;
   connect(collectButton, &Button::clicked, this, [this] { Collect(); });
   connect(collectx2Button, &Button::clicked, this, [this] { TapCollectx2(); });
   connect(crystalsButton, &Button::clicked, this, [this] { CollectCrystals(); });
@@ -210,7 +211,7 @@ void LevelUpPopup::CollectCrystals() {
     Tween::Delay(this, 0.1 * k, [this, earnings, k] {
       SetRewardText(LevelUpReward::FiveFoldLabel(earnings, k));
       rewardLabel->setScale(1);
-      Tween::Yoyo(rewardLabel, "scale", 1.1, 0.05, 1);
+      Tween::Yoyo(rewardLabel, "scale", 1.1, 0.05, 2);
     });
   }
   Tween::Delay(this, 2.0, [this] { CollectCrystalsAnimationComplete(); });

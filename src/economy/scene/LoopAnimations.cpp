@@ -42,7 +42,7 @@ QVariant StarAnimation::itemChange(GraphicsItemChange change, const QVariant& va
 
 void StarAnimation::Start() {
   Stop();
-  Random& r = Device::random();
+  Random& r = Device::effectsRandom();
   const double to = r.Range(0.0f, 0.5f);
   const double seconds = r.Range(1.0f, 1.5f);
   setScale(1);

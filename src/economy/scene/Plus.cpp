@@ -3,12 +3,13 @@
 
 #include "core/StringExtension.h"
 #include "platform/qt/RichTextLabel.h"
+#include "platform/qt/WorldCamera.h"
 
 namespace verdelle {
 namespace {
 
 // The label is drawn in canvas units; one world unit is this many of them.
-constexpr double kCanvasPerUnit = 192.0;
+constexpr double kCanvasPerUnit = WorldCamera::kCanvasPerUnit;
 
 }  // namespace
 

@@ -112,8 +112,7 @@ void TimeJumpScreen::Pay(InventoryItemType jump, bool show) {
   GameData* data = Main::data.get();
   if (!data || !data->currentIsland) return;
   // The rates of this moment, not of the moment the jump began.
-  const double amount = TimeJump::Amount(*data, jump);
-  Main::UpdateBubbles(data->currentIsland->bubbleType, amount);
+  const double amount = TimeJump::Pay(*data, jump);
   if (!show) return;
   BubbleBar::AddAnimate(amount);
   SoundBase::PlayOneShot(SoundClip::collect);

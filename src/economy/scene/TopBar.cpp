@@ -6,7 +6,7 @@
 #include <QSequentialAnimationGroup>
 
 #include "core/Main.h"
-#include "economy/TopBarSeams.h"
+#include "core/scene/GamePlay.h"
 #include "economy/LevelUpRules.h"
 #include "economy/PlayerLevel.h"
 #include "economy/TopBarSeams.h"
@@ -19,7 +19,7 @@
 #include "economy/scene/TopBarIcons.h"
 #include "events/SettingsSeams.h"
 #include "events/TutorialSeams.h"
-#include "garden/scene/FloorBase.h"
+#include "garden/FloorSeams.h"
 #include "menus/CustomizationSeams.h"
 #include "menus/PanelSeams.h"
 #include "platform/qt/Button.h"
@@ -47,20 +47,20 @@ constexpr double kSettingsXBeside = 1030, kCustomizationX = 928;
 constexpr double kOxygenWithCrystalsBeside = 522, kOxygenAloneBeside = 650, kCrystalXBeside = 776;
 constexpr double kInfoY = 262;
 
-const QColor kLevelAvailable(0xFF, 0xA7, 0x26);
-const QColor kLevelNotAvailable(0x5D, 0xAE, 0x4F);
+const QColor kLevelAvailable = Palette::Color(Palette::kLevelAvailable);
+const QColor kLevelNotAvailable = Palette::Color(Palette::kLevelNotAvailable);
 
 ArtRef LevelBadge(const QColor& c) {
   return {QStringLiteral("topbar/level/%1").arg(c.rgba(), 8, 16), QSizeF(330, 120), [c](QPainter& p, const QRectF& r) {
             const QRectF b = r.adjusted(6, 6, -6, -10);
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(40, 30, 20, 60));
+            p.setBrush(Palette::Color(Palette::kBadgeDrop));
             p.drawRoundedRect(b.translated(0, 5), b.height() / 2, b.height() / 2);
             QLinearGradient g(b.topLeft(), b.bottomLeft());
             g.setColorAt(0, c.lighter(118));
             g.setColorAt(1, c);
             p.setBrush(g);
-            p.setPen(QPen(QColor(255, 255, 255, 200), 4));
+            p.setPen(QPen(Palette::Color(Palette::kLevelRing), 4));
             p.drawRoundedRect(b, b.height() / 2, b.height() / 2);
           }};
 }
@@ -86,7 +86,7 @@ TopBar::TopBar(QGraphicsItem* layer) : QGraphicsObject(layer) {
   levelLabel->SetFontSize(48);
   levelLabel->SetBold(true);
   levelLabel->SetColor(Qt::white);
-  levelLabel->SetOutline(QColor(0x2F, 0x6B, 0x3A, 190), 5);
+  levelLabel->SetOutline(Palette::Color(Palette::kLevelOutline), 5);
   levelLabel->setPos(kLevelX + 28, kBarY - 24);
   levelLabel->setZValue(2);
   progressBar = new ProgressBar(normalGroup, QStringLiteral("TopBar.Progress"), {210, 34});
@@ -151,6 +151,12 @@ TopBar::TopBar(QGraphicsItem* layer) : QGraphicsObject(layer) {
   connect(upButton, &Button::clicked, this, [this] { MoveUp(); });
   connect(downButton, &Button::clicked, this, [this] { MoveDown(); });
   connect(closeButton, &Button::clicked, this, [this] { Close(); });
+  seams_.push_back(TopBarSeams::setArrows.Bind([this](bool onTop, bool onBottom) { SetArrows(onTop, onBottom); }));
+  seams_.push_back(TopBarSeams::switchTopBars.Bind([this] { SwitchTopBars(); }));
+  reload_ = GamePlay::OnReloadWorld.Subscribe([this] {
+    reload_.Reset();
+    Start();
+  });
 }
 
 TopBar::~TopBar() {
@@ -163,6 +169,7 @@ void TopBar::Start() {
   seams_.push_back(TopBarSeams::crystalsAddAnimate.Bind([](double n) { CrystalsBar::AddAnimate(n); }));
   seams_.push_back(TopBarSeams::crystalsAddImmediately.Bind([](double n) { CrystalsBar::AddImmediately(n); }));
   seams_.push_back(TopBarSeams::oxygenAddAnimate.Bind([](double n) { BubbleBar::AddAnimate(n); }));
+  seams_.push_back(TopBarSeams::levelUpAnimation.Bind([] { LevelUpAnimation(); }));
   seams_.push_back(TopBarSeams::oxygenAddImmediately.Bind([](double n) { BubbleBar::AddImmediately(n); }));
   seams_.push_back(TopBarSeams::crystalsUpdateLabel.Bind([] { CrystalsBar::UpdateLabel(); }));
   seams_.push_back(TopBarSeams::hideInfoText.Bind([] { HideInfoText(); }));
@@ -173,6 +180,11 @@ void TopBar::Start() {
   CrystalsBar::UpdateLabel();
   UpdateLabels();
   UpdateProgress();
+  frame_ = Main::OnUpdate.Subscribe([this] {
+    const GameData* data = Main::data.get();
+    if (!data || (data->levelValue == shownValue_ && data->levelValueMax == shownMax_ && data->level == shownLevel_)) return;
+    RefreshProgress();
+  });
 }
 
 void TopBar::UpdateLabels() {
@@ -187,6 +199,9 @@ void TopBar::UpdateProgress() {
 void TopBar::RefreshProgress() {
   const GameData* data = Main::data.get();
   if (!data) return;
+  shownValue_ = data->levelValue;
+  shownMax_ = data->levelValueMax;
+  shownLevel_ = data->level;
   progressBar->SetAmount(LevelUpRules::Progress(*data));
   const bool available = LevelUpRules::Available(*data);
   if (available != (availableShown_ == 1)) levelBadge->SetArt(LevelBadge(available ? kLevelAvailable : kLevelNotAvailable));
@@ -218,7 +233,7 @@ void TopBar::LevelUp() {
   PanelSeams::checkAll();
   PanelSeams::checkButtonsAvailable();
   if (r.boostersUnlocked) PanelSeams::hide();
-  FloorBase::UpdateFloorLock();
+  FloorSeams::updateFloorLock();
   CustomizationSeams::refreshButton();
   // The crystal bar appears at the shop's level without waiting for a new configuration.
   SwitchTopBars();
@@ -292,12 +307,8 @@ void TopBar::SetArrows(bool onTop, bool onBottom) {
   downButton->setOpacity(onBottom ? 0.25 : 1.0);
 }
 
-void TopBar::FloorbaseMovedToPosition(float moveTo) {
-  if (instance_) instance_->SetArrows(FloorBase::IsOnTop(moveTo), FloorBase::IsOnBottom(moveTo));
-}
-
 void TopBar::CheckFloorbasePosition() {
-  if (instance_) instance_->SetArrows(FloorBase::IsOnTop(), FloorBase::IsOnBottom());
+  if (instance_) instance_->SetArrows(FloorSeams::isOnTop(), FloorSeams::isOnBottom());
 }
 
 void TopBar::ShowSettings() {

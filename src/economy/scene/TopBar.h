@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QGraphicsObject>
+#include <cstdint>
 #include <vector>
 
 #include "core/Event.h"
@@ -49,7 +50,9 @@ class TopBar final : public QGraphicsObject {
   Button* downButton;
   Button* closeButton;
 
-  // The bar's start: layout, requirement, labels and progress.
+  // The bar's start: layout, requirement, labels and progress. From then on
+  // the level bar, like the oxygen bar, follows the state every frame. Runs
+  // on the first GamePlay::OnReloadWorld, before the garden's floors start.
   void Start();
   static void UpdateProgress();
   static void UpdateLabels();
@@ -67,7 +70,6 @@ class TopBar final : public QGraphicsObject {
   void MoveUp();
   void MoveDown();
   void Close();
-  static void FloorbaseMovedToPosition(float moveTo);
   static void CheckFloorbasePosition();
 
   void ShowSettings();
@@ -83,8 +85,14 @@ class TopBar final : public QGraphicsObject {
 
   static inline TopBar* instance_ = nullptr;
   Subscription configChanged_;
+  Subscription frame_;
+  Subscription reload_;
   std::vector<SeamBinding> seams_;  // TopBarSeams
-  Tween::Slot infoHide_, levelPunch_;
+  // What the level bar shows, so a frame redraws it only when the state moved.
+  double shownValue_ = -1, shownMax_ = -1;
+  int32_t shownLevel_ = -1;
+  Tween::Slot levelPunch_;
+  Tween::DelaySlot infoHide_;
   int availableShown_ = -1;
 };
 

@@ -1,9 +1,13 @@
-// A plain notice with one button; what it says is fixed by its layout.
+// A plain notice with one button: the network failure by default, or a text
+// it is given (the privacy policy on the desktop).
 #pragma once
 
+#include "core/Event.h"
 #include "events/scene/Popup.h"
 
 namespace verdelle {
+
+class RichTextLabel;
 
 class AlertPopup final : public Popup {
   Q_OBJECT
@@ -12,8 +16,19 @@ class AlertPopup final : public Popup {
   ~AlertPopup() override;
   static AlertPopup* Instance() { return instance_; }
 
+  static const QString kNetworkFailed;
+  static const QString kPrivacyPolicy;
+
+  // The network failure notice.
+  void Show() override;
+  void Show(const QString& title, const QString& text);
+  QString text() const;
+
  private:
   static inline AlertPopup* instance_ = nullptr;
+  RichTextLabel* title_;
+  RichTextLabel* message_;
+  Subscription privacy_;
 };
 
 }  // namespace verdelle

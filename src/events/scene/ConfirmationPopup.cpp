@@ -30,6 +30,7 @@ ConfirmationPopup::ConfirmationPopup(QGraphicsItem* layer) : Popup(layer, "Confi
   auto* no = no_ = PopupKit::MakeButton(popup(), "ConfirmationPopup.No", kNo, Palette::ButtonStyle::Grey,
                                         QSizeF(330, 150), QPointF(-185, 170));
   auto* close = PopupKit::Close(*this, "ConfirmationPopup.Close", panel);
+  defaultButton = yes;
   connect(yes, &Button::clicked, this, [this] { Yes(); });
   connect(no, &Button::clicked, this, [this] { No(); });
   connect(close, &Button::clicked, this, [this] { No(); });

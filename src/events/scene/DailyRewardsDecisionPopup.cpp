@@ -77,6 +77,7 @@ DailyRewardsDecisionPopup::DailyRewardsDecisionPopup(QGraphicsItem* layer)
   }
   auto* ok = PopupKit::MakeButton(popup(), QStringLiteral("DailyRewardsDecisionPopup.Ok"), QStringLiteral("确定"),
                                   Palette::ButtonStyle::Green, QSizeF(420, 140), QPointF(0, kPanel.height() / 2 - 130));
+  defaultButton = ok;
   connect(ok, &Button::clicked, this, [this] { Close(); });
   // A plant claimed by a process that was killed before the choice ends up where it was meant to go.
   if (Main::data) DailyRewards::GrantPending(*Main::data);

@@ -35,6 +35,7 @@ DailyRewardsPopup::DailyRewardsPopup(QGraphicsItem* layer) : Popup(layer, QStrin
   }
   collectButton = PopupKit::MakeButton(popup(), QStringLiteral("DailyRewardsPopup.Collect"), QStringLiteral("领取"),
                                        Palette::ButtonStyle::Green, QSizeF(440, 140), QPointF(0, kPanel.height() / 2 - 130));
+  defaultButton = collectButton;
   connect(collectButton, &Button::clicked, this, [this] { Hide(); });
   // The install day counts as claimed.
   DailyRewards::StampInstallDay(Device::clock().Now());

@@ -20,6 +20,7 @@ ExitPopup::ExitPopup(QGraphicsItem* layer) : Popup(layer, "ExitPopup") {
                                     Palette::ButtonStyle::Green, QSizeF(330, 150), QPointF(185, 195));
   auto* close = PopupKit::Close(*this, "ExitPopup.Close", panel);
   connect(exit, &Button::clicked, this, [this] { Exit(); });
+  defaultButton = stay;
   connect(stay, &Button::clicked, this, [this] { Hide(); });
   connect(close, &Button::clicked, this, [this] { Hide(); });
 }

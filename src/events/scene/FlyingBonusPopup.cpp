@@ -37,6 +37,7 @@ FlyingBonusPopup::FlyingBonusPopup(QGraphicsItem* layer) : Popup(layer, QStringL
   collectButton = PopupKit::MakeButton(popup(), QStringLiteral("FlyingBonusPopup.Collect"), {},
                                        Palette::ButtonStyle::Green, QSizeF(460, 150), QPointF(0, 340));
   collectLabel = collectButton->label();
+  defaultButton = collectButton;
   connect(collectButton, &Button::clicked, this, [this] { WatchAd(); });
   auto* close = PopupKit::Close(*this, QStringLiteral("FlyingBonusPopup.Close"), kPanel);
   connect(close, &Button::clicked, this, [this] { ClickOnHide(); });

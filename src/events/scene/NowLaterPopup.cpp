@@ -72,6 +72,7 @@ NowLaterPopup::NowLaterPopup(QGraphicsItem* layer) : Popup(layer, "NowLaterPopup
                                      Palette::ButtonStyle::Blue, QSizeF(340, 150), QPointF(-190, 300));
   auto* now = PopupKit::MakeButton(popup(), "NowLaterPopup.UseNow", QStringLiteral("立即使用"),
                                    Palette::ButtonStyle::Green, QSizeF(340, 150), QPointF(190, 300));
+  defaultButton = now;
   connect(now, &Button::clicked, this, [this] { UseNow(); });
   connect(later, &Button::clicked, this, [this] { UseLater(); });
   tutorialButton_ = new ArtItem(IconPainter::Get(Icon::Hand, 150), popup());

@@ -1,13 +1,17 @@
 // Opening and closing popups, the shared shadow and the guide lock.
 #include "events/scene/Popup.h"
 
+#include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <algorithm>
 
 #include "core/Main.h"
 #include "events/TutorialSeams.h"
 #include "events/scene/PopupShadow.h"
+#include "platform/qt/Button.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/SceneKeys.h"
 #include "platform/qt/SceneLayers.h"
 #include "publisher/AD.h"
 #include "services/SoundBase.h"
@@ -30,6 +34,18 @@ Popup::Popup(QGraphicsItem* layer, const QString& name) : QGraphicsObject(layer)
   guideLock_ = Main::OnUpdate.Subscribe([this] {
     if (IsOpen() && TutorialSeams::isGuiding()) HideImmediately();
   });
+  if (QGraphicsScene* s = layer ? layer->scene() : nullptr) {
+    keys_ = new SceneKeys(s, [this](const QKeyEvent& e) { return OnKey(e); }, this);
+  }
+}
+
+bool Popup::OnKey(const QKeyEvent& e) {
+  const int key = e.key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+  if (!IsOpen() || active_.empty() || active_.back() != this) return false;
+  // Held down, the key presses once; a popup it opens is not pressed through.
+  if (!e.isAutoRepeat() && defaultButton) defaultButton->Click();
+  return true;
 }
 
 Popup::~Popup() {

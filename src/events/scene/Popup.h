@@ -1,6 +1,7 @@
 // The base of every modal window: a window over the shared shadow, opened
 // with a short animation and closed by its own buttons or the back key.
 // Only one popup is open at a time: opening one closes the one that was open.
+// Enter and Space press the open popup's default button.
 #pragma once
 
 #include <QColor>
@@ -11,9 +12,13 @@
 #include "events/scene/AndroidBackButtonHandler.h"
 #include "platform/qt/LayerItem.h"
 
+class QKeyEvent;
 class QPropertyAnimation;
 
 namespace verdelle {
+
+class Button;
+class SceneKeys;
 
 class Popup : public QGraphicsObject {
   Q_OBJECT
@@ -39,6 +44,9 @@ class Popup : public QGraphicsObject {
   // The popup's window: its contents are children of it, in canvas units around the centre.
   LayerItem* popup() const { return window_; }
   QColor shadowColor = QColor(0, 0, 0, 128);
+  // What Enter and Space press while this popup is the one open: the button
+  // drawn as the way forward (the green one). None: the keys do nothing.
+  Button* defaultButton = nullptr;
   // The window's rest scale; 0 until the first Show captures it.
   double restScale() const { return restScale_; }
   AndroidBackButtonHandler& backButton() { return backButton_; }
@@ -52,6 +60,7 @@ class Popup : public QGraphicsObject {
 
  private:
   void Open();
+  bool OnKey(const QKeyEvent& e);
   static void UpdateActive();
   static inline std::vector<Popup*> active_;
   static inline bool held_ = false;
@@ -61,6 +70,7 @@ class Popup : public QGraphicsObject {
   QPropertyAnimation* fade_;
   QPropertyAnimation* grow_;
   Subscription guideLock_;
+  SceneKeys* keys_ = nullptr;
 };
 
 }  // namespace verdelle

@@ -83,9 +83,9 @@ SeasonalEventPopup::SeasonalEventPopup(QGraphicsItem* layer, SeasonalEvent::Kind
   thanks->SetColor(Palette::Color(Palette::kTextDark));
   thanks->SetWidth(760);
   thanks->setPos(0, 120);
-  auto* ok = PopupKit::MakeButton(popupThanks, objectName() + QStringLiteral(".ThanksButton"), QStringLiteral("好的"),
+  thanksButton = PopupKit::MakeButton(popupThanks, objectName() + QStringLiteral(".ThanksButton"), QStringLiteral("好的"),
                                   Palette::ButtonStyle::Green, QSizeF(420, 150), QPointF(0, 390));
-  connect(ok, &Button::clicked, this, [this] { Thanks(); });
+  connect(thanksButton, &Button::clicked, this, [this] { Thanks(); });
   // The level-up popup offers it through these.
   SeasonalEventSeams::Popup& seam = kind == SeasonalEvent::Kind::Valentine   ? SeasonalEventSeams::valentine
                                     : kind == SeasonalEvent::Kind::Christmas ? SeasonalEventSeams::christmas
@@ -113,6 +113,7 @@ void SeasonalEventPopup::Show() {
 void SeasonalEventPopup::Preview() {
   offer->show();
   popupThanks->hide();
+  defaultButton = acceptButton;
   granted_ = false;
   Popup::Show();
 }
@@ -128,6 +129,7 @@ void SeasonalEventPopup::Success() {
   RewardScreens::PlantKindsChanged(false);
   offer->hide();
   popupThanks->show();
+  defaultButton = thanksButton;
   SoundBase::PlayOneShot(SoundClip::collect);
 }
 

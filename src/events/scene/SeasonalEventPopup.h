@@ -30,6 +30,7 @@ class SeasonalEventPopup final : public Popup {
   LayerItem* offer;        // the window's contents while the plant is on offer
   LayerItem* popupThanks;  // shown in its place once the plant is given
   Button* acceptButton;
+  Button* thanksButton;
 
   static bool appeared(SeasonalEvent::Kind kind) { return SeasonalEvent::appeared(kind); }
 

@@ -32,6 +32,7 @@ StartupGiftPopup::StartupGiftPopup(QGraphicsItem* layer) : Popup(layer, QStringL
   label = PopupKit::Message(*this, QStringLiteral("Label"), {}, 140, 740);
   auto* collect = PopupKit::MakeButton(popup(), QStringLiteral("StartupGiftPopup.Collect"), QStringLiteral("领取"),
                                        Palette::ButtonStyle::Green, QSizeF(440, 150), QPointF(0, 330));
+  defaultButton = collect;
   connect(collect, &Button::clicked, this, [this] { Collect(); });
   // The level-up popup opens it when the shop's level is reached in the tutorial.
   show_ = StartupGiftSeams::show.Bind([this] { Show(); });

@@ -17,6 +17,7 @@ TipPopup::TipPopup(QGraphicsItem* layer) : Popup(layer, "TipPopup") {
   auto* ok = PopupKit::MakeButton(popup(), "TipPopup.Ok", QStringLiteral("知道了"), Palette::ButtonStyle::Green,
                                   QSizeF(360, 150), QPointF(0, 150));
   auto* close = PopupKit::Close(*this, "TipPopup.Close", panel);
+  defaultButton = ok;
   connect(ok, &Button::clicked, this, [this] { Hide(); });
   connect(close, &Button::clicked, this, [this] { Hide(); });
 }

@@ -4,7 +4,7 @@
 #include "garden/DecorationInfo.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
-#include "garden/scene/DecorationPainter.h"
+#include "platform/qt/art/DecorationPainter.h"
 #include "garden/scene/FloorBase.h"
 #include "menus/CustomizationSeams.h"
 #include "menus/scene/ListArt.h"

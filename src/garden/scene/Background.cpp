@@ -6,6 +6,7 @@
 #include <QPen>
 
 #include "core/Main.h"
+#include "garden/BackgroundSeams.h"
 #include "garden/PlantInfoManager.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/art/ArtItem.h"
@@ -18,6 +19,8 @@ Background::Background(QGraphicsItem* backdrop) : LayerItem(backdrop, QStringLit
   fill_ = new QGraphicsRectItem(Canvas::Rect(), this);
   fill_->setPen(Qt::NoPen);
   fill_->hide();
+  seams_.push_back(BackgroundSeams::showFullBlack.Bind([this] { ShowFullBlack(); }));
+  seams_.push_back(BackgroundSeams::showWithColor.Bind([this](uint32_t rgb) { ShowWithColor(QColor::fromRgb(rgb)); }));
   const auto& infos = PlantInfoManager::Instance().backgrounds;
   for (size_t i = 0; i < infos.size(); ++i) {
     auto* art = new ArtItem(BackgroundPainter::Background(infos[i], {Canvas::kWidth, Canvas::kHeight}), this);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <vector>
 
+#include "core/Seam.h"
 #include "platform/qt/LayerItem.h"
 
 class QGraphicsRectItem;
@@ -39,6 +40,7 @@ class Background final : public LayerItem {
   void Show(int index);
   static inline Background* instance_ = nullptr;
   QGraphicsRectItem* fill_;
+  std::vector<SeamBinding> seams_;  // BackgroundSeams
 };
 
 }  // namespace verdelle

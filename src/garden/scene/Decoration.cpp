@@ -8,13 +8,13 @@
 #include "events/TutorialSeams.h"
 #include "garden/LongPressSeams.h"
 #include "garden/MoverSeams.h"
-#include "garden/scene/DecorationPainter.h"
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/FloorPlace.h"
-#include "garden/scene/GardenPalette.h"
 #include "garden/scene/WorldSpace.h"
 #include "platform/qt/LayerItem.h"
 #include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/DecorationPainter.h"
+#include "platform/qt/art/Palette.h"
 #include "services/SoundBase.h"
 
 namespace verdelle {
@@ -24,7 +24,7 @@ Decoration::Decoration(FloorPlace* p, std::shared_ptr<DecorationData> record) : 
   setObjectName(QStringLiteral("Decoration.%1").arg(record->index));
   setAcceptedMouseButtons(Qt::LeftButton);
   holder_ = new LayerItem(this);
-  mesh = new ArtItem(DecorationPainter::Art(record->index, GardenPalette::kDecorationBox), holder_);
+  mesh = new ArtItem(DecorationPainter::Art(record->index, Palette::kDecorationBox), holder_);
   mesh->SetAnchor({0.5, 1.0});
   // A slow sway about the base, each decoration a little out of step.
   sway_ = new QVariantAnimation(this);
@@ -61,7 +61,7 @@ void Decoration::SetData(std::shared_ptr<DecorationData> record) {
 }
 
 QRectF Decoration::boundingRect() const {
-  const double s = GardenPalette::kDecorationBox;
+  const double s = Palette::kDecorationBox;
   return {-s * 0.4, -s, s * 0.8, s};
 }
 

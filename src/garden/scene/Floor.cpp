@@ -10,17 +10,17 @@
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/FloorLock.h"
 #include "garden/scene/FloorPlace.h"
-#include "garden/scene/GardenPainter.h"
-#include "garden/scene/GardenPalette.h"
 #include "garden/scene/WorldSpace.h"
 #include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/GardenPainter.h"
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/ShelfPainter.h"
 #include "services/LogEvents.h"
 #include "services/SoundBase.h"
 
 namespace verdelle {
 
-namespace G = GardenPalette;
+namespace G = Palette;
 
 Floor::Floor(FloorBase* base, QGraphicsItem* mover, int i) : LayerItem(mover), index(i), base_(base) {
   setObjectName(QStringLiteral("Floor.%1").arg(i));

@@ -5,22 +5,23 @@
 #include <QSequentialAnimationGroup>
 
 #include "core/Main.h"
-#include "economy/scene/TopBar.h"
+#include "economy/TopBarSeams.h"
 #include "events/TutorialSeams.h"
-#include "garden/MoverSeams.h"
 #include "garden/FloorSeams.h"
+#include "garden/MoverSeams.h"
 #include "garden/PlantInfoManager.h"
 #include "garden/StorageSeams.h"
 #include "garden/scene/Decoration.h"
 #include "garden/scene/Floor.h"
 #include "garden/scene/FloorLock.h"
 #include "garden/scene/FloorPlace.h"
-#include "garden/scene/GardenPainter.h"
 #include "garden/scene/Plant.h"
 #include "garden/scene/PointerTracker.h"
 #include "garden/scene/WorldSpace.h"
 #include "menus/PanelSeams.h"
+#include "platform/qt/SceneKeys.h"
 #include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/GardenPainter.h"
 #include "services/ZarnJsonData.h"
 
 namespace verdelle {
@@ -35,12 +36,26 @@ FloorBase::FloorBase(QGraphicsItem* worldRoot) : LayerItem(worldRoot, QStringLit
   displays = new LayerItem(mover, QStringLiteral("FloorBase.Displays"));
   displays->setZValue(30);
   if (scene()) pointer_ = std::make_unique<PointerTracker>(scene());
+  seams_.push_back(FloorSeams::beginPlacing.Bind([this](const FloorPlaceItemData& item) { return BeginPlacing(item); }));
+  seams_.push_back(FloorSeams::hidePlaceHolders.Bind([this] { HidePlaceHolders(); }));
+  seams_.push_back(FloorSeams::moveToPlant.Bind([this](const PlantData& record) {
+    if (auto* plant = dynamic_cast<Plant*>(record.plant)) MoveFloorTo(plant->WorldPosition(), 0);
+  }));
+  seams_.push_back(FloorSeams::updateFloorLock.Bind([] { UpdateFloorLock(); }));
+  seams_.push_back(FloorSeams::isOnTop.Bind([] { return IsOnTop(); }));
+  seams_.push_back(FloorSeams::isOnBottom.Bind([] { return IsOnBottom(); }));
   seams_.push_back(FloorSeams::mover.Bind([this]() -> QGraphicsItem* { return mover; }));
   seams_.push_back(FloorSeams::firstBoardY.Bind([this] { return baseY + bannerY; }));
   seams_.push_back(FloorSeams::spacing.Bind([this] { return offsetY; }));
   seams_.push_back(FloorSeams::moveTo.Bind([this](float x, float y) {
     MoveFloorTo(WorldSpace::WorldOf(mover, QPointF(x, -y)), 0);
   }));
+}
+
+PlacingStart FloorBase::BeginPlacing(const FloorPlaceItemData& item) {
+  const PlacingStart start = column_.BeginPlacing(item);
+  ShowPlaceHolders();
+  return start;
 }
 
 FloorBase::~FloorBase() {
@@ -51,6 +66,7 @@ FloorBase::~FloorBase() {
 
 void FloorBase::Start() {
   if (!pointer_ && scene()) pointer_ = std::make_unique<PointerTracker>(scene());
+  if (!keys_ && scene()) keys_ = new SceneKeys(scene(), [this](const QKeyEvent& e) { return OnKey(e); }, this);
   update_ = Main::OnUpdate.Subscribe([this] { OnUpdate(); });
   Reload();
 }
@@ -115,7 +131,7 @@ void FloorBase::CreateNextFloor() {
   SyncLocks();
   if (activePlaceholders) ShowPlaceHolders();
   UpdateFloorLock();
-  TopBar::CheckFloorbasePosition();
+  TopBarSeams::setArrows(IsOnTop(), IsOnBottom());
 }
 
 Floor* FloorBase::ForSaleFloor() const {

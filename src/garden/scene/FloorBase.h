@@ -1,10 +1,13 @@
 // The column of shelves of the shown world on screen: builds it from the
 // world record, puts plants and decorations up, sells the next floor, runs
 // the placing protocol with its markers, shows the selection marker and
-// scrolls. The rules of all this live in FloorColumn.
+// scrolls (by drag, wheel, touchpad and keys). The rules of all this live in
+// FloorColumn.
 #pragma once
 
 #include <QPointF>
+
+class QKeyEvent;
 #include <memory>
 #include <vector>
 
@@ -21,6 +24,7 @@ class ArtItem;
 class Floor;
 class FloorPlace;
 class PointerTracker;
+class SceneKeys;
 
 class FloorBase final : public LayerItem {
   Q_OBJECT
@@ -53,6 +57,8 @@ class FloorBase final : public LayerItem {
   // Shows the floor the rules just added after a purchase.
   void CreateNextFloor();
 
+  // Chooses the item to place and shows the free places' markers.
+  PlacingStart BeginPlacing(const FloorPlaceItemData& item);
   // Placing is a layer of the back key: it hides the markers, and the item
   // waiting to be placed stays bought and unplaced.
   void ShowPlaceHolders();
@@ -79,6 +85,9 @@ class FloorBase final : public LayerItem {
   float TopBound() const;
   void MoveFloorBy(float value, bool snapping);
   void MoveFloorTo(QPointF worldPosition, float offset);
+  // Eases the column by `units` over the next frames, positive towards the
+  // upper floors (a wheel's notch, an arrow key), within the bounds.
+  void ScrollBy(float units);
   bool scrolling() const { return moverTween_.Running(); }
   static bool IsOnTop();
   static bool IsOnBottom();
@@ -98,12 +107,16 @@ class FloorBase final : public LayerItem {
   void UpdatePosition(float dt);
   void CheckBounds(float dt);
   void ReadPointer(float now, float dt);
+  void ReadWheel(float dt);
+  bool OnKey(const QKeyEvent& e);
   float UpperLimit() const;
   int ShownShelf() const;
 
   static inline FloorBase* instance_ = nullptr;
   FloorColumn column_;
   std::unique_ptr<PointerTracker> pointer_;
+  SceneKeys* keys_ = nullptr;
+  float pendingScroll_ = 0;  // of the wheel's notches and the keys, still to ease through
   Subscription update_;
   Subscription configChanged_;
   std::vector<SeamBinding> seams_;  // FloorSeams

@@ -1,13 +1,14 @@
-// Scrolling the column: drag with inertia, the bounds each panel allows,
-// and the scroll operations other screens call.
+// Scrolling the column: drag with inertia, wheel, touchpad and keys, the
+// bounds each panel allows, and the scroll operations other screens call.
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "core/Main.h"
 #include "core/RoundHalfEven.h"
-#include "economy/scene/TopBar.h"
+#include "economy/TopBarSeams.h"
 #include "events/scene/Popup.h"
-#include "garden/PlantDisplaySeams.h"
+#include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Floor.h"
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/FloorLock.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr float kListOpenLimit = 6.4f;
 constexpr float kCustomizationOpenLimit = 3.55f;
 constexpr float kScrollSpeed = 10.0f;  // units per second of the scroll operations
+constexpr float kEaseRate = 14.0f;     // per second: how fast a wheel's notch or a key is eased through
 
 float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
@@ -82,10 +84,10 @@ void FloorBase::MoveFloorBy(float value, bool snapping) {
     if (CustomizationOpen()) target += 1.05f;
   }
   target = std::clamp(target, TopBound(), CustomizationOpen() ? kCustomizationOpenLimit : 0.0f);
-  TopBar::FloorbaseMovedToPosition(target);
+  TopBarSeams::setArrows(IsOnTop(target), IsOnBottom(target));
   const double seconds = std::fabs(target - position()) / kScrollSpeed;
   auto* move = Tween::To(mover, "y", -target, seconds);
-  Tween::OnFinished(move, this, [] { TopBar::CheckFloorbasePosition(); });
+  Tween::OnFinished(move, this, [] { TopBarSeams::setArrows(IsOnTop(), IsOnBottom()); });
   moverTween_.Start(move);
 }
 
@@ -95,7 +97,7 @@ void FloorBase::MoveFloorTo(QPointF worldPosition, float offset) {
   // Kept inside the bounds, which would otherwise pull the column back at once.
   const float target = std::clamp(offset - local, TopBound(), std::max(TopBound(), UpperLimit()));
   auto* move = Tween::To(mover, "y", -target, 0.25);
-  Tween::OnFinished(move, this, [] { TopBar::CheckFloorbasePosition(); });
+  Tween::OnFinished(move, this, [] { TopBarSeams::setArrows(IsOnTop(), IsOnBottom()); });
   moverTween_.Start(move);
 }
 
@@ -113,9 +115,11 @@ void FloorBase::OnUpdate() {
   // The map covers the column: a drag on it does not scroll the garden beneath.
   const bool blocked =
       ListOpen() || Popup::isActive || CustomizationActive() || PanelAnimating() || MapSeams::isShowing();
+  if (blocked) pendingScroll_ = 0;
   if (pointer_) {
     if (!blocked) {
       ReadPointer(Main::time(), smoothDt_);
+      ReadWheel(smoothDt_);
     } else if (PanelAnimating() && pointer_->held()) {
       speed = 10;
       deltaY = 0;
@@ -125,7 +129,7 @@ void FloorBase::OnUpdate() {
   }
   UpdatePosition(smoothDt_);
   CheckBounds(smoothDt_);
-  PlantDisplaySeams::checkPlantUpgrade();
+  PlantUpgradeOffer::CheckPlantUpgrade(column_);
   if (pointer_) pointer_->EndFrame();
 }
 
@@ -145,6 +149,46 @@ void FloorBase::ReadPointer(float now, float dt) {
     deltaY = Lerp(deltaY, p.y() - previousPosY, dt * 10.0f);
     previousPosY = p.y();
     speed = 10;
+  }
+}
+
+void FloorBase::ScrollBy(float units) { pendingScroll_ += units; }
+
+void FloorBase::ReadWheel(float dt) {
+  const PointerTracker& p = *pointer_;
+  const auto units = [](double canvas) { return static_cast<float>(canvas / WorldSpace::kCanvasPerUnit); };
+  pendingScroll_ += units(p.wheel());
+  float move = units(p.wheelPrecise());
+  if (pendingScroll_ != 0.0f) {
+    // A notch is eased through over a few frames; what is left is small enough to take at once.
+    const float step = std::fabs(pendingScroll_) < 0.01f ? pendingScroll_ : pendingScroll_ * std::min(1.0f, dt * kEaseRate);
+    pendingScroll_ -= step;
+    move += step;
+  }
+  if (move == 0.0f || p.held()) return;
+  // The wheel takes over from a flick and from a glide to a plant.
+  speed = 0;
+  currentSpeed = 0;
+  deltaY = 0;
+  moverTween_.Kill();
+  const float to = std::clamp(position() - move, TopBound(), 0.0f);
+  if (to != position() - move) pendingScroll_ = 0;  // at the end of the column the rest is dropped
+  SetPosition(to);
+  TopBarSeams::setArrows(IsOnTop(), IsOnBottom());
+}
+
+bool FloorBase::OnKey(const QKeyEvent& e) {
+  const bool blocked = ListOpen() || Popup::isActive || CustomizationActive() || PanelAnimating();
+  if (blocked || e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const float page = offsetY * 3;  // three floors, about what the screen shows
+  switch (e.key()) {
+    case Qt::Key_Up: ScrollBy(offsetY); return true;
+    case Qt::Key_Down: ScrollBy(-offsetY); return true;
+    case Qt::Key_PageUp: ScrollBy(page); return true;
+    case Qt::Key_PageDown: ScrollBy(-page); return true;
+    case Qt::Key_Home: pendingScroll_ = position(); return true;  // the ground floor
+    case Qt::Key_End: pendingScroll_ = position() - TopBound(); return true;
+    default: return false;
   }
 }
 

@@ -1,17 +1,17 @@
 // The padlock panel.
 #include "garden/scene/FloorLock.h"
 
+#include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 #include <QLineF>
 
 #include "core/Main.h"
 #include "core/StringExtension.h"
 #include "garden/scene/Floor.h"
-#include "garden/scene/GardenPainter.h"
-#include "garden/scene/GardenPalette.h"
 #include "garden/scene/WorldSpace.h"
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/GardenPainter.h"
 #include "platform/qt/art/Palette.h"
 
 namespace verdelle {
@@ -30,7 +30,8 @@ int SpriteOf(BubbleType type) {
 FloorLock::FloorLock(Floor* floor) : QGraphicsObject(floor), floor_(floor) {
   setObjectName(QStringLiteral("FloorLock.%1").arg(floor->index));
   setAcceptedMouseButtons(Qt::LeftButton);
-  namespace G = GardenPalette;
+  setCursor(Qt::PointingHandCursor);
+  namespace G = Palette;
   background = new ArtItem(GardenPainter::LockCard({G::kLockCardWidth, G::kLockCardHeight}), this);
   padlock = new ArtItem(GardenPainter::Padlock(0.95), this);
   WorldSpace::SetPos(padlock, -G::kLockCardWidth / 2 + 0.62, 0);
@@ -43,7 +44,7 @@ FloorLock::FloorLock(Floor* floor) : QGraphicsObject(floor), floor_(floor) {
 }
 
 QRectF FloorLock::boundingRect() const {
-  namespace G = GardenPalette;
+  namespace G = Palette;
   return {-G::kLockCardWidth / 2, -G::kLockCardHeight / 2, G::kLockCardWidth, G::kLockCardHeight};
 }
 
@@ -52,12 +53,12 @@ void FloorLock::UpdateLabels() {
   const int level = data ? data->level : 1;
   if (level >= levelReq) {
     const BubbleType type = data && data->currentIsland ? data->currentIsland->bubbleType : BubbleType::Green;
-    label->SetColor(Palette::Color(GardenPalette::kLockText));
+    label->SetColor(Palette::Color(Palette::kLockText));
     label->SetText(QStringLiteral("解锁新楼层\n<sprite=%1> %2")
                        .arg(SpriteOf(type))
                        .arg(QString::fromStdString(StringExtension::ToCurrency(price))));
   } else {
-    label->SetColor(Palette::Color(GardenPalette::kLockTextNeedLevel));
+    label->SetColor(Palette::Color(Palette::kLockTextNeedLevel));
     label->SetText(QStringLiteral("%1级解锁").arg(levelReq));
   }
 }

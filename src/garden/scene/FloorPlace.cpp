@@ -1,27 +1,28 @@
 // A place's marker, its input, and putting objects on it.
 #include "garden/scene/FloorPlace.h"
 
+#include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 #include <QLineF>
 
 #include "core/Main.h"
 #include "garden/scene/Decoration.h"
 #include "garden/scene/Floor.h"
-#include "garden/scene/FloorPlaceItem.h"
 #include "garden/scene/FloorBase.h"
-#include "garden/scene/GardenPainter.h"
-#include "garden/scene/GardenPalette.h"
+#include "garden/scene/FloorPlaceItem.h"
 #include "garden/scene/Plant.h"
 #include "garden/scene/WorldSpace.h"
 #include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/GardenPainter.h"
+#include "platform/qt/art/Palette.h"
 
 namespace verdelle {
 
 FloorPlace::FloorPlace(Floor* p, int i) : QGraphicsObject(p), parent(p), index(i) {
   setObjectName(QStringLiteral("FloorPlace.%1.%2").arg(p->index).arg(i));
   setAcceptedMouseButtons(Qt::NoButton);
-  placeholder = new ArtItem(GardenPainter::Marker(GardenPalette::kMarkerSize), this);
-  WorldSpace::SetPos(placeholder, 0, GardenPalette::kMarkerSize * 0.55);
+  placeholder = new ArtItem(GardenPainter::Marker(Palette::kMarkerSize), this);
+  WorldSpace::SetPos(placeholder, 0, Palette::kMarkerSize * 0.55);
   // Markers start fully transparent and come in with ShowPlaceholder.
   placeholder->setOpacity(0);
   placeholder->hide();
@@ -34,7 +35,7 @@ FloorPlace::~FloorPlace() {
 }
 
 QRectF FloorPlace::boundingRect() const {
-  const double s = GardenPalette::kMarkerSize * 1.2;
+  const double s = Palette::kMarkerSize * 1.2;
   return {-s / 2, -s * 1.1, s, s * 1.2};
 }
 
@@ -74,11 +75,13 @@ void FloorPlace::HidePlaceholder() {
 void FloorPlace::ActivateCollider() {
   collider_ = true;
   setAcceptedMouseButtons(Qt::LeftButton);
+  setCursor(Qt::PointingHandCursor);
 }
 
 void FloorPlace::DeactivateCollider() {
   collider_ = false;
   setAcceptedMouseButtons(Qt::NoButton);
+  unsetCursor();
 }
 
 void FloorPlace::TouchDown() {

@@ -2,12 +2,11 @@
 #include "garden/scene/Garden.h"
 
 #include "core/scene/GamePlay.h"
-#include "economy/scene/LevelUpPopup.h"
 #include "economy/scene/Plus.h"
-#include "economy/scene/TopBar.h"
 #include "garden/scene/Background.h"
 #include "garden/scene/CameraFix.h"
 #include "garden/scene/FloorBase.h"
+#include "garden/scene/PlantDisplays.h"
 #include "garden/scene/WorldSpace.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/GameScene.h"
@@ -25,12 +24,11 @@ Garden::Garden(GameScene& scene) {
   worldPlus->setZValue(50);
   worldPlus_ = std::make_unique<PlusPool>(worldPlus, 1.0);
   PlusPool::SetWorld(worldPlus_.get());
-  topBar = new TopBar(scene.interface());
   auto* interfacePlus = new LayerItem(scene.interface(), QStringLiteral("Garden.InterfacePlus"));
   interfacePlus->setZValue(50);
   interfacePlus_ = std::make_unique<PlusPool>(interfacePlus, WorldSpace::kCanvasPerUnit);
   PlusPool::SetInterface(interfacePlus_.get());
-  levelUpPopup = new LevelUpPopup(scene.popups());
+  displays = new PlantDisplays(this);
   reload_ = GamePlay::OnReloadWorld.Subscribe([this] { started_ ? ReloadWorld() : Start(); });
 }
 
@@ -44,8 +42,6 @@ Garden::~Garden() {
 void Garden::Start() {
   if (started_) return;
   started_ = true;
-  // The oxygen bar follows the balance before the floors take their frame step.
-  topBar->Start();
   background->Start();
   floorBase->Start();
 }
@@ -53,7 +49,6 @@ void Garden::Start() {
 void Garden::ReloadWorld() {
   background->Start();
   floorBase->Reload();
-  TopBar::UpdateProgress();
 }
 
 }  // namespace verdelle

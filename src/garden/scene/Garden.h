@@ -1,6 +1,7 @@
 // The garden screen put together: the background, the column of shelves,
-// the floating amounts, the top bar with the currency bars, and the level-up
-// popup. It starts with the game scene and rebuilds when the world changes.
+// the floating amounts and the free-levels offer over the plants. It starts
+// with the game scene and rebuilds when the world changes. The top bar and
+// the level-up popup beside it are the economy's, made by the game.
 #pragma once
 
 #include <QObject>
@@ -13,9 +14,8 @@ namespace verdelle {
 class Background;
 class FloorBase;
 class GameScene;
-class LevelUpPopup;
+class PlantDisplays;
 class PlusPool;
-class TopBar;
 
 class Garden final : public QObject {
   Q_OBJECT
@@ -26,8 +26,8 @@ class Garden final : public QObject {
 
   Background* background;
   FloorBase* floorBase;
-  TopBar* topBar;
-  LevelUpPopup* levelUpPopup;
+  // The upgrade offer's choice of plant and its bubble.
+  PlantDisplays* displays;
 
   // The scene's start: subscriptions in frame order, then the world's build.
   void Start();

@@ -1,16 +1,15 @@
 // A plant's record link, its look and its input.
 #include "garden/scene/Plant.h"
 
+#include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 
 #include "core/Main.h"
-#include "core/Timer.h"
 #include "economy/scene/Plus.h"
-#include "economy/scene/TopBar.h"
 #include "events/TutorialSeams.h"
+#include "garden/GrowthWait.h"
 #include "garden/LongPressSeams.h"
 #include "garden/MoverSeams.h"
-#include "garden/PlantDisplaySeams.h"
 #include "garden/PlantGrowth.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
@@ -19,7 +18,7 @@
 #include "garden/scene/FloorPlace.h"
 #include "garden/scene/PlantEffects.h"
 #include "garden/scene/PlantSkin.h"
-#include "garden/scene/SeedWait.h"
+#include "garden/scene/PlantWaiting.h"
 #include "garden/scene/WorldSpace.h"
 #include "menus/CustomizationSeams.h"
 #include "platform/Device.h"
@@ -88,7 +87,15 @@ void Plant::SetData(std::shared_ptr<PlantData> record) {
   LoadSkin();
 }
 
-void Plant::SetTouchable(bool on) { setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton); }
+void Plant::SetTouchable(bool on) {
+  setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton);
+  // A grown plant takes a tap; the pointer says so.
+  if (on) {
+    setCursor(Qt::PointingHandCursor);
+  } else {
+    unsetCursor();
+  }
+}
 
 void Plant::LoadSkin() {
   WorldSpace::SetY(skin, artY());
@@ -106,9 +113,8 @@ void Plant::LoadSkin() {
 }
 
 void Plant::StartWaiting() {
-  if (!waiting) waiting = PlantDisplaySeams::makeWaiting(*this);
-  if (!waiting) waiting = new SeedWait(*this);
-  if (waiting) waiting->StartWait();
+  if (!waiting) waiting = new PlantWaiting(*this);
+  waiting->StartWait();
 }
 
 int Plant::PlanterEntry() {
@@ -188,9 +194,8 @@ void Plant::Place() {
   if (TutorialSeams::isOnStep(TutorialStep::ClickOnPlacePlant)) {
     // The first plant of the guide grows at once; the wait its object began is dropped.
     skin->PlaceAnimation();
-    if (data->timer) data->timer->Invalidate();
     if (waiting) waiting->Hide();
-    data->IncreaseLevel();
+    GrowthWait::GrowNow(*data);
     GrownFromSeed();
   } else {
     ChangeSkin(0, false);
@@ -215,9 +220,8 @@ void Plant::PlaceFromArchive() {
 
 void Plant::Accelerate() {
   if (data->level > 0) return;
-  if (data->timer) data->timer->Invalidate();
   if (waiting) waiting->Hide();
-  data->IncreaseLevel();
+  GrowthWait::GrowNow(*data);
   GrownFromSeed();
 }
 
@@ -326,7 +330,6 @@ void Plant::Bounce() {
 }
 
 void Plant::ShowPlus(bool tapped, QPointF worldAt) {
-  TopBar::UpdateProgress();
   const QPointF at = WorldPosition();
   if (!plus_.TryShow(Main::time(), static_cast<float>(at.y()))) return;
   if (PlusPool* pool = PlusPool::World()) {
@@ -341,7 +344,7 @@ void Plant::ShowPlus(bool tapped, QPointF worldAt) {
 
 void Plant::AutoTap() {
   const QPointF at = WorldPosition();
-  Random& r = Device::random();
+  Random& r = Device::effectsRandom();
   ShowPlus(true, {at.x() + r.Range(-0.25f, 0.25f), at.y() + r.Range(0.5f, 1.0f)});
   Bounce();
   SoundBase::PlayOneShotTimeLock(SoundBase::tapPlant, 0.1f);

@@ -19,7 +19,7 @@ namespace verdelle {
 
 class PlantEffect;
 class PlantSkin;
-class PlantWaitingView;
+class PlantWaiting;
 
 class Plant final : public FloorPlaceItem, public PlantView {
   Q_OBJECT
@@ -38,7 +38,7 @@ class Plant final : public FloorPlaceItem, public PlantView {
   PlantEffect* tap;
   PlantEffect* bubbles;
   PlantEffect* levelUp;
-  PlantWaitingView* waiting = nullptr;
+  PlantWaiting* waiting = nullptr;
   int skinIndex = 0;
   bool jumping = false, bouncing = false, placing = false;
 

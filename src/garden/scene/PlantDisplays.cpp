@@ -1,20 +1,13 @@
-// Installing the growth display and the offer bubble.
+// The offer's choice of plant and its bubble.
 #include "garden/scene/PlantDisplays.h"
 
-#include "garden/PlantDisplaySeams.h"
 #include "garden/PlantUpgradeOffer.h"
-#include "garden/scene/FloorBase.h"
 #include "garden/scene/Plant.h"
 #include "garden/scene/PlantUpgrade.h"
-#include "garden/scene/PlantWaiting.h"
 
 namespace verdelle {
 
 PlantDisplays::PlantDisplays(QObject* parent) : QObject(parent) {
-  waiting_ = PlantDisplaySeams::makeWaiting.Bind([](Plant& plant) -> PlantWaitingView* { return new PlantWaiting(plant); });
-  check_ = PlantDisplaySeams::checkPlantUpgrade.Bind([] {
-    if (FloorBase* base = FloorBase::Instance()) PlantUpgradeOffer::CheckPlantUpgrade(base->column());
-  });
   changed_ = PlantUpgradeOffer::OnChanged.Subscribe([this] { OfferChanged(); });
 }
 

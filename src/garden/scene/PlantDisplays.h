@@ -1,17 +1,14 @@
-// Puts the plant list's displays into the garden while the panel lives: the
-// growth display of seeds, the choice of the plant that gets the free-levels
-// offer every frame, and the offer's bubble over that plant.
+// The free-levels offer over the garden: the choice of the plant that gets it
+// every frame, and the offer's bubble over that plant. The garden owns it.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 
 #include "core/Event.h"
-#include "core/Seam.h"
 #include "garden/scene/PlantUpgrade.h"
 
 namespace verdelle {
-
 
 class PlantDisplays final : public QObject {
   Q_OBJECT
@@ -25,7 +22,6 @@ class PlantDisplays final : public QObject {
  private:
   void OfferChanged();
   Subscription changed_;
-  SeamBinding waiting_, check_;
   QPointer<PlantUpgrade> bubble_;
 };
 

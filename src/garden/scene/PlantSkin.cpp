@@ -3,8 +3,8 @@
 
 #include <QParallelAnimationGroup>
 
-#include "garden/scene/GardenPalette.h"
 #include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/PlantPainter.h"
 
 namespace verdelle {
@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kFront = 12;  // drawn over the neighbours while highlighted
 
-QSizeF Box() { return {GardenPalette::kPlantBox, GardenPalette::kPlantBox}; }
+QSizeF Box() { return {Palette::kPlantBox, Palette::kPlantBox}; }
 
 }  // namespace
 

@@ -17,7 +17,7 @@
 namespace verdelle {
 namespace {
 
-constexpr double kUnit = Canvas::kHeight / (2 * WorldCamera::kOrthographicSize);
+constexpr double kUnit = WorldCamera::kCanvasPerUnit;
 constexpr QSizeF kBubble{300, 250};
 constexpr double kAbove = 1.55;  // world units over the plant's foot
 

@@ -26,7 +26,7 @@ namespace verdelle {
 namespace {
 
 // The display is laid out in canvas units and shrunk into the world.
-constexpr double kUnit = Canvas::kHeight / (2 * WorldCamera::kOrthographicSize);
+constexpr double kUnit = WorldCamera::kCanvasPerUnit;
 constexpr QPointF kButtonAt{0, -172};
 constexpr QPointF kTimeAt{0, -318};
 constexpr QPointF kBarAt{0, -268};
@@ -81,6 +81,9 @@ bool PlantWaiting::collEnabled() const { return button->isEnabled(); }
 void PlantWaiting::SetCollider(bool on) { button->setEnabled(on); }
 
 void PlantWaiting::StartWait() {
+  // The plant's object starts the wait when it is made and again when it is
+  // placed: the second start must not cut the appearance short.
+  if (timerComplete_.Active()) return;
   PlantData& record = *parent_.data;
   const GrowthWait::Start start = GrowthWait::StartWait(record, Main::data ? Main::data->currentWorld : nullptr);
   if (start == GrowthWait::Start::NotASeed) {

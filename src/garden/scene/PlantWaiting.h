@@ -1,6 +1,6 @@
-// The growth display of a seed: the time left, a bar that fills, and the
-// button that makes the seed grow at once (for free). Plants get it instead of
-// the plain wait once the plant list installs it.
+// The growth display of a seed, and the one path of its wait: the growth
+// timer (GrowthWait), the time left, a bar that fills, and the button that
+// makes the seed grow at once (for free), usable once it has appeared.
 #pragma once
 
 #include <QColor>
@@ -8,7 +8,6 @@
 
 #include "core/Event.h"
 #include "garden/scene/PlantOverlay.h"
-#include "garden/scene/PlantWaitingView.h"
 
 class QParallelAnimationGroup;
 class QSequentialAnimationGroup;
@@ -21,18 +20,19 @@ class Plant;
 class PlantProgressBar;
 class RichTextLabel;
 
-class PlantWaiting final : public QGraphicsObject, public PlantWaitingView {
+class PlantWaiting final : public QGraphicsObject {
   Q_OBJECT
  public:
   explicit PlantWaiting(Plant& plant);
   ~PlantWaiting() override;
 
-  // The seed's wait starts, or goes on when it was running (a restart, a world switch).
-  void StartWait() override;
+  // The seed's wait starts, or goes on when it was running (a restart, a
+  // world switch). A display already waiting is left as it is.
+  void StartWait();
   // The wait ended: the display fades out and the plant shows it grew.
   void TimeOut();
   // At once, unless it is fading out after the wait ended.
-  void Hide() override;
+  void Hide();
   // The accelerate button: the seed grows at once.
   void Accelerate();
 

@@ -3,9 +3,11 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
 #include <QTouchEvent>
 
 #include "platform/qt/Canvas.h"
+#include "platform/qt/WheelDelta.h"
 
 namespace verdelle {
 
@@ -39,6 +41,11 @@ bool PointerTracker::eventFilter(QObject*, QEvent* event) {
       held_ = false;
       touches_ = 0;
       y_ = static_cast<float>(Canvas::kHeight - e->scenePos().y());
+      break;
+    }
+    case QEvent::GraphicsSceneWheel: {
+      const WheelDelta::Step step = WheelDelta::Of(*static_cast<QGraphicsSceneWheelEvent*>(event));
+      (step.precise ? wheelPrecise_ : wheel_) += step.canvas;
       break;
     }
     case QEvent::TouchBegin:

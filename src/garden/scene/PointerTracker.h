@@ -1,6 +1,7 @@
 // The pointer as the column's scroll reads it once per frame: pressed since
-// the last frame, held, its height on the screen and the number of touches.
-// It watches the scene's input before any item gets it.
+// the last frame, held, its height on the screen, the number of touches, and
+// what the wheel and the touchpad turned. It watches the scene's input before
+// any item gets it.
 #pragma once
 
 #include <QObject>
@@ -22,7 +23,15 @@ class PointerTracker final : public QObject {
   // Canvas units from the bottom of the canvas (y up, as the scroll expects).
   float y() const { return y_; }
   int touches() const { return touches_; }
-  void EndFrame() { pressed_ = false; }
+  // Canvas units turned since the last EndFrame, positive towards the top:
+  // a wheel's notches, and a touchpad's pixels apart.
+  double wheel() const { return wheel_; }
+  double wheelPrecise() const { return wheelPrecise_; }
+  void EndFrame() {
+    pressed_ = false;
+    wheel_ = 0;
+    wheelPrecise_ = 0;
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +42,8 @@ class PointerTracker final : public QObject {
   bool held_ = false;
   float y_ = 0;
   int touches_ = 0;
+  double wheel_ = 0;
+  double wheelPrecise_ = 0;
 };
 
 }  // namespace verdelle

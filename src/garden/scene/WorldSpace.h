@@ -12,7 +12,7 @@
 namespace verdelle::WorldSpace {
 
 // Canvas units per world unit at the camera's authored size.
-inline constexpr double kCanvasPerUnit = 1920.0 / (2.0 * WorldCamera::kOrthographicSize);
+inline constexpr double kCanvasPerUnit = WorldCamera::kCanvasPerUnit;
 
 inline void SetPos(QGraphicsItem* item, double x, double y) { item->setPos(x, -y); }
 inline void SetY(QGraphicsItem* item, double y) { item->setY(-y); }

@@ -35,7 +35,7 @@ void BoosterParticles::Listen() {
 }
 
 void BoosterParticles::Spawn() {
-  Random& r = Device::random();
+  Random& r = Device::effectsRandom();
   const QRectF& a = s_.area;
   P p;
   p.at = QPointF(a.left() + r.Value() * a.width(), a.top() + r.Value() * a.height());

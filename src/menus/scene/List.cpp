@@ -2,17 +2,17 @@
 #include "menus/scene/List.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <cmath>
 
 #include "core/Main.h"
 #include "core/scene/GamePlay.h"
-#include "economy/scene/TopBar.h"
+#include "economy/TopBarSeams.h"
 #include "events/TutorialSeams.h"
 #include "garden/CameraEvents.h"
-#include "garden/scene/FloorBase.h"
-#include "garden/scene/PlantDisplays.h"
+#include "garden/FloorSeams.h"
 #include "menus/CustomizationSeams.h"
 #include "menus/ListTabs.h"
 #include "menus/PanelSeams.h"
@@ -25,11 +25,13 @@
 #include "menus/scene/ScrollView.h"
 #include "menus/scene/ShopListSection.h"
 #include "menus/scene/WorldListButton.h"
+#include "events/scene/Popup.h"
 #include "platform/Device.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/LayerItem.h"
 #include "platform/qt/RichTextLabel.h"
+#include "platform/qt/SceneKeys.h"
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/Palette.h"
 #include "platform/qt/art/UiPainter.h"
@@ -90,7 +92,7 @@ ListSection* List::MakeSection(const QString& name, int icon, bool withContent, 
   parts.badge = new ArtItem(UiPainter::Badge(58), tab);
   parts.badge->setObjectName(name + ".Badge");
   parts.badge->setPos(60, parts.button->pos().y() - 44);
-  parts.badgeNew = new ArtItem(ListArt::Badge(QColor(0x4D, 0xB4, 0x49), 58), tab);
+  parts.badgeNew = new ArtItem(ListArt::Badge(Palette::Color(Palette::kBadgeNew), 58), tab);
   parts.badgeNew->setObjectName(name + ".BadgeNew");
   parts.badgeNew->setPos(parts.badge->pos());
   parts.section = new LayerItem(rect, name + ".Section");
@@ -127,7 +129,6 @@ List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), and
   setObjectName("List");
   setZValue(20);
   instance_ = this;
-  new PlantDisplays(this);
   rect = new LayerItem(this, "List.Rect");
   auto* body = new PanelBody(rect, [this] { OnDrag(); });
   body->setPos(0, kTabBarHeight);
@@ -195,6 +196,7 @@ List::~List() {
 void List::Start() {
   if (started_) return;
   started_ = true;
+  if (scene()) keys_ = new SceneKeys(scene(), [this](const QKeyEvent& e) { return OnKey(e); }, this);
   for (ListSection* s : {static_cast<ListSection*>(plants), boosters, shop, decorations}) s->Start();
   hideButton->setVisible(false);
   SetPosition(bannerOffsetHidden);
@@ -241,7 +243,7 @@ void List::Set(ListSection* section) {
     animating = true;
     Slide(deltaY + bannerOffsetShowed, [this] { ShowCompleted(); });
     hideButton->setVisible(true);
-    if (FloorBase* base = FloorBase::Instance()) base->HidePlaceHolders();
+    FloorSeams::hidePlaceHolders();
     androidBackButtonHandler.SetEnabled(true);
     SoundBase::PlayOneShot(SoundClip::whoosh, 0.75f);
   }
@@ -347,7 +349,7 @@ void List::CheckButtonsAvailable() {
   if (tabs.shopTab) {
     // The side buttons join later; the top bar follows the shop at once.
     PanelSeams::OnShopTabShown.Raise();
-    if (TopBar* bar = TopBar::Instance()) bar->SwitchTopBars();
+    TopBarSeams::switchTopBars();
   }
   boosters->button->parentItem()->setVisible(tabs.boostersTab);
   decorations->button->parentItem()->setVisible(tabs.decorationsTab);
@@ -355,26 +357,53 @@ void List::CheckButtonsAvailable() {
   LayoutTabs();
 }
 
-void List::LayoutTabs() {
-  // The shown tabs share the bar evenly; the shop stands left of the world
-  // button, and the two swap places for first-time players.
-  std::vector<QGraphicsItem*> order{plants->button->parentItem(), boosters->button->parentItem(),
-                                    decorations->button->parentItem()};
-  QGraphicsItem* shopTab = shop->button->parentItem();
-  QGraphicsItem* worldTab = world->parentItem();
+std::vector<Button*> List::ShownTabs() const {
+  // The shop stands left of the world button, and the two swap places for first-time players.
+  std::vector<Button*> order{plants->button, boosters->button, decorations->button};
   if (shopAfterWorld_) {
-    order.push_back(worldTab);
-    order.push_back(shopTab);
+    order.push_back(world);
+    order.push_back(shop->button);
   } else {
-    order.push_back(shopTab);
-    order.push_back(worldTab);
+    order.push_back(shop->button);
+    order.push_back(world);
   }
-  std::vector<QGraphicsItem*> shown;
-  for (QGraphicsItem* t : order)
-    if (t->isVisibleTo(rect)) shown.push_back(t);
+  std::vector<Button*> shown;
+  for (Button* b : order)
+    if (b->parentItem()->isVisibleTo(rect)) shown.push_back(b);
+  return shown;
+}
+
+void List::LayoutTabs() {
+  // The shown tabs share the bar evenly.
+  const std::vector<Button*> shown = ShownTabs();
   const double slot = std::min(kTab.width() + 6, (Canvas::kWidth - 40) / std::max<size_t>(shown.size(), 1));
   const double left = (Canvas::kWidth - slot * static_cast<double>(shown.size())) / 2;
-  for (size_t i = 0; i < shown.size(); ++i) shown[i]->setPos(left + slot * (static_cast<double>(i) + 0.5), 0);
+  for (size_t i = 0; i < shown.size(); ++i) shown[i]->parentItem()->setPos(left + slot * (static_cast<double>(i) + 0.5), 0);
+}
+
+bool List::OnKey(const QKeyEvent& e) {
+  // A popup or the guide has the player's attention; keys with a modifier belong to the desktop.
+  if (Popup::isActive || TutorialSeams::isGuiding() || !isVisible()) return false;
+  if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const int key = e.key();
+  if (key >= Qt::Key_1 && key <= Qt::Key_5) {
+    const std::vector<Button*> tabs = ShownTabs();
+    const auto n = static_cast<size_t>(key - Qt::Key_1);
+    if (!e.isAutoRepeat() && n < tabs.size()) tabs[n]->Click();
+    return true;
+  }
+  ScrollView* view = isActive && currentSection ? currentSection->scrollRect : nullptr;
+  if (!view) return false;
+  const double page = std::max(view->lineStep, view->viewport().height() - view->lineStep);
+  switch (key) {
+    case Qt::Key_Up: view->ScrollBy(view->lineStep); return true;
+    case Qt::Key_Down: view->ScrollBy(-view->lineStep); return true;
+    case Qt::Key_PageUp: view->ScrollBy(page); return true;
+    case Qt::Key_PageDown: view->ScrollBy(-page); return true;
+    case Qt::Key_Home: view->ScrollTo(1.0, 0.2); return true;
+    case Qt::Key_End: view->ScrollTo(0.0, 0.2); return true;
+    default: return false;
+  }
 }
 
 void List::ShowBoosterBadge() {

@@ -1,6 +1,7 @@
 // The bottom panel of the garden: a row of tabs that slides up with the
 // shown section's content, the world-map button, the tab badges, the per-frame
-// refresh, and closing by its button, a drag or the back key.
+// refresh, and closing by its button, a drag or the back key. Keys 1 to 5
+// press the tabs shown, left to right; the arrow keys scroll the open section.
 #pragma once
 
 #include <QGraphicsObject>
@@ -12,6 +13,7 @@
 #include "events/scene/AndroidBackButtonHandler.h"
 #include "menus/scene/ListSection.h"
 
+class QKeyEvent;
 class QPropertyAnimation;
 
 namespace verdelle {
@@ -21,6 +23,7 @@ class Button;
 class LayerItem;
 class ListSection;
 class PlantListSection;
+class SceneKeys;
 class WorldListButton;
 
 class List final : public QGraphicsObject {
@@ -68,6 +71,8 @@ class List final : public QGraphicsObject {
   void ShowBoosterBadge();
   static void ShowPlantBadge(bool newPlant);
   void MakeSpaceForiPhoneX();
+  // The tab buttons on the bar, left to right.
+  std::vector<Button*> ShownTabs() const;
 
   // The slide position: 0 closed, deltaY open, negative pushed below the edge.
   double position() const { return position_; }
@@ -82,6 +87,7 @@ class List final : public QGraphicsObject {
   void Slide(double to, std::function<void()> done);
   void ShowCompleted();
   void LayoutTabs();
+  bool OnKey(const QKeyEvent& e);
   bool shopAfterWorld_ = false;  // from the last CheckButtonsAvailable
   using SectionFactory = std::function<ListSection*(const ListSection::Parts&)>;
   ListSection* MakeSection(const QString& name, int icon, bool withContent, const SectionFactory& make = {});
@@ -94,6 +100,7 @@ class List final : public QGraphicsObject {
   Subscription config_;
   Subscription reload_;
   Subscription notch_;
+  SceneKeys* keys_ = nullptr;
   std::vector<SeamBinding> seams_;  // PanelSeams
 };
 

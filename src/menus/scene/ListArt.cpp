@@ -21,7 +21,7 @@ QString SizeKey(QSizeF s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.
 void PlantsIcon(QPainter& p, const QRectF& r) {
   const double w = r.width();
   const QPointF base(r.center().x(), r.top() + w * 0.58);
-  const QColor leaf(0x5D, 0xB8, 0x4F);
+  const QColor leaf = Color(Palette::kTabLeaf);
   p.setPen(Qt::NoPen);
   p.setBrush(Darker(leaf, 0.15));
   p.drawPath(Shapes::Leaf(base, -38, w * 0.42, w * 0.2, 0.12, 0.45));
@@ -37,8 +37,8 @@ void PlantsIcon(QPainter& p, const QRectF& r) {
   pot.lineTo(r.left() + w * 0.65, r.top() + w * 0.9);
   pot.lineTo(r.left() + w * 0.35, r.top() + w * 0.9);
   pot.closeSubpath();
-  Shapes::FillVertical(p, pot, QColor(0xE8, 0x8E, 0x5A), QColor(0xC8, 0x68, 0x3E));
-  Shapes::FillVertical(p, Shapes::RoundedRect(rim, w * 0.04), QColor(0xF2, 0xA2, 0x6E), QColor(0xD4, 0x78, 0x48));
+  Shapes::FillVertical(p, pot, Color(Palette::kTabPotTop), Color(Palette::kTabPotBottom));
+  Shapes::FillVertical(p, Shapes::RoundedRect(rim, w * 0.04), Color(Palette::kTabPotRimTop), Color(Palette::kTabPotRimBottom));
 }
 
 void BoostersIcon(QPainter& p, const QRectF& r) {
@@ -47,21 +47,21 @@ void BoostersIcon(QPainter& p, const QRectF& r) {
   const QPointF c(r.center().x(), r.top() + w * 0.62);
   const QPainterPath body = Shapes::Circle(c, w * 0.27);
   QPainterPath neck = Shapes::RoundedRect(QRectF(c.x() - w * 0.09, r.top() + w * 0.16, w * 0.18, w * 0.26), w * 0.03);
-  Shapes::FillVertical(p, neck.united(body), QColor(0xB8, 0xEC, 0xF8), QColor(0x6C, 0xC4, 0xE8));
+  Shapes::FillVertical(p, neck.united(body), Color(Palette::kFlaskTop), Color(Palette::kFlaskBottom));
   QPainterPath liquid;
   liquid.addEllipse(c, w * 0.27, w * 0.27);
   QPainterPath cut;
   cut.addRect(QRectF(r.left(), c.y() - w * 0.04, w, w));
-  Shapes::FillVertical(p, liquid.intersected(cut), QColor(0x7E, 0xDB, 0x66), QColor(0x3F, 0xA6, 0x45));
+  Shapes::FillVertical(p, liquid.intersected(cut), Color(Palette::kFlaskLiquidTop), Color(Palette::kFlaskLiquidBottom));
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xB5, 0x83, 0x56));
+  p.setBrush(Color(Palette::kCork));
   p.drawRoundedRect(QRectF(c.x() - w * 0.11, r.top() + w * 0.08, w * 0.22, w * 0.12), w * 0.03, w * 0.03);
   QPolygonF bolt;
   bolt << QPointF(c.x() + w * 0.04, c.y() - w * 0.2) << QPointF(c.x() - w * 0.1, c.y() + w * 0.03)
        << QPointF(c.x(), c.y() + w * 0.03) << QPointF(c.x() - w * 0.04, c.y() + w * 0.2)
        << QPointF(c.x() + w * 0.1, c.y() - w * 0.03) << QPointF(c.x(), c.y() - w * 0.03);
-  p.setBrush(QColor(0xFF, 0xE0, 0x5A));
-  p.setPen(QPen(QColor(0xC9, 0x8A, 0x1C), w * 0.02));
+  p.setBrush(Color(Palette::kBolt));
+  p.setPen(QPen(Color(Palette::kBoltEdge), w * 0.02));
   p.drawPolygon(bolt);
   Shapes::Gloss(p, QRectF(c.x() - w * 0.2, c.y() - w * 0.24, w * 0.24, w * 0.18), w * 0.08, 0.5);
 }
@@ -69,12 +69,12 @@ void BoostersIcon(QPainter& p, const QRectF& r) {
 void ShopIcon(QPainter& p, const QRectF& r) {
   const double w = r.width();
   const QRectF bag(r.left() + w * 0.2, r.top() + w * 0.36, w * 0.6, w * 0.52);
-  p.setPen(QPen(QColor(0xB0, 0x5A, 0x2A), w * 0.05, Qt::SolidLine, Qt::RoundCap));
+  p.setPen(QPen(Color(Palette::kBagHandle), w * 0.05, Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
   p.drawArc(QRectF(bag.left() + w * 0.12, r.top() + w * 0.16, w * 0.36, w * 0.4), 0, 180 * 16);
-  Shapes::FillVertical(p, Shapes::RoundedRect(bag, w * 0.08), QColor(0xFF, 0xB8, 0x54), QColor(0xF0, 0x82, 0x2C));
+  Shapes::FillVertical(p, Shapes::RoundedRect(bag, w * 0.08), Color(Palette::kBagTop), Color(Palette::kBagBottom));
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 255, 255, 220));
+  p.setBrush(Color(Palette::kBagTag));
   // A little leaf tag on the bag.
   p.drawPath(Shapes::Leaf(QPointF(bag.center().x(), bag.center().y() + w * 0.1), 0, w * 0.24, w * 0.14, 0, 0.5));
   Shapes::Gloss(p, bag.adjusted(w * 0.05, w * 0.02, -w * 0.05, 0), w * 0.06, 0.35);
@@ -85,19 +85,19 @@ void DecorationsIcon(QPainter& p, const QRectF& r) {
   // A garden lantern: roof, glowing body and base.
   const QPointF c(r.center().x(), r.top() + w * 0.52);
   QRadialGradient glow(c, w * 0.36);
-  glow.setColorAt(0, QColor(255, 236, 150, 160));
-  glow.setColorAt(1, QColor(255, 236, 150, 0));
+  glow.setColorAt(0, Color(Palette::kLanternGlow));
+  glow.setColorAt(1, Color(Palette::kLanternGlowEdge));
   p.setPen(Qt::NoPen);
   p.setBrush(glow);
   p.drawEllipse(c, w * 0.36, w * 0.36);
   QPolygonF roof;
   roof << QPointF(c.x(), r.top() + w * 0.1) << QPointF(c.x() + w * 0.3, r.top() + w * 0.34)
        << QPointF(c.x() - w * 0.3, r.top() + w * 0.34);
-  p.setBrush(QColor(0x8A, 0x5A, 0x3C));
+  p.setBrush(Color(Palette::kLanternWood));
   p.drawPolygon(roof);
   Shapes::FillVertical(p, Shapes::RoundedRect(QRectF(c.x() - w * 0.17, r.top() + w * 0.34, w * 0.34, w * 0.32), w * 0.04),
-                       QColor(0xFF, 0xE9, 0x8A), QColor(0xFF, 0xC2, 0x4A));
-  p.setBrush(QColor(0x8A, 0x5A, 0x3C));
+                       Color(Palette::kLanternLightTop), Color(Palette::kLanternLightBottom));
+  p.setBrush(Color(Palette::kLanternWood));
   p.drawRoundedRect(QRectF(c.x() - w * 0.22, r.top() + w * 0.66, w * 0.44, w * 0.08), w * 0.03, w * 0.03);
   p.drawRect(QRectF(c.x() - w * 0.05, r.top() + w * 0.74, w * 0.1, w * 0.1));
   p.drawRoundedRect(QRectF(c.x() - w * 0.16, r.top() + w * 0.84, w * 0.32, w * 0.07), w * 0.03, w * 0.03);
@@ -109,27 +109,27 @@ void WorldMapIcon(QPainter& p, const QRectF& r) {
   const QPointF c(r.center().x(), r.top() + w * 0.44);
   const double R = w * 0.3;
   const QPainterPath globe = Shapes::Circle(c, R);
-  Shapes::FillVertical(p, globe, QColor(0x86, 0xD6, 0xF6), QColor(0x3C, 0x9A, 0xDC));
+  Shapes::FillVertical(p, globe, Color(Palette::kGlobeSeaTop), Color(Palette::kGlobeSeaBottom));
   p.save();
   p.setClipPath(globe);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0x7C, 0xCB, 0x5E));
+  p.setBrush(Color(Palette::kGlobeLand));
   p.drawPath(Shapes::Cloud(QPointF(c.x() - R * 0.3, c.y() - R * 0.25), R * 0.9, R * 0.6, 4, 11));
   p.drawPath(Shapes::Cloud(QPointF(c.x() + R * 0.45, c.y() + R * 0.35), R * 0.7, R * 0.5, 3, 5));
   p.restore();
   Shapes::Gloss(p, QRectF(c.x() - R * 0.7, c.y() - R * 0.85, R * 0.9, R * 0.6), R * 0.3, 0.45);
-  p.setPen(QPen(QColor(0xB0, 0x80, 0x50), w * 0.05, Qt::SolidLine, Qt::RoundCap));
+  p.setPen(QPen(Color(Palette::kGlobeStand), w * 0.05, Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
   p.drawArc(QRectF(c.x() - R * 1.2, c.y() - R * 1.2, R * 2.4, R * 2.4), -200 * 16, 220 * 16);
   p.drawLine(QPointF(c.x(), c.y() + R * 1.2), QPointF(c.x(), r.top() + w * 0.86));
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xB0, 0x80, 0x50));
+  p.setBrush(Color(Palette::kGlobeStand));
   p.drawRoundedRect(QRectF(c.x() - w * 0.18, r.top() + w * 0.84, w * 0.36, w * 0.08), w * 0.04, w * 0.04);
 }
 
 void AccelerateGlyph(QPainter& p, const QRectF& r) {
   const double w = r.width();
-  p.setPen(QPen(QColor(0, 0, 0, 50), w * 0.04, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(Color(Palette::kGlyphEdge), w * 0.04, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::white);
   for (int i = 0; i < 2; ++i) {
     const double x = r.left() + w * (0.16 + i * 0.32);
@@ -143,7 +143,7 @@ void WatchVideoGlyph(QPainter& p, const QRectF& r) {
   const double w = r.width();
   const QRectF screen(r.left() + w * 0.1, r.top() + w * 0.2, w * 0.8, w * 0.58);
   p.setPen(QPen(Qt::white, w * 0.07));
-  p.setBrush(QColor(255, 255, 255, 60));
+  p.setBrush(Color(Palette::kGlyphScreen));
   p.drawRoundedRect(screen, w * 0.1, w * 0.1);
   QPolygonF t;
   t << QPointF(screen.center().x() - w * 0.1, screen.center().y() - w * 0.14)
@@ -169,7 +169,7 @@ ArtRef ListArt::Body(QSizeF size) {
             body.closeSubpath();
             Shapes::FillVertical(p, body, Color(Palette::kPanel), Color(Palette::kPanelInner));
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QColor(255, 255, 255, 210), 5));
+            p.setPen(QPen(Color(Palette::kTabGloss), 5));
             p.drawPath(body.translated(0, 9));
             p.setPen(QPen(Color(Palette::kPanelEdge), Palette::kOutline));
             p.drawPath(body);
@@ -181,7 +181,7 @@ ArtRef ListArt::Tab(TabIcon icon, double size) {
           [icon](QPainter& p, const QRectF& r) {
             Shapes::SoftShadow(p, QRectF(r.left() + r.width() * 0.2, r.bottom() - r.height() * 0.16, r.width() * 0.6,
                                          r.height() * 0.12),
-                               QColor(58, 40, 18, 60));
+                               Color(Palette::kSoftShadow));
             switch (icon) {
               case TabIcon::Plants: PlantsIcon(p, r); break;
               case TabIcon::Boosters: BoostersIcon(p, r); break;
@@ -213,15 +213,15 @@ ArtRef ListArt::RowCard(QSizeF size, bool highlight) {
   return {QStringLiteral("list/row/%1/%2").arg(SizeKey(size)).arg(highlight), size, [highlight](QPainter& p, const QRectF& r) {
             const QRectF c = r.adjusted(6, 4, -6, -10);
             const double R = 38;
-            Shapes::SoftShadow(p, QRectF(c.left() + 20, c.bottom() - 16, c.width() - 40, 24), QColor(58, 40, 18, 50));
+            Shapes::SoftShadow(p, QRectF(c.left() + 20, c.bottom() - 16, c.width() - 40, 24), Color(Palette::kRowShadow));
             const QPainterPath card = Shapes::RoundedRect(c, R);
             if (highlight) {
-              Shapes::FillVertical(p, card, QColor(0xFF, 0xF1, 0x9A), QColor(0xFF, 0xD8, 0x5C));
+              Shapes::FillVertical(p, card, Color(Palette::kRowHighlightTop), Color(Palette::kRowHighlightBottom));
             } else {
-              Shapes::FillVertical(p, card, QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xF6, 0xE6));
+              Shapes::FillVertical(p, card, Color(Palette::kRowTop), Color(Palette::kRowBottom));
             }
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(highlight ? QColor(0xF0, 0xB0, 0x30) : Color(Palette::kPanelEdge), 4));
+            p.setPen(QPen(highlight ? Color(Palette::kHighlightEdge) : Color(Palette::kPanelEdge), 4));
             p.drawPath(card);
           }};
 }
@@ -240,7 +240,7 @@ ArtRef ListArt::Glyph(ButtonGlyph glyph, double size) {
 ArtRef ListArt::BarTrack(QSizeF size) {
   return {"list/bar/track/" + SizeKey(size), size, [](QPainter& p, const QRectF& r) {
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0x5B, 0x43, 0x30, 40));
+            p.setBrush(Color(Palette::kBarTrack));
             p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
           }};
 }
@@ -258,9 +258,9 @@ ArtRef ListArt::ThumbFrame(double size) {
   return {QStringLiteral("list/thumb/%1").arg(size), QSizeF(size, size), [](QPainter& p, const QRectF& r) {
             const QRectF c = r.adjusted(4, 4, -4, -4);
             QRadialGradient g(c.center() + QPointF(0, -c.height() * 0.1), c.width() * 0.6);
-            g.setColorAt(0, QColor(0xF4, 0xFB, 0xE8));
-            g.setColorAt(1, QColor(0xDD, 0xEF, 0xC8));
-            p.setPen(QPen(QColor(0xC9, 0xE0, 0xAE), 4));
+            g.setColorAt(0, Color(Palette::kThumbCentre));
+            g.setColorAt(1, Color(Palette::kThumbEdge));
+            p.setPen(QPen(Color(Palette::kThumbRing), 4));
             p.setBrush(g);
             p.drawRoundedRect(c, 34, 34);
           }};
@@ -276,10 +276,10 @@ ArtRef ListArt::OfferBubble(QSizeF size) {
               << QPointF(b.center().x(), r.bottom() - 6);
             path.addPolygon(t);
             path = path.simplified();
-            Shapes::SoftShadow(p, QRectF(b.left() + 20, r.bottom() - 22, b.width() - 40, 18), QColor(58, 40, 18, 60));
-            Shapes::FillVertical(p, path, QColor(0xFF, 0xFF, 0xF4), QColor(0xFF, 0xF0, 0xC8));
+            Shapes::SoftShadow(p, QRectF(b.left() + 20, r.bottom() - 22, b.width() - 40, 18), Color(Palette::kSoftShadow));
+            Shapes::FillVertical(p, path, Color(Palette::kOfferTop), Color(Palette::kOfferBottom));
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QColor(0xF0, 0xB0, 0x30), 6));
+            p.setPen(QPen(Color(Palette::kHighlightEdge), 6));
             p.drawPath(path);
           }};
 }

@@ -79,7 +79,8 @@ class ListCustomization final : public QGraphicsObject {
   bool open_ = false;
   double position_ = 0;
   QPropertyAnimation* slide_;
-  Tween::Slot fade_, delayedDisable_;
+  Tween::Slot fade_;
+  Tween::DelaySlot delayedDisable_;
   std::vector<SeamBinding> seams_;
   bool listShownBeforeCarrying_ = false;
 };

@@ -8,10 +8,10 @@
 #include "core/scene/GamePlay.h"
 #include "events/TutorialSeams.h"
 #include "events/scene/TipPopup.h"
+#include "garden/FloorPlaceItemData.h"
+#include "garden/FloorSeams.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
-#include "garden/scene/FloorBase.h"
-#include "garden/scene/Plant.h"
 #include "garden/scene/UpgradeButton.h"
 #include "menus/scene/List.h"
 #include "menus/scene/ListArt.h"
@@ -141,10 +141,7 @@ void PlantButton::Handle(const PlantRow::Outcome& outcome) {
     case A::NeedLevel: TipPopup::NeedLevel(); break;
     case A::Error: SoundBase::PlayOneShot(SoundClip::error); break;
   }
-  if (outcome.moveToPlant && row_.data) {
-    auto* plant = dynamic_cast<Plant*>(row_.data->plant);
-    if (FloorBase* base = FloorBase::Instance(); base && plant) base->MoveFloorTo(plant->WorldPosition(), 0);
-  }
+  if (outcome.moveToPlant && row_.data) FloorSeams::moveToPlant(*row_.data);
   if (!outcome.refresh) return;
   UpdateLabels();
   UpdateButton();
@@ -165,13 +162,8 @@ void PlantButton::Upgrade10x() {
 
 void PlantButton::ReadyToPlace() {
   if (List* list = List::Instance()) list->Hide();
-  FloorBase* base = FloorBase::Instance();
-  if (base) {
-    base->itemToPlace() = FloorPlaceItemData(row_.data);
-    base->ShowPlaceHolders();
-  }
   // The seed stays chosen for placing even when there is no room for it.
-  if (!base || !base->HaveIdelPlaceHolders()) TipPopup::NeedFloorPlace();
+  if (FloorSeams::beginPlacing(FloorPlaceItemData(row_.data)) != PlacingStart::MarkersShown) TipPopup::NeedFloorPlace();
   TutorialSeams::activate(TutorialStep::ClickOnPlacePlant);
 }
 

@@ -18,7 +18,10 @@
 namespace verdelle {
 
 PlantListSection::PlantListSection(Parts parts, QObject* parent) : ListSection("List.Plants", parts, parent) {
-  if (scrollRect) connect(scrollRect, &ScrollView::scrolled, this, &PlantListSection::DidScroll);
+  if (scrollRect) {
+    connect(scrollRect, &ScrollView::scrolled, this, &PlantListSection::DidScroll);
+    scrollRect->lineStep = deltaY;
+  }
 }
 
 void PlantListSection::Start() {

@@ -9,11 +9,13 @@
 #include <cmath>
 
 #include "platform/qt/LayerItem.h"
+#include "platform/qt/WheelDelta.h"
 
 namespace verdelle {
 namespace {
 
 constexpr double kDragThreshold = 24;  // as a button's: beyond it a press is a drag
+constexpr int kStepMs = 160;           // a wheel's notch or a key's step
 
 }  // namespace
 
@@ -122,9 +124,31 @@ void ScrollView::mousePressEvent(QGraphicsSceneMouseEvent* e) { Press(e->scenePo
 void ScrollView::mouseMoveEvent(QGraphicsSceneMouseEvent* e) { Move(e->scenePos(), e->lastScenePos()); }
 void ScrollView::mouseReleaseEvent(QGraphicsSceneMouseEvent*) { Release(); }
 
-void ScrollView::wheelEvent(QGraphicsSceneWheelEvent* e) {
+void ScrollView::ScrollBy(double canvas) {
+  const bool gliding = glide_->state() == QAbstractAnimation::Running;
+  const double from = gliding ? glide_->endValue().toDouble() : offset_;
+  const double target = std::clamp(from - canvas, 0.0, maxOffset());
   glide_->stop();
-  SetOffset(offset_ - e->delta() * 0.6);
+  if (target == offset_) return;
+  glide_->setStartValue(offset_);
+  glide_->setEndValue(target);
+  glide_->setDuration(kStepMs);
+  glide_->setEasingCurve(QEasingCurve::OutCubic);
+  glide_->start();
+}
+
+void ScrollView::wheelEvent(QGraphicsSceneWheelEvent* e) {
+  // Taken even at the ends, so the turn never scrolls what lies behind the list.
+  e->accept();
+  const WheelDelta::Step step = WheelDelta::Of(*e);
+  if (step.canvas == 0) return;
+  if (dragging_) return;
+  if (step.precise) {
+    glide_->stop();
+    SetOffset(offset_ - step.canvas);
+  } else {
+    ScrollBy(step.canvas);
+  }
 }
 
 }  // namespace verdelle

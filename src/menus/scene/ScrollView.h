@@ -30,6 +30,11 @@ class ScrollView final : public QGraphicsObject {
   double normalizedPosition() const;
   // Glides to a normalised position over `seconds`.
   void ScrollTo(double normalized, double seconds);
+  // Glides by `canvas` units, positive towards the top; steps in quick
+  // succession (a wheel's notches, a held key) add up.
+  void ScrollBy(double canvas);
+  // One step of the arrow keys: a row of the content.
+  double lineStep = 200;
 
   QRectF boundingRect() const override;
   QPainterPath shape() const override;

@@ -1,13 +1,19 @@
 // Button input and its pressed look.
 #include "platform/qt/Button.h"
 
+#include <QCursor>
 #include <QGraphicsSceneMouseEvent>
+#include <QPointer>
+
+#include "core/Main.h"
 
 namespace verdelle {
 namespace {
 
 // Canvas units a press may move and still be a tap.
 constexpr double kDragThreshold = 24;
+// How long a key's tap shows the pressed look.
+constexpr double kKeyPressSeconds = 0.08;
 
 }  // namespace
 
@@ -15,6 +21,7 @@ Button::Button(QGraphicsItem* parent, const QString& name, ArtRef normal, ArtRef
     : ArtItem(normal, parent), normal_(std::move(normal)), pressed_(std::move(pressed)) {
   setObjectName(name);
   setAcceptedMouseButtons(Qt::LeftButton);
+  setCursor(Qt::PointingHandCursor);
   press_ = new QGraphicsScale(this);
   setTransformations({press_});
 }
@@ -41,6 +48,27 @@ void Button::SetText(const QString& markup) { label()->SetText(markup); }
 void Button::SetInteractable(bool on) {
   setEnabled(on);
   setOpacity(on ? 1.0 : 0.6);
+  if (on) {
+    setCursor(Qt::PointingHandCursor);
+  } else {
+    unsetCursor();
+  }
+}
+
+bool Button::Click() {
+  if (!isVisible() || !isEnabled()) return false;
+  if (Main::HasTasks()) {
+    SetDown(true);
+    keyDown_ = true;
+    Main::Tasks().AfterSeconds(kKeyPressSeconds, [self = QPointer<Button>(this)] {
+      // A finger that pressed meanwhile owns the look now.
+      if (!self || !self->keyDown_) return;
+      self->keyDown_ = false;
+      self->SetDown(false);
+    });
+  }
+  emit clicked();
+  return true;
 }
 
 void Button::SetDown(bool down) {
@@ -61,6 +89,7 @@ void Button::mousePressEvent(QGraphicsSceneMouseEvent* e) {
   }
   pressAt_ = e->scenePos();
   dragging_ = false;
+  keyDown_ = false;
   SetDown(true);
   emit pressed();
 }

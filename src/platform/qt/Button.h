@@ -1,6 +1,7 @@
 // A tappable interface item: cached art (a second piece while held down), an
 // optional label, and signals for press, release, tap and drag. A tap is a
 // release over the button; moving beyond a small distance makes it a drag.
+// The pointer turns into a hand over a button that takes a tap.
 #pragma once
 
 #include <QGraphicsScale>
@@ -22,6 +23,9 @@ class Button : public ArtItem {
   void SetInteractable(bool on);
   bool interactable() const { return isEnabled(); }
   bool isDown() const { return down_; }
+  // A tap from the keyboard: the pressed look for a moment, then `clicked`.
+  // False (and nothing happens) when the button is hidden or not interactable.
+  bool Click();
 
  signals:
   void pressed();
@@ -41,6 +45,7 @@ class Button : public ArtItem {
   QGraphicsScale* press_;
   bool down_ = false;
   bool dragging_ = false;
+  bool keyDown_ = false;  // the pressed look is a key's
   QPointF pressAt_;
 };
 

@@ -2,8 +2,10 @@
 #include "platform/qt/GameView.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
 #include <algorithm>
@@ -70,8 +72,22 @@ void GameView::showEvent(QShowEvent* e) {
   Fit();
 }
 
+void GameView::ToggleFullScreen() {
+  if (isFullScreen()) {
+    showNormal();
+  } else {
+    showFullScreen();
+  }
+}
+
 void GameView::keyPressEvent(QKeyEvent* e) {
-  if (!BackKey::Press(*e)) QGraphicsView::keyPressEvent(e);
+  if (BackKey::Press(*e)) return;
+  if (e->key() == Qt::Key_F11) {
+    if (!e->isAutoRepeat()) ToggleFullScreen();
+    return;
+  }
+  // The scene's screens take the keys they use (SceneKeys).
+  QGraphicsView::keyPressEvent(e);
 }
 
 void GameView::keyReleaseEvent(QKeyEvent* e) {
@@ -80,7 +96,46 @@ void GameView::keyReleaseEvent(QKeyEvent* e) {
 
 void GameView::focusOutEvent(QFocusEvent* e) {
   BackKey::Reset();
+  EndDrag();
   QGraphicsView::focusOutEvent(e);
+}
+
+void GameView::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && !isActiveWindow()) EndDrag();
+  QGraphicsView::changeEvent(e);
+}
+
+void GameView::hideEvent(QHideEvent* e) {
+  EndDrag();
+  QGraphicsView::hideEvent(e);
+}
+
+bool GameView::viewportEvent(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) leftHeld_ = true;
+      break;
+    case QEvent::MouseButtonRelease:
+      if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) leftHeld_ = false;
+      break;
+    case QEvent::MouseMove:
+      // The button is up but its release never came: the drag ends before this move counts.
+      if (leftHeld_ && !(static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton)) EndDrag();
+      break;
+    default: break;
+  }
+  return QGraphicsView::viewportEvent(e);
+}
+
+void GameView::EndDrag() {
+  if (!leftHeld_) return;
+  leftHeld_ = false;
+  // Far outside the canvas: no item is under it, so nothing takes it for a tap.
+  const QPointF away(-1e5, -1e5);
+  QMouseEvent release(QEvent::MouseButtonRelease, away, viewport()->mapToGlobal(away), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport(), &release);
 }
 
 void GameView::closeEvent(QCloseEvent* e) {

@@ -1,5 +1,8 @@
 // The game window: one QGraphicsView showing the canvas letterboxed in a
-// portrait, resizable window that remembers its size and position.
+// portrait, resizable window that remembers its size and position. F11 turns
+// full screen on and off; other keys go to the scene. A drag whose release
+// never arrives (the window lost the pointer or the keyboard meanwhile) is
+// ended with a release away from every item, so nothing stays held.
 #pragma once
 
 #include <QGraphicsView>
@@ -23,6 +26,9 @@ class GameView final : public QGraphicsView {
   void SaveGeometry() const;
   // The window contents as the player sees them.
   QImage Screenshot();
+  void ToggleFullScreen();
+  // Lets go of a drag in progress as a release off the canvas would.
+  void EndDrag();
 
  signals:
   // The area the game is shown in changed, in device pixels.
@@ -34,11 +40,15 @@ class GameView final : public QGraphicsView {
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
   void Fit();
   QString settingsFile_;
+  bool leftHeld_ = false;  // a left press the viewport saw, not yet released
 };
 
 }  // namespace verdelle

@@ -1,10 +1,10 @@
 // The tween helpers.
 #include "platform/qt/Tween.h"
 
-#include <QPauseAnimation>
 #include <QSequentialAnimationGroup>
-#include <QTimer>
 #include <cmath>
+
+#include "core/Main.h"
 
 namespace verdelle::Tween {
 
@@ -35,23 +35,24 @@ QAbstractAnimation* After(double delay, QAbstractAnimation* animation) {
   return seq;
 }
 
-QAbstractAnimation* Yoyo(QObject* target, const char* property, const QVariant& to, double seconds, int loops,
+QAbstractAnimation* Yoyo(QObject* target, const char* property, const QVariant& to, double seconds, int legs,
                          QEasingCurve ease) {
   auto* seq = new QSequentialAnimationGroup(target);
   const QVariant from = target->property(property);
-  for (int i = 0; i < loops; ++i) {
-    seq->addAnimation(Make(target, property, to, seconds, ease, from));
-    seq->addAnimation(Make(target, property, from, seconds, ease, to));
+  for (int i = 0; i < legs; ++i) {
+    const bool out = i % 2 == 0;
+    seq->addAnimation(Make(target, property, out ? to : from, seconds, ease, out ? from : to));
   }
   seq->start(QAbstractAnimation::DeleteWhenStopped);
   return seq;
 }
 
-QAbstractAnimation* Delay(QObject* owner, double seconds, std::function<void()> fn) {
-  auto* pause = new QPauseAnimation(Ms(seconds), owner);
-  QObject::connect(pause, &QAbstractAnimation::finished, owner, std::move(fn));
-  pause->start(QAbstractAnimation::DeleteWhenStopped);
-  return pause;
+FrameTasks::TaskId Delay(QObject* owner, double seconds, std::function<void()> fn) {
+  // Not a QPauseAnimation: Qt times a lone pause by the wall clock.
+  if (!Main::HasTasks()) return 0;
+  return Main::Tasks().AfterSeconds(static_cast<float>(seconds), [alive = QPointer<QObject>(owner), fn = std::move(fn)] {
+    if (alive) fn();
+  });
 }
 
 void OnFinished(QAbstractAnimation* animation, QObject* context, std::function<void()> fn) {
@@ -77,5 +78,17 @@ void Slot::Complete() {
 }
 
 bool Slot::Running() const { return anim_ && anim_->state() == QAbstractAnimation::Running; }
+
+void DelaySlot::Start(FrameTasks::TaskId id) {
+  Kill();
+  id_ = id;
+}
+
+void DelaySlot::Kill() {
+  if (id_ && Main::HasTasks()) Main::Tasks().Cancel(id_);
+  id_ = 0;
+}
+
+bool DelaySlot::Running() const { return id_ && Main::HasTasks() && Main::Tasks().IsPending(id_); }
 
 }  // namespace verdelle::Tween

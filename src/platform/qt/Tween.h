@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <functional>
 
+#include "core/FrameTasks.h"
+
 class QAbstractAnimation;
 class QGraphicsObject;
 class QSequentialAnimationGroup;
@@ -24,11 +26,14 @@ QPropertyAnimation* To(QObject* target, const char* property, const QVariant& to
                        QEasingCurve ease = QEasingCurve::Linear, const QVariant& from = {});
 // The same after `delay` seconds (a sequence of a pause and the tween).
 QAbstractAnimation* After(double delay, QAbstractAnimation* animation);
-// `loops` round trips to `to` and back (yoyo), each way over `seconds`.
-QAbstractAnimation* Yoyo(QObject* target, const char* property, const QVariant& to, double seconds, int loops,
+// A pulse of `legs` one-way legs, each over `seconds`: to `to`, back, to `to`
+// again... An even count ends where it began, an odd one at `to`; it lasts
+// legs x seconds.
+QAbstractAnimation* Yoyo(QObject* target, const char* property, const QVariant& to, double seconds, int legs,
                          QEasingCurve ease = QEasingCurve::Linear);
-// Calls `fn` after `seconds` of game time, unless `owner` is gone by then.
-QAbstractAnimation* Delay(QObject* owner, double seconds, std::function<void()> fn);
+// Calls `fn` after `seconds` of game time on the frame tasks, unless `owner`
+// is gone by then. Without a Main (no frame loop) nothing is scheduled.
+FrameTasks::TaskId Delay(QObject* owner, double seconds, std::function<void()> fn);
 // Runs `fn` when `animation` finishes (not when it is stopped early).
 void OnFinished(QAbstractAnimation* animation, QObject* context, std::function<void()> fn);
 int Ms(double seconds);
@@ -45,6 +50,22 @@ class Slot {
 
  private:
   QPointer<QAbstractAnimation> anim_;
+};
+
+// A slot for one pending Delay: starting a new one cancels the old; so does
+// destroying the slot.
+class DelaySlot {
+ public:
+  DelaySlot() = default;
+  DelaySlot(const DelaySlot&) = delete;
+  DelaySlot& operator=(const DelaySlot&) = delete;
+  ~DelaySlot() { Kill(); }
+  void Start(FrameTasks::TaskId id);
+  void Kill();
+  bool Running() const;
+
+ private:
+  FrameTasks::TaskId id_ = 0;
 };
 
 }  // namespace verdelle::Tween

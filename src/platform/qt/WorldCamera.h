@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QTransform>
 
+#include "platform/qt/Canvas.h"
+
 class QGraphicsItem;
 
 namespace verdelle {
@@ -16,6 +18,9 @@ class WorldCamera {
  public:
   // Half the visible height in world units.
   static constexpr double kOrthographicSize = 5.0;
+  // Canvas units per world unit at that size (192): the one figure every
+  // layout that mixes the world and the interface uses.
+  static constexpr double kCanvasPerUnit = Canvas::kHeight / (2.0 * kOrthographicSize);
 
   explicit WorldCamera(LayerItem* root);
 

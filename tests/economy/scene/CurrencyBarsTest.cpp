@@ -7,6 +7,7 @@
 #include "events/scene/TipPopup.h"
 #include "garden/scene/GardenSceneFixture.h"
 #include "menus/PanelSeams.h"
+#include "menus/scene/List.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/RichTextLabel.h"
 
@@ -69,6 +70,8 @@ TEST_F(CurrencyBarsTest, CrystalsAndFloatingAmounts) {
 
 TEST_F(CurrencyBarsTest, TheOxygenPlusLeadsToTheShopFromItsLevelOnly) {
   int shops = 0;
+  // The panel is the seam's provider; a fake takes its place.
+  delete List::Instance();
   SeamBinding shop = PanelSeams::showShopOxygen.Bind([&] { ++shops; });
   data().level = config().Shop_Lvl_Unlock - 1;
   BubbleBar::Instance()->ShowShop();
@@ -110,7 +113,9 @@ TEST_F(CurrencyBarsTest, EveryAmountFitsInItsBar) {
       EXPECT_LE(label.right(), right);
       EXPECT_GE(label.left(), left);
       EXPECT_GE(label.height(), pill.height() * 0.35);
-      if (text.size() <= 4) EXPECT_EQ(bar->label->fontSize(), 46);
+      if (text.size() <= 4) {
+        EXPECT_EQ(bar->label->fontSize(), 46);
+      }
     }
   }
 }

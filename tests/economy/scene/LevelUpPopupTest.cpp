@@ -6,6 +6,7 @@
 #include "economy/scene/CrystalsBar.h"
 #include "economy/scene/LevelUpPopup.h"
 #include "events/SeasonalEventSeams.h"
+#include "events/scene/SeasonalEventPopup.h"
 #include "garden/scene/GardenSceneFixture.h"
 #include "platform/qt/Button.h"
 #include "publisher/AdNames.h"
@@ -155,6 +156,8 @@ TEST_F(LevelUpPopupTest, LayoutsFallBackToTheBasicOneWithoutACrystalBar) {
 
 TEST_F(LevelUpPopupTest, AnEventPopupFollowsAfterTheFirstMinute) {
   int shown = 0;
+  // The Christmas popup is the seams' provider; a fake takes its place.
+  delete SeasonalEventPopup::Instance(SeasonalEvent::Kind::Christmas);
   auto& christmas = SeasonalEventSeams::christmas;
   SeamBinding exists = christmas.exists.Bind([] { return true; });
   SeamBinding appeared = christmas.appeared.Bind([] { return false; });

@@ -1,6 +1,9 @@
-// The top bar's layout: the bars and icons side by side, none over another.
+// The top bar: the bars and icons side by side, none over another, and the
+// level bar that follows the state every frame, as the oxygen bar does.
 #include "economy/scene/BubbleBar.h"
 #include "economy/scene/CrystalsBar.h"
+#include "economy/scene/ProgressBar.h"
+#include "economy/scene/TopBar.h"
 #include "garden/scene/GardenSceneFixture.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/art/ArtItem.h"
@@ -37,6 +40,20 @@ TEST_F(TopBarTest, TheCustomisationIconStandsBesideTheSettingsIcon) {
   TopBar::Instance()->SwitchTopBars();
   EXPECT_FALSE(H().IsShown("TopBar.CustomizationIcon"));
   EXPECT_TRUE(H().IsShown("TopBar.Settings"));
+}
+
+TEST_F(TopBarTest, TheLevelBarFollowsTheStateEveryFrame) {
+  // Whatever changed the progress (a tap, a production tick, a reward).
+  ASSERT_DOUBLE_EQ(data().levelValueMax, 500);
+  data().levelValue = 250;
+  H().Step();
+  EXPECT_NEAR(TopBar::Instance()->progressBar->amount(), 0.5, 1e-6);
+  EXPECT_TRUE(H().IsShown("TopBar.Progress"));
+  data().levelValue = 500;
+  EXPECT_FALSE(H().IsShown("TopBar.LevelUp")) << "not before the next frame";
+  H().Step();
+  EXPECT_TRUE(H().IsShown("TopBar.LevelUp"));
+  EXPECT_FALSE(H().IsShown("TopBar.Progress"));
 }
 
 }  // namespace

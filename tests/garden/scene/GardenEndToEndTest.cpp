@@ -55,7 +55,9 @@ TEST_F(GardenEndToEndTest, ANewGameFromTheFirstSeedToTheFirstLevelAndBack) {
     ASSERT_TRUE(H().Tap(plantName));
     H().Step();
     ++taps;
-    if (data().levelValue < 500) EXPECT_FALSE(H().IsShown("TopBar.LevelUp"));
+    if (data().levelValue < 500) {
+      EXPECT_FALSE(H().IsShown("TopBar.LevelUp"));
+    }
   }
   while (data().levelValue < 500) {
     H().Tap(plantName);

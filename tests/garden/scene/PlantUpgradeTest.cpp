@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/GardenSceneFixture.h"
+#include "garden/scene/Garden.h"
 #include "garden/scene/PlantDisplays.h"
 #include "menus/scene/List.h"
 #include "garden/scene/Floor.h"
@@ -17,9 +18,7 @@ namespace {
 class PlantUpgradeTest : public GardenSceneTest {
  protected:
   static PlantUpgrade* Bubble() {
-    for (QObject* o : List::Instance()->children())
-      if (auto* d = qobject_cast<PlantDisplays*>(o)) return d->bubble();
-    return nullptr;
+    return Garden::Instance()->displays->bubble();
   }
   void FinishVideo(bool watched) {
     ASSERT_TRUE(H().platform.sdk.ActiveVideo());

@@ -5,9 +5,11 @@
 #include <QPointer>
 
 #include "core/Timer.h"
+#include "garden/GrowthWait.h"
 #include "garden/scene/Floor.h"
 #include "garden/scene/GardenSceneFixture.h"
 #include "garden/scene/PlantProgressBar.h"
+#include "menus/scene/List.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/RichTextLabel.h"
 
@@ -87,6 +89,43 @@ TEST_F(PlantWaitingTest, ItsButtonGrowsTheSeedAtOnce) {
   EXPECT_FALSE(seed->timer->isActive);
   H().StepSeconds(6);
   EXPECT_EQ(seed->level, 1) << "the ended wait raises nothing more";
+}
+
+TEST_F(PlantWaitingTest, ANewSeedsButtonWorksOnlyOnceItHasAppeared) {
+  auto seed = FirstRecord();
+  PlantWaiting* w = Placed(seed, 1);
+  ASSERT_NE(w, nullptr);
+  // The appearance ends 1.25 s after the seed is placed.
+  double t = 0;
+  for (double at : {0.0, 0.5, 1.0, 1.2}) {
+    SCOPED_TRACE(at);
+    H().StepSeconds(at - t);
+    t = at;
+    EXPECT_FALSE(w->collEnabled());
+    H().Tap("PlantWaiting.Button");
+    EXPECT_EQ(seed->level, 0);
+  }
+  H().StepSeconds(0.1);
+  EXPECT_TRUE(w->collEnabled());
+  ASSERT_TRUE(H().Tap("PlantWaiting.Button"));
+  EXPECT_EQ(seed->level, 1);
+}
+
+TEST_F(PlantWaitingTest, ASeedGrowsByTheSameRuleWithoutThePlantList) {
+  delete List::Instance();
+  H().Step();
+  ASSERT_EQ(List::Instance(), nullptr);
+  auto seed = FirstRecord();
+  PlantWaiting* w = Placed(seed, 1);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(seed->timer->Key(), GrowthWait::TimerKey(*seed));
+  EXPECT_EQ(seed->timer->setTimeSpan, TimeSpan::FromSeconds(6));  // the first kind's growth time
+  H().StepSeconds(1.3);
+  EXPECT_TRUE(w->collEnabled());
+  EXPECT_EQ(w->timeLabel->text(), "00:00:04");
+  H().StepSeconds(4.8);
+  EXPECT_EQ(seed->level, 1);
+  EXPECT_EQ(PlantOf(*seed)->skinIndex, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QGraphicsScale>
 
 #include "platform/qt/AlphaButton.h"
@@ -28,6 +29,29 @@ class ButtonTest : public ::testing::Test {
   int taps = 0;
   QPointF dragged;
 };
+
+TEST_F(ButtonTest, AKeysClickShowsThePressForAMomentAndNeedsAnInteractableShownButton) {
+  EXPECT_TRUE(round->Click());
+  EXPECT_EQ(taps, 1);
+  EXPECT_TRUE(round->isDown());
+  h.StepSeconds(0.2);
+  EXPECT_FALSE(round->isDown());
+  round->SetInteractable(false);
+  EXPECT_FALSE(round->Click());
+  round->SetInteractable(true);
+  round->hide();
+  EXPECT_FALSE(round->Click());
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ButtonTest, ThePointerIsAHandOverAButtonThatTakesATap) {
+  ASSERT_TRUE(round->hasCursor());
+  EXPECT_EQ(round->cursor().shape(), Qt::PointingHandCursor);
+  round->SetInteractable(false);
+  EXPECT_FALSE(round->hasCursor());
+  round->SetInteractable(true);
+  EXPECT_EQ(round->cursor().shape(), Qt::PointingHandCursor);
+}
 
 TEST_F(ButtonTest, ATapIsAPressAndReleaseThatStaysPut) {
   ASSERT_TRUE(h.Tap("Round"));

@@ -1,16 +1,21 @@
 // The window: the canvas letterboxed at any size, its geometry remembered,
-// and the back key read from Escape and Qt's back key.
+// the back key read from Escape and Qt's back key, F11 for full screen, and
+// drags that end cleanly when their release is lost.
 #include "platform/qt/GameView.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <functional>
 #include <QTemporaryDir>
 
 #include "platform/qt/BackKey.h"
+#include "platform/qt/Button.h"
 #include "platform/qt/GameScene.h"
 #include "platform/qt/art/Palette.h"
+#include "platform/qt/art/UiPainter.h"
 
 namespace verdelle {
 namespace {
@@ -83,6 +88,82 @@ TEST(GameViewTest, EscapeAndTheBackKeyAreHeldFromPressToRelease) {
   QFocusEvent out(QEvent::FocusOut);
   QCoreApplication::sendEvent(&view, &out);
   EXPECT_FALSE(BackKey::IsHeld());
+}
+
+TEST(GameViewTest, F11TurnsFullScreenOnAndOff) {
+  GameScene scene;
+  GameView view(scene);
+  view.show();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(view.isFullScreen());
+  QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+  QCoreApplication::sendEvent(&view, &f11);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(view.isFullScreen());
+  // A held key does not flicker between the two.
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier, QString(), true);
+  QCoreApplication::sendEvent(&view, &repeat);
+  EXPECT_TRUE(view.isFullScreen());
+  QCoreApplication::sendEvent(&view, &f11);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(view.isFullScreen());
+}
+
+// A press on a button, then one way or another of losing the release: the
+// button gets its release, no tap, and nothing keeps the pointer.
+TEST(GameViewTest, ADragThatLeavesTheWindowOrLosesItsReleaseEndsWithoutATap) {
+  GameScene scene;
+  GameView view(scene);
+  view.resize(540, 960);
+  view.show();
+  QCoreApplication::processEvents();
+  auto* button = new Button(scene.interface(), "Held", UiPainter::CloseButton(400));
+  button->setPos(540, 960);
+  int taps = 0, releases = 0;
+  QObject::connect(button, &Button::clicked, [&] { ++taps; });
+  QObject::connect(button, &Button::released, [&] { ++releases; });
+  const QPoint centre = view.mapFromScene(QPointF(540, 960));
+  const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), QPointF(view.viewport()->mapToGlobal(at)),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &e);
+  };
+  struct Case {
+    const char* how;
+    std::function<void()> lose;
+  };
+  const Case cases[] = {
+      // Out of the window with the button held, released out there.
+      {"released outside", [&] {
+         mouse(QEvent::MouseMove, centre + QPoint(0, 700), Qt::LeftButton);
+         mouse(QEvent::MouseButtonRelease, centre + QPoint(0, 700), Qt::NoButton);
+       }},
+      // The release went elsewhere; the next move comes with no button held, over the button.
+      {"a move without the button", [&] { mouse(QEvent::MouseMove, centre + QPoint(2, 0), Qt::NoButton); }},
+      {"the keyboard went elsewhere", [&] {
+         QFocusEvent out(QEvent::FocusOut);
+         QCoreApplication::sendEvent(&view, &out);
+       }},
+      {"the window was hidden", [&] {
+         view.hide();
+         view.show();
+       }},
+  };
+  for (const Case& c : cases) {
+    taps = releases = 0;
+    mouse(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    ASSERT_TRUE(button->isDown()) << c.how;
+    c.lose();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(releases, 1) << c.how;
+    EXPECT_EQ(taps, 0) << c.how;
+    EXPECT_FALSE(button->isDown()) << c.how;
+    EXPECT_EQ(scene.mouseGrabberItem(), nullptr) << c.how;
+  }
+  // A tap is still a tap.
+  mouse(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, centre, Qt::NoButton);
+  EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

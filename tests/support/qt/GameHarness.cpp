@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "app/Game.h"
 #include "core/Main.h"
@@ -151,6 +152,28 @@ bool GameHarness::Drag(const QString& name, QPointF delta, int steps) {
 QString GameHarness::Label(const QString& name) const {
   if (auto* l = qobject_cast<RichTextLabel*>(Find(name))) return l->text();
   return {};
+}
+
+void GameHarness::Key(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+  QCoreApplication::sendEvent(view_.get(), &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), autoRepeat);
+  QCoreApplication::sendEvent(view_.get(), &release);
+}
+
+bool GameHarness::Wheel(const QString& name, int angle, QPoint pixels) {
+  bool found = false;
+  const QPoint at = ViewPoint(name, &found);
+  if (!found) return false;
+  WheelAt(view_->mapToScene(at), angle, pixels);
+  return true;
+}
+
+void GameHarness::WheelAt(QPointF canvas, int angle, QPoint pixels) {
+  const QPoint at = view_->mapFromScene(canvas);
+  QWheelEvent e(QPointF(at), QPointF(view_->viewport()->mapToGlobal(at)), pixels, QPoint(0, angle), Qt::NoButton,
+                Qt::NoModifier, pixels.isNull() ? Qt::NoScrollPhase : Qt::ScrollUpdate, false);
+  QCoreApplication::sendEvent(view_->viewport(), &e);
 }
 
 void GameHarness::PressBack(bool autoRepeat) {

@@ -79,6 +79,15 @@ class GameHarness {
   // The text of a label (tags included); empty when it is not a label.
   QString Label(const QString& name) const;
 
+  // A key pressed and released through the window's key events.
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false);
+  // A wheel turn over the object's centre: `angle` in eighths of a degree
+  // (120 is one notch, positive away from the player), or a touchpad's
+  // `pixels` when given.
+  bool Wheel(const QString& name, int angle, QPoint pixels = {});
+  // The same at a point of the canvas.
+  void WheelAt(QPointF canvas, int angle, QPoint pixels = {});
+
   // The back key through the window's key events.
   void PressBack(bool autoRepeat = false);
   void ReleaseBack(bool autoRepeat = false);

@@ -149,6 +149,65 @@ inline constexpr QRgb kWorldOxygenUnlocked = 0xFF2F6B3A;
 inline constexpr QRgb kSwitchOn = 0xFF4DB449;
 inline constexpr QRgb kSwitchOff = 0xFFC2B9AB;
 
+// The bottom panel: the tab icons (plants, boosters, shop, decorations, world
+// map), the button glyphs, the rows, the bars, the thumbnails and the offer bubble.
+inline constexpr QRgb kTabLeaf = 0xFF5DB84F;
+inline constexpr QRgb kTabPotTop = 0xFFE88E5A;
+inline constexpr QRgb kTabPotBottom = 0xFFC8683E;
+inline constexpr QRgb kTabPotRimTop = 0xFFF2A26E;
+inline constexpr QRgb kTabPotRimBottom = 0xFFD47848;
+inline constexpr QRgb kFlaskTop = 0xFFB8ECF8;
+inline constexpr QRgb kFlaskBottom = 0xFF6CC4E8;
+inline constexpr QRgb kFlaskLiquidTop = 0xFF7EDB66;
+inline constexpr QRgb kFlaskLiquidBottom = 0xFF3FA645;
+inline constexpr QRgb kCork = 0xFFB58356;
+inline constexpr QRgb kBolt = 0xFFFFE05A;
+inline constexpr QRgb kBoltEdge = 0xFFC98A1C;
+inline constexpr QRgb kBagHandle = 0xFFB05A2A;
+inline constexpr QRgb kBagTop = 0xFFFFB854;
+inline constexpr QRgb kBagBottom = 0xFFF0822C;
+inline constexpr QRgb kBagTag = 0xDCFFFFFF;
+inline constexpr QRgb kLanternGlow = 0xA0FFEC96;
+inline constexpr QRgb kLanternGlowEdge = 0x00FFEC96;
+inline constexpr QRgb kLanternWood = 0xFF8A5A3C;
+inline constexpr QRgb kLanternLightTop = 0xFFFFE98A;
+inline constexpr QRgb kLanternLightBottom = 0xFFFFC24A;
+inline constexpr QRgb kGlobeSeaTop = 0xFF86D6F6;
+inline constexpr QRgb kGlobeSeaBottom = 0xFF3C9ADC;
+inline constexpr QRgb kGlobeLand = 0xFF7CCB5E;
+inline constexpr QRgb kGlobeStand = 0xFFB08050;
+inline constexpr QRgb kGlyphEdge = 0x32000000;
+inline constexpr QRgb kGlyphScreen = 0x3CFFFFFF;
+inline constexpr QRgb kTabGloss = 0xD2FFFFFF;
+inline constexpr QRgb kSoftShadow = 0x3C3A2812;
+inline constexpr QRgb kRowShadow = 0x323A2812;
+inline constexpr QRgb kRowHighlightTop = 0xFFFFF19A;
+inline constexpr QRgb kRowHighlightBottom = 0xFFFFD85C;
+inline constexpr QRgb kRowTop = 0xFFFFFFFF;
+inline constexpr QRgb kRowBottom = 0xFFFFF6E6;
+inline constexpr QRgb kHighlightEdge = 0xFFF0B030;
+inline constexpr QRgb kBarTrack = 0x285B4330;
+inline constexpr QRgb kThumbCentre = 0xFFF4FBE8;
+inline constexpr QRgb kThumbEdge = 0xFFDDEFC8;
+inline constexpr QRgb kThumbRing = 0xFFC9E0AE;
+inline constexpr QRgb kOfferTop = 0xFFFFFFF4;
+inline constexpr QRgb kOfferBottom = 0xFFFFF0C8;
+inline constexpr QRgb kBadgeNew = 0xFF4DB449;  // the tab badge of a new plant
+
+// The top bar: the level badge (ready to level up, or not yet), the round
+// icon badges and what they show (a painter's palette, a straw hat).
+inline constexpr QRgb kLevelAvailable = 0xFFFFA726;
+inline constexpr QRgb kLevelNotAvailable = 0xFF5DAE4F;
+inline constexpr QRgb kLevelRing = 0xC8FFFFFF;
+inline constexpr QRgb kLevelOutline = 0xBE2F6B3A;
+inline constexpr QRgb kBadgeDrop = 0x3C281E14;
+inline constexpr QRgb kBadgeRing = 0xE6FFFFFF;
+inline constexpr QRgb kBadgeGloss = 0x46FFFFFF;
+inline constexpr QRgb kPaletteBoard = 0xFFF6E3C0;
+inline constexpr QRgb kPaletteBoardEdge = 0xFFB08350;
+inline constexpr QRgb kStrawHat = 0xFFF2CF7A;
+inline constexpr QRgb kStrawHatEdge = 0xFFB0833E;
+
 // Boosters, their effects and the shop.
 inline constexpr QRgb kFertilizer = 0xFF7CC24A;
 inline constexpr QRgb kFertilizerSack = 0xFFD9A865;
@@ -212,5 +271,54 @@ inline QColor Color(QRgb c) { return QColor::fromRgba(c); }
 QColor Mix(const QColor& a, const QColor& b, double t);
 QColor Lighter(const QColor& c, double amount);  // towards white
 QColor Darker(const QColor& c, double amount);   // towards a warm black
+
+// The garden's own pieces: padlock panels, markers, decorations.
+// The padlock panel of the floor for sale.
+inline constexpr QRgb kLockCard = 0xF2FFF8EA;
+inline constexpr QRgb kLockCardEdge = 0xFFE3C99C;
+inline constexpr QRgb kFloorLockBody = 0xFFF3B63F;
+inline constexpr QRgb kFloorLockBodyDark = 0xFFD88E22;
+inline constexpr QRgb kFloorLockShackle = 0xFFA7AFB8;
+inline constexpr QRgb kLockText = 0xFF5B4330;
+inline constexpr QRgb kLockTextNeedLevel = 0xFFB0724A;
+// Deep-locked floors: the shelf fades into the wall.
+inline constexpr double kDeepLockOpacity = 0.55;
+// Empty-place markers and the selection arrow.
+inline constexpr QRgb kMarkerFill = 0x66FFFFFF;
+inline constexpr QRgb kMarkerRing = 0xFF6CC46A;
+inline constexpr QRgb kMarkerPlus = 0xFF4FA24E;
+inline constexpr QRgb kSelector = 0xFFFFC53D;
+inline constexpr QRgb kSelectorEdge = 0xFFE08A1E;
+
+// World sizes (units).
+inline constexpr double kPlantBox = 2.52;      // the plant art box; its centre stands 1.26 above the place
+inline constexpr double kDecorationBox = 1.5;  // the decoration art box, standing on the place
+inline constexpr double kMarkerSize = 0.95;
+inline constexpr double kShelfWidth = 5.4;
+inline constexpr double kShelfHeight = 0.7;
+inline constexpr double kLockCardWidth = 3.4;
+inline constexpr double kLockCardHeight = 1.5;
+
+// Decoration colours: metal, wood, glass, paper and cloth tones.
+inline constexpr QRgb kGold = 0xFFF2C14E;
+inline constexpr QRgb kGoldDark = 0xFFC99A2E;
+inline constexpr QRgb kBrass = 0xFFD9A441;
+inline constexpr QRgb kSilver = 0xFFC9D1D9;
+inline constexpr QRgb kSteel = 0xFF8A96A3;
+inline constexpr QRgb kWood = 0xFFB5835A;
+inline constexpr QRgb kWoodDark = 0xFF8A5D3B;
+inline constexpr QRgb kRed = 0xFFE9544A;
+inline constexpr QRgb kPink = 0xFFF4A9B8;
+inline constexpr QRgb kBlue = 0xFF5DA9E9;
+inline constexpr QRgb kTeal = 0xFF3FA7A3;
+inline constexpr QRgb kGreen = 0xFF6CC46A;
+inline constexpr QRgb kGreenDark = 0xFF3F8A3C;
+inline constexpr QRgb kCream = 0xFFFFF8EA;
+inline constexpr QRgb kPaper = 0xFFF6EBD3;
+inline constexpr QRgb kStraw = 0xFFE8C46A;
+inline constexpr QRgb kBurlap = 0xFFC8A878;
+inline constexpr QRgb kCrystalGlass = 0xCC9FD8F7;
+inline constexpr QRgb kSkin = 0xFFF6C9A8;
+inline constexpr QRgb kInk = 0xFF5B4330;
 
 }  // namespace verdelle::Palette

@@ -1,11 +1,10 @@
 // Drawing the decorations in a 200-unit box, ground line at y 194.
-#include "garden/scene/DecorationPainter.h"
+#include "platform/qt/art/DecorationPainter.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-#include "garden/scene/GardenPalette.h"
 #include "platform/qt/art/Palette.h"
 #include "platform/qt/art/Shapes.h"
 
@@ -15,7 +14,7 @@ namespace {
 using Palette::Color;
 using Palette::Darker;
 using Palette::Lighter;
-namespace G = GardenPalette;
+namespace G = Palette;
 
 constexpr double kGround = 194;
 

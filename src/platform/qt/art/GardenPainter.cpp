@@ -1,10 +1,9 @@
 // Drawing the padlock panels, markers and the selection arrow.
-#include "garden/scene/GardenPainter.h"
+#include "platform/qt/art/GardenPainter.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-#include "garden/scene/GardenPalette.h"
 #include "platform/qt/art/Palette.h"
 #include "platform/qt/art/Shapes.h"
 
@@ -14,7 +13,7 @@ namespace {
 using Palette::Color;
 using Palette::Darker;
 using Palette::Lighter;
-namespace G = GardenPalette;
+namespace G = Palette;
 
 // Every piece is drawn in a box of 100 units on its shorter side.
 void Box(QPainter& p, const QRectF& r, double w, double h) { p.scale(r.width() / w, r.height() / h); }
@@ -27,22 +26,22 @@ void DrawPadlock(QPainter& p, bool open) {
   shackle.lineTo(30, 34 - lift);
   shackle.cubicTo(30, 8 - lift, 70, 8 - lift, 70, 34 - lift);
   shackle.lineTo(70, open ? 40 - lift : 50);
-  QPen pen(Color(G::kLockShackle), 11, Qt::SolidLine, Qt::RoundCap);
+  QPen pen(Color(G::kFloorLockShackle), 11, Qt::SolidLine, Qt::RoundCap);
   p.setPen(pen);
   p.setBrush(Qt::NoBrush);
   p.drawPath(shackle);
-  pen.setColor(Lighter(Color(G::kLockShackle), 0.5));
+  pen.setColor(Lighter(Color(G::kFloorLockShackle), 0.5));
   pen.setWidthF(3.5);
   p.setPen(pen);
   p.drawPath(shackle);
   // Body.
   p.setPen(Qt::NoPen);
   const QRectF body(18, 44, 64, 50);
-  Shapes::FillVertical(p, Shapes::RoundedRect(body, 13), Color(G::kLockBody), Color(G::kLockBodyDark));
+  Shapes::FillVertical(p, Shapes::RoundedRect(body, 13), Color(G::kFloorLockBody), Color(G::kFloorLockBodyDark));
   p.setBrush(QColor(255, 255, 255, 70));
   p.drawPath(Shapes::RoundedRect(QRectF(24, 48, 52, 12), 6));
   // Keyhole.
-  p.setBrush(Darker(Color(G::kLockBodyDark), 0.35));
+  p.setBrush(Darker(Color(G::kFloorLockBodyDark), 0.35));
   p.drawEllipse(QPointF(50, 66), 7, 7);
   QPainterPath slot;
   slot.moveTo(46.5, 68);

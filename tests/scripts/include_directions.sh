@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Fails when an include runs against the folders' directions:
+#  1. rules (src/<folder>/*, outside scene/ and platform/qt/) never include
+#     presentation (*/scene/*, platform/qt/*);
+#  2. the rules of core (src/core/*) include only core/ and the device
+#     interfaces of platform/;
+#  3. a screen (src/<folder>/scene/*) reaches another folder's screens only
+#     through that folder's seams and events: of another folder's scene/ it
+#     includes only core/scene/ and the shared scene kit listed below.
+# The app (src/app), which puts everything together, may include anything.
+set -euo pipefail
+src="$(cd "$(dirname "$0")/../../src" && pwd)"
+cd "$src"
+
+# Scene pieces shared by every screen rather than screens of their own: the
+# popup kit with the one-line tips and the shared confirmation and
+# now-or-later popups, the reward buttons of the video and crystal bonuses,
+# the start-up sequence popups register with, the floating amounts, the
+# particle effects, the progress bar, the upgrade button of plant rows and
+# offers, the panel's rows and scroll view, and the list's art.
+kit=(
+  events/scene/Popup.h events/scene/PopupKit.h events/scene/AndroidBackButtonHandler.h
+  events/scene/TipPopup.h events/scene/ConfirmationPopup.h events/scene/NowLaterPopup.h
+  events/scene/RewardButton.h events/scene/CollectRewardButton.h events/scene/CollectCrystalButton.h
+  events/scene/Popup_Base.h economy/scene/ProgressBar.h
+  economy/scene/Plus.h garden/scene/PlantEffects.h garden/scene/UpgradeButton.h
+  menus/scene/ListArt.h menus/scene/CheckButton.h menus/scene/ScrollView.h
+)
+
+# Screen-to-screen includes that came before this test and still wait for
+# their seams (the customisation panel's sections reach into the garden).
+# Nothing may join this list; each entry goes when its seam is built.
+known=(
+  "menus/scene/ArchiverListSection.cpp garden/scene/PlantArchiver.h"
+  "menus/scene/ArchiverListSection.cpp garden/scene/PlantMover.h"
+  "menus/scene/DecorationButton.cpp garden/scene/FloorBase.h"
+  "menus/scene/ListCustomization.cpp economy/scene/TopBar.h"
+  "menus/scene/ListCustomization.cpp garden/scene/FloorBase.h"
+  "menus/scene/ListCustomization.cpp garden/scene/PlantArchiver.h"
+  "menus/scene/ListCustomization.cpp garden/scene/PlantMover.h"
+  "menus/scene/PlantersListSection.cpp garden/scene/FloorBase.h"
+  "menus/scene/PlantersListSection.cpp garden/scene/Plant.h"
+  "menus/scene/StyleListSection.cpp garden/scene/Background.h"
+  "menus/scene/StyleListSection.cpp garden/scene/FloorBase.h"
+)
+
+fail=0
+report() {
+  echo "$1: $2" >&2
+  fail=1
+}
+
+while IFS= read -r file; do
+  folder="${file%%/*}"
+  [[ "$folder" == app ]] && continue
+  scene=0
+  [[ "$file" == */scene/* || "$file" == platform/qt/* ]] && scene=1
+  while IFS= read -r inc; do
+    target="${inc%%/*}"
+    if (( scene == 0 )); then
+      if [[ "$inc" == */scene/* || "$inc" == platform/qt/* ]]; then
+        report "$file" "rules include presentation ($inc)"
+      fi
+      if [[ "$folder" == core && "$target" != core && "$target" != platform ]]; then
+        report "$file" "core includes another subsystem ($inc)"
+      fi
+    elif [[ "$file" == */scene/* && "$inc" == */scene/* && "$target" != "$folder" && "$target" != core ]]; then
+      allowed=0
+      for k in "${kit[@]}"; do [[ "$inc" == "$k" ]] && allowed=1; done
+      for k in "${known[@]}"; do [[ "$file $inc" == "$k" ]] && allowed=1; done
+      (( allowed )) || report "$file" "reaches another folder's screen ($inc): use its seams"
+    fi
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+done < <(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
+
+(( fail == 0 )) || exit 1
+echo "include directions hold"
