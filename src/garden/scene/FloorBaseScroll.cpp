@@ -171,7 +171,7 @@ void FloorBase::ReadWheel(float dt) {
   const float to = std::clamp(position() - move, TopBound(), 0.0f);
   if (to != position() - move) pendingScroll_ = 0;  // at the end of the column the rest is dropped
   SetPosition(to);
-  TopBar::CheckFloorbasePosition();
+  TopBarSeams::setArrows(IsOnTop(), IsOnBottom());
 }
 
 bool FloorBase::OnKey(const QKeyEvent& e) {
