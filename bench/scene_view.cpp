@@ -2,10 +2,13 @@
 // through Qt's own repaint path, at 540x960, 1080x1920 and 540x960 at scale 2,
 // over a new, a mid-game and a late garden. Prints per case the paint time (p50, p99),
 // the CPU of a whole frame over all threads, allocations per frame, and a
-// floor measured in the same run: one blit of a full-window pixmap.
+// floor measured in the same run: one blit of a full-window pixmap; then per
+// frame the art pieces copied pixel for pixel, those drawn scaled, and the
+// texts and art pieces drawn anew.
 //
 // The scale-2 case runs in a child process started with QT_SCALE_FACTOR=2,
-// as a player's high-density screen would have it.
+// as a player's high-density screen would have it. Arguments GARDEN [WINDOW]
+// (new, mid, late; 540x960, 1080x1920, 540x960@2) run only those cases.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -31,6 +34,8 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/GameScene.h"
 #include "platform/qt/GameView.h"
+#include "platform/qt/RichTextLabel.h"
+#include "platform/qt/art/ArtItem.h"
 #include "publisher/GameCtrl.h"
 #include "services/TimeCheatDetector.h"
 #include "services/ZarnJsonData.h"
@@ -86,6 +91,7 @@ void ResetServices() {
 struct Result {
   double paintP50 = 0, paintP99 = 0, paintedShare = 0, cpuMs = 0, allocations = 0, kilobytes = 0;
   double floorMs = 0;
+  double scaledArt = 0, exactArt = 0, texts = 0, drawn = 0;
   QSize pixels;
 };
 
@@ -120,6 +126,7 @@ Result Measure(const std::string& save, QSize size) {
     paints.reserve(kMeasuredFrames);
     int painted = 0;
     const auto allocated = AllocationCounter::Now();
+    const long long drawn = ArtCache::drawn(), exact = ArtItem::exactPaints(), scaledArt = ArtItem::scaledPaints(), texts = RichTextLabel::renders();
     const double cpu = CpuSeconds();
     for (int i = 0; i < kMeasuredFrames; ++i) {
       App()->paintMs = 0;
@@ -129,6 +136,10 @@ Result Measure(const std::string& save, QSize size) {
       painted += App()->paints > 0 ? 1 : 0;
     }
     r.cpuMs = (CpuSeconds() - cpu) * 1000.0 / kMeasuredFrames;
+    r.exactArt = static_cast<double>(ArtItem::exactPaints() - exact) / kMeasuredFrames;
+    r.scaledArt = static_cast<double>(ArtItem::scaledPaints() - scaledArt) / kMeasuredFrames;
+    r.texts = static_cast<double>(RichTextLabel::renders() - texts) / kMeasuredFrames;
+    r.drawn = static_cast<double>(ArtCache::drawn() - drawn) / kMeasuredFrames;
     const auto after = AllocationCounter::Now();
     r.allocations = static_cast<double>(after.count - allocated.count) / kMeasuredFrames;
     r.kilobytes = static_cast<double>(after.bytes - allocated.bytes) / 1024.0 / kMeasuredFrames;
@@ -166,16 +177,25 @@ std::string ReadSave(const char* path) {
 }
 
 void PrintHeader() {
-  std::printf("%-8s %-10s %-10s %9s %9s %8s %10s %9s %9s %10s\n", "garden", "window", "pixels", "paint50", "paint99",
-              "painted", "cpu/frame", "allocs", "KB", "floor");
+  std::printf("%-8s %-10s %-10s %9s %9s %8s %10s %9s %9s %10s %6s %6s %6s %6s\n", "garden", "window", "pixels", "paint50",
+              "paint99", "painted", "cpu/frame", "allocs", "KB", "floor", "exact", "scaled", "texts", "drawn");
 }
 
 void Print(const char* garden, const char* window, const Result& r) {
   const QString px = QStringLiteral("%1x%2").arg(r.pixels.width()).arg(r.pixels.height());
-  std::printf("%-8s %-10s %-10s %7.2fms %7.2fms %7.0f%% %8.2fms %9.0f %9.1f %8.3fms\n", garden, window,
-              qPrintable(px), r.paintP50, r.paintP99, r.paintedShare * 100, r.cpuMs, r.allocations, r.kilobytes,
-              r.floorMs);
+  std::printf("%-8s %-10s %-10s %7.2fms %7.2fms %7.0f%% %8.2fms %9.0f %9.1f %8.3fms %6.1f %6.1f %6.2f %6.2f\n", garden,
+              window, qPrintable(px), r.paintP50, r.paintP99, r.paintedShare * 100, r.cpuMs, r.allocations,
+              r.kilobytes, r.floorMs, r.exactArt, r.scaledArt, r.texts, r.drawn);
   std::fflush(stdout);
+}
+
+// Optional filters from the command line: a garden name, a window name.
+const char* gardenFilter = nullptr;
+const char* windowFilter = nullptr;
+
+bool Wanted(const char* garden, const char* window) {
+  return (!gardenFilter || std::strcmp(gardenFilter, garden) == 0) &&
+         (!windowFilter || std::strcmp(windowFilter, window) == 0);
 }
 
 int Run(bool scaled) {
@@ -189,9 +209,9 @@ int Run(bool scaled) {
   const std::vector<Case> cases = scaled ? std::vector<Case>{{"540x960@2", {540, 960}}}
                                          : std::vector<Case>{{"540x960", {540, 960}}, {"1080x1920", {1080, 1920}}};
   for (const Case& c : cases) {
-    Print("new", c.window, Measure({}, c.size));
-    Print("mid", c.window, Measure(mid, c.size));
-    Print("late", c.window, Measure(late, c.size));
+    if (Wanted("new", c.window)) Print("new", c.window, Measure({}, c.size));
+    if (Wanted("mid", c.window)) Print("mid", c.window, Measure(mid, c.size));
+    if (Wanted("late", c.window)) Print("late", c.window, Measure(late, c.size));
   }
   return 0;
 }
@@ -201,6 +221,9 @@ int Run(bool scaled) {
 
 int main(int argc, char** argv) {
   const bool child = argc > 1 && std::strcmp(argv[1], "--scaled") == 0;
+  const int filters = child ? 2 : 1;
+  if (argc > filters) verdelle::gardenFilter = argv[filters];
+  if (argc > filters + 1) verdelle::windowFilter = argv[filters + 1];
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   verdelle::TimingApplication app(argc, argv);
   verdelle::MyLog::SetSink([](verdelle::LogSeverity, const std::string&) {});
@@ -211,12 +234,15 @@ int main(int argc, char** argv) {
               verdelle::kWarmUpFrames, verdelle::kMeasuredFrames);
   verdelle::PrintHeader();
   if (const int r = verdelle::Run(false); r != 0) return r;
+  if (verdelle::windowFilter && std::strcmp(verdelle::windowFilter, "540x960@2") != 0) return 0;
+  QStringList args = {"--scaled"};
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   QProcess scaled;
   auto env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_SCALE_FACTOR", "2");
   scaled.setProcessEnvironment(env);
   scaled.setProcessChannelMode(QProcess::ForwardedChannels);
-  scaled.start(QCoreApplication::applicationFilePath(), {"--scaled"});
+  scaled.start(QCoreApplication::applicationFilePath(), args);
   scaled.waitForFinished(-1);
   return scaled.exitCode();
 }

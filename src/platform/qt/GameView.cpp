@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QThreadPool>
 #include <algorithm>
 
 #include "platform/qt/BackKey.h"
@@ -23,6 +24,10 @@ GameView::GameView(GameScene& scene, QString settingsFile, QWidget* parent)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  // Qt's raster engine splits tall scaled or antialiased fills over the global
+  // thread pool; waking a thread per core for a few rows each costs more than
+  // it saves. Two keep a resize's redraw quick.
+  QThreadPool::globalInstance()->setMaxThreadCount(kPaintThreads);
   setViewportUpdateMode(FullViewportUpdate);
   setOptimizationFlags(DontSavePainterState);
   setBackgroundBrush(Palette::Color(Palette::kLetterbox));

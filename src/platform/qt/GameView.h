@@ -14,6 +14,8 @@ class GameView final : public QGraphicsView {
  public:
   static constexpr int kDefaultWidth = 540;
   static constexpr int kDefaultHeight = 960;
+  // Threads Qt's painting may use besides the one painting.
+  static constexpr int kPaintThreads = 2;
 
   // `settingsFile` keeps the window geometry; empty keeps nothing.
   explicit GameView(GameScene& scene, QString settingsFile = {}, QWidget* parent = nullptr);

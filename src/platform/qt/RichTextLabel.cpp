@@ -13,6 +13,7 @@
 #include "platform/qt/RichTextMarkup.h"
 #include "platform/qt/art/ArtCache.h"
 #include "platform/qt/art/IconPainter.h"
+#include "platform/qt/art/PixelPlacement.h"
 
 namespace verdelle {
 namespace {
@@ -27,13 +28,17 @@ std::unique_ptr<QTextDocument> Document(const QString& markup, double fontPx, co
   opt.setWrapMode(width > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   doc->setDefaultTextOption(opt);
   // Sprites drawn a little larger than they are shown, so nested sizes stay sharp.
-  const int spritePx = std::max(4, static_cast<int>(std::ceil(fontPx * RichTextMarkup::kSpriteScale * 1.5)));
-  for (int i = 0; i < IconPainter::kSpriteCount; ++i)
-    doc->addResource(QTextDocument::ImageResource, RichTextMarkup::SpriteUrl(i),
-                     ArtCache::Get(IconPainter::Sprite(i, spritePx), 1.0).toImage());
-  QImage space(1, 1, QImage::Format_ARGB32_Premultiplied);
-  space.fill(Qt::transparent);
-  doc->addResource(QTextDocument::ImageResource, RichTextMarkup::SpaceUrl(), space);
+  if (markup.contains(QLatin1String("<sprite"))) {
+    const int spritePx = std::max(4, static_cast<int>(std::ceil(fontPx * RichTextMarkup::kSpriteScale * 1.5)));
+    for (int i = 0; i < IconPainter::kSpriteCount; ++i)
+      doc->addResource(QTextDocument::ImageResource, RichTextMarkup::SpriteUrl(i),
+                       ArtCache::Get(IconPainter::Sprite(i, spritePx), 1.0).toImage());
+  }
+  if (markup.contains(QLatin1String("<space"))) {
+    QImage space(1, 1, QImage::Format_ARGB32_Premultiplied);
+    space.fill(Qt::transparent);
+    doc->addResource(QTextDocument::ImageResource, RichTextMarkup::SpaceUrl(), space);
+  }
   const char* alignName = align & Qt::AlignLeft ? "left" : align & Qt::AlignRight ? "right" : "center";
   doc->setHtml(QStringLiteral("<div align=\"%1\" style=\"color:%2; white-space:pre-wrap\">%3</div>")
                    .arg(alignName, colour.name(QColor::HexRgb), RichTextMarkup::ToHtml(markup, fontPx)));
@@ -65,10 +70,13 @@ RichTextLabel::RichTextLabel(QGraphicsItem* parent, const QString& name) : QGrap
   setAcceptedMouseButtons(Qt::NoButton);
 }
 
+RichTextLabel::~RichTextLabel() = default;
+
 void RichTextLabel::Changed() {
   prepareGeometryChange();
-  sizeValid_ = false;
-  cacheScale_ = 0;
+  layout_.reset();
+  picture_ = {};
+  pictureScale_ = 0;
   update();
 }
 
@@ -81,43 +89,58 @@ void RichTextLabel::SetText(const QString& markup) {
 QString RichTextLabel::plainText() const { return RichTextMarkup::ToPlainText(markup_); }
 
 void RichTextLabel::SetFontSize(double px) {
-  fontSize_ = std::max(1.0, px);
+  px = std::max(1.0, px);
+  if (px == fontSize_) return;
+  fontSize_ = px;
   Changed();
 }
 
 void RichTextLabel::SetColor(const QColor& c) {
+  if (c == color_) return;
   color_ = c;
   Changed();
 }
 
 void RichTextLabel::SetBold(bool bold) {
+  if (bold == bold_) return;
   bold_ = bold;
   Changed();
 }
 
 void RichTextLabel::SetAlignment(Qt::Alignment horizontal) {
-  align_ = horizontal & Qt::AlignHorizontal_Mask;
+  horizontal &= Qt::AlignHorizontal_Mask;
+  if (horizontal == align_) return;
+  align_ = horizontal;
   Changed();
 }
 
 void RichTextLabel::SetWidth(double width) {
-  width_ = std::max(0.0, width);
+  width = std::max(0.0, width);
+  if (width == width_) return;
+  width_ = width;
   Changed();
 }
 
 void RichTextLabel::SetOutline(const QColor& c, double width) {
+  width = std::max(0.0, width);
+  if (c == outline_ && width == outlineWidth_) return;
   outline_ = c;
-  outlineWidth_ = std::max(0.0, width);
+  outlineWidth_ = width;
   Changed();
 }
 
-QSizeF RichTextLabel::size() const {
-  if (!sizeValid_) {
-    const auto doc = Document(markup_, fontSize_, color_, bold_, align_, width_);
+const QTextDocument& RichTextLabel::Layout() const {
+  if (!layout_) {
+    layout_ = Document(markup_, fontSize_, color_, bold_, align_, width_);
     const double pad = outlineWidth_ * 2;
-    size_ = QSizeF(std::max(width_, doc->size().width()) + pad, doc->size().height() + pad);
-    sizeValid_ = true;
+    size_ = QSizeF(std::max(width_, layout_->size().width()) + pad, layout_->size().height() + pad);
+    ++layouts_;
   }
+  return *layout_;
+}
+
+QSizeF RichTextLabel::size() const {
+  Layout();
   return size_;
 }
 
@@ -131,24 +154,28 @@ QRectF RichTextLabel::boundingRect() const {
 
 QImage RichTextLabel::Render(double scale) const {
   const QSizeF logical = size();
-  const QSize px(std::max(1, static_cast<int>(std::ceil(logical.width() * scale))),
-                 std::max(1, static_cast<int>(std::ceil(logical.height() * scale))));
+  const QSize px = ArtCache::PixelSize(logical, scale);
   QImage text(px, QImage::Format_ARGB32_Premultiplied);
   text.fill(Qt::transparent);
   if (markup_.isEmpty()) return text;
-  const auto doc = Document(markup_, fontSize_ * scale, color_, bold_, align_,
-                            width_ > 0 ? width_ * scale : 0);
+  ++renders_;
+  // At the logical size the laid-out document is drawn as it is.
+  std::unique_ptr<QTextDocument> scaled;
+  if (scale != 1.0) scaled = Document(markup_, fontSize_ * scale, color_, bold_, align_, width_ > 0 ? width_ * scale : 0);
+  Layout();
+  QTextDocument& doc = scaled ? *scaled : *layout_;
   {
     QPainter p(&text);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const double pad = outlineWidth_ * scale;
     // Centre the document in the label box when it is narrower (wrapped labels).
-    const double dx = (px.width() - 2 * pad - doc->size().width()) *
+    const double dx = (px.width() - 2 * pad - doc.size().width()) *
                       (align_ & Qt::AlignLeft ? 0 : align_ & Qt::AlignRight ? 1 : 0.5);
     p.translate(pad + std::max(0.0, dx), pad);
-    doc->drawContents(&p);
+    doc.drawContents(&p);
   }
   if (outlineWidth_ <= 0) return text;
+  // The rim: the glyphs' shape in the outline colour, laid around them once.
   QImage out(px, QImage::Format_ARGB32_Premultiplied);
   out.fill(Qt::transparent);
   QPainter p(&out);
@@ -165,19 +192,20 @@ QImage RichTextLabel::Render(double scale) const {
 
 void RichTextLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   if (markup_.isEmpty()) return;
-  const double lod = std::sqrt(std::fabs(painter->worldTransform().determinant()));
-  const double dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-  const double scale = ArtCache::BucketScale(std::max(0.05, lod * dpr));
-  if (scale != cacheScale_ || cache_.isNull()) {
-    cache_ = Render(scale);
-    cacheScale_ = scale;
+  const PixelPlacement place(*painter, boundingRect());
+  const double want = std::max(0.05, place.scale());
+  const bool settled = want == wantedScale_ || picture_.isNull();
+  wantedScale_ = want;
+  if (pictureScale_ != want) {
+    // At rest the text is drawn at its exact scale; while the scale moves, at
+    // the nearest quarter octave so a tween reuses a few drawings.
+    const double scale = settled ? want : ArtCache::BucketScale(want);
+    if (scale != pictureScale_ && (picture_.isNull() || ArtCache::WithinFrameBudget() || !settled)) {
+      picture_ = QPixmap::fromImage(Render(scale));
+      pictureScale_ = scale;
+    }
   }
-  const QSizeF s = size();
-  double x = -s.width() / 2;
-  if (align_ & Qt::AlignLeft) x = 0;
-  if (align_ & Qt::AlignRight) x = -s.width();
-  const QRectF target(x, -s.height() / 2, s.width(), s.height());
-  painter->drawImage(target, cache_);
+  if (!place.Draw(*painter, picture_) && pictureScale_ != want) update();
 }
 
 }  // namespace verdelle

@@ -1,9 +1,12 @@
 // A scene item that shows one piece of cached art, centred on its position
-// unless another anchor is set. It redraws from the cache at the resolution
-// it is shown at, so it stays sharp at any window size.
+// unless another anchor is set. At rest the art is held at exactly the device
+// pixels it covers and copied to the screen pixel for pixel; while its size
+// changes (a tween, a resize) it is drawn scaled from the nearest drawn size
+// and made exact again once it settles.
 #pragma once
 
 #include <QGraphicsObject>
+#include <QPixmap>
 
 #include "platform/qt/art/ArtCache.h"
 
@@ -30,12 +33,23 @@ class ArtItem : public QGraphicsObject {
   QPainterPath shape() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+  // Paints that copied the art pixel for pixel, and those that scaled it.
+  static long long exactPaints() { return exactPaints_; }
+  static long long scaledPaints() { return scaledPaints_; }
+
  private:
+  void Hold(QSize want, bool settled);
+  const QPixmap& Shown();
   ArtRef art_;
   QPointF anchor_{0.5, 0.5};
   QColor tint_ = Qt::white;
   double alphaThreshold_ = 0;
-  double lastScale_ = 1;
+  QPixmap held_;    // the art at some pixel size, usually the one wanted
+  QSize wanted_;    // the pixel size wanted at the last paint
+  QPixmap tinted_;  // held_ with the tint applied
+  qint64 tintedFrom_ = 0;
+  static inline long long exactPaints_ = 0;
+  static inline long long scaledPaints_ = 0;
 };
 
 }  // namespace verdelle
