@@ -29,6 +29,7 @@ SqliteStore::SqliteStore(const std::string& path) : path_(path) {
     db_ = nullptr;
     return;
   }
+  checkpointer_ = std::make_unique<WalCheckpointer>(db_, path);
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) return;
   while (sqlite3_step(st) == SQLITE_ROW) {
@@ -48,6 +49,8 @@ SqliteStore::SqliteStore(const std::string& path) : path_(path) {
 }
 
 SqliteStore::~SqliteStore() {
+  // The checkpoint thread goes first; closing the last connection checkpoints what is left.
+  checkpointer_.reset();
   if (db_) sqlite3_close(db_);
 }
 

@@ -1,9 +1,11 @@
 // The key-value store kept in one SQLite file in the data folder.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/KeyValueStore.h"
+#include "platform/WalCheckpointer.h"
 
 struct sqlite3;
 
@@ -16,6 +18,8 @@ class SqliteStore final : public KeyValueStore {
   ~SqliteStore() override;
   bool IsOpen() const { return db_ != nullptr; }
   const std::string& Path() const { return path_; }
+  // The log's checkpoints, which run off the game's thread; null when the store is not open.
+  WalCheckpointer* checkpointer() { return checkpointer_.get(); }
 
  protected:
   bool Commit(bool deleteAll, const std::vector<Change>& changes) override;
@@ -25,6 +29,7 @@ class SqliteStore final : public KeyValueStore {
   std::string path_;
   sqlite3* db_ = nullptr;
   bool reportedFailure_ = false;
+  std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace verdelle

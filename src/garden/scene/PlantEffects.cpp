@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/qt/PainterState.h"
 #include "platform/qt/art/ArtCache.h"
 #include "platform/qt/art/Palette.h"
 #include "platform/qt/art/PixelPlacement.h"
@@ -101,6 +102,7 @@ void PlantEffect::DrawSprite(QPainter& p, int sprite, QPointF centre, double rad
 }
 
 void PlantEffect::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+  const PainterState keep(*p);
   switch (kind_) {
     case Kind::Bubbles: {
       // Three bubbles, each on its own offset of the loop, rising and fading.

@@ -1,5 +1,6 @@
 // The game window: one QGraphicsView showing the canvas letterboxed in a
-// portrait, resizable window that remembers its size and position.
+// portrait, resizable window that remembers its size and position. Nothing
+// outside the canvas is shown or takes input; only what changed is repainted.
 #pragma once
 
 #include <QGraphicsView>
@@ -37,9 +38,15 @@ class GameView final : public QGraphicsView {
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void drawForeground(QPainter* painter, const QRectF& rect) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   void Fit();
+  bool OnCanvas(QPointF viewportPoint) const;
   QString settingsFile_;
 };
 
