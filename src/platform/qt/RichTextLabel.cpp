@@ -2,6 +2,8 @@
 #include "platform/qt/RichTextLabel.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCache>
+#include <QHashFunctions>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
@@ -64,6 +66,40 @@ QImage Tinted(const QImage& src, const QColor& c) {
 
 }  // namespace
 
+// Labels with the same text and look share their size and their pictures
+// (the "+N" of a plant's tick is the same every second).
+struct LabelKey {
+  QString markup;
+  double fontSize, width, outlineWidth, scale;
+  QRgb colour, outline;
+  bool bold;
+  int align;
+  friend bool operator==(const LabelKey& a, const LabelKey& b) {
+    return a.scale == b.scale && a.fontSize == b.fontSize && a.width == b.width && a.outlineWidth == b.outlineWidth &&
+           a.colour == b.colour && a.outline == b.outline && a.bold == b.bold && a.align == b.align &&
+           a.markup == b.markup;
+  }
+};
+
+size_t qHash(const LabelKey& k, size_t seed = 0) noexcept {
+  return qHashMulti(seed, k.markup, k.fontSize, k.width, k.outlineWidth, k.scale, k.colour, k.outline, k.bold, k.align);
+}
+
+namespace {
+
+QCache<LabelKey, QSizeF>& Sizes() {
+  static QCache<LabelKey, QSizeF> sizes(4096);
+  return sizes;
+}
+
+// Costs in kilobytes.
+QCache<LabelKey, QPixmap>& Pictures() {
+  static QCache<LabelKey, QPixmap> pictures(24 * 1024);
+  return pictures;
+}
+
+}  // namespace
+
 RichTextLabel::RichTextLabel(QGraphicsItem* parent, const QString& name) : QGraphicsObject(parent) {
   if (!name.isEmpty()) setObjectName(name);
   // Taps go to whatever the label sits on.
@@ -75,6 +111,7 @@ RichTextLabel::~RichTextLabel() = default;
 void RichTextLabel::Changed() {
   prepareGeometryChange();
   layout_.reset();
+  sizeValid_ = false;
   picture_ = {};
   pictureScale_ = 0;
   update();
@@ -134,14 +171,37 @@ const QTextDocument& RichTextLabel::Layout() const {
     layout_ = Document(markup_, fontSize_, color_, bold_, align_, width_);
     const double pad = outlineWidth_ * 2;
     size_ = QSizeF(std::max(width_, layout_->size().width()) + pad, layout_->size().height() + pad);
+    sizeValid_ = true;
     ++layouts_;
+    Sizes().insert(Key(0), new QSizeF(size_));
   }
   return *layout_;
 }
 
+LabelKey RichTextLabel::Key(double scale) const {
+  return {markup_, fontSize_, width_, outlineWidth_, scale, color_.rgba(), outline_.rgba(), bold_, static_cast<int>(align_)};
+}
+
 QSizeF RichTextLabel::size() const {
-  Layout();
+  if (!sizeValid_) {
+    if (const QSizeF* known = Sizes().object(Key(0))) {
+      size_ = *known;
+      sizeValid_ = true;
+    } else {
+      Layout();
+    }
+  }
   return size_;
+}
+
+QPixmap RichTextLabel::Picture(double scale) const {
+  LabelKey key = Key(scale);
+  if (const QPixmap* known = Pictures().object(key)) return *known;
+  auto* picture = new QPixmap(QPixmap::fromImage(Render(scale)));
+  const QPixmap result = *picture;
+  Pictures().insert(std::move(key), picture,
+                    std::max<qsizetype>(1, static_cast<qsizetype>(picture->width()) * picture->height() * 4 / 1024));
+  return result;
 }
 
 QRectF RichTextLabel::boundingRect() const {
@@ -194,14 +254,15 @@ void RichTextLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
   if (markup_.isEmpty()) return;
   const PixelPlacement place(*painter, boundingRect());
   const double want = std::max(0.05, place.scale());
-  const bool settled = want == wantedScale_ || picture_.isNull();
+  // The first paint, or the same scale as the last one: at rest.
+  const bool settled = want == wantedScale_ || wantedScale_ == 0;
   wantedScale_ = want;
   if (pictureScale_ != want) {
     // At rest the text is drawn at its exact scale; while the scale moves, at
     // the nearest quarter octave so a tween reuses a few drawings.
     const double scale = settled ? want : ArtCache::BucketScale(want);
     if (scale != pictureScale_ && (picture_.isNull() || ArtCache::WithinFrameBudget() || !settled)) {
-      picture_ = QPixmap::fromImage(Render(scale));
+      picture_ = Picture(scale);
       pictureScale_ = scale;
     }
   }

@@ -14,6 +14,10 @@
 class QTextDocument;
 
 namespace verdelle {
+struct LabelKey;
+}
+
+namespace verdelle {
 
 class RichTextLabel : public QGraphicsObject {
   Q_OBJECT
@@ -48,6 +52,9 @@ class RichTextLabel : public QGraphicsObject {
  private:
   void Changed();
   const QTextDocument& Layout() const;
+  LabelKey Key(double scale) const;
+  // The text drawn at `scale`, shared with every label of the same text and look.
+  QPixmap Picture(double scale) const;
   QString markup_;
   double fontSize_ = 46;
   QColor color_ = QColor(0x5B, 0x43, 0x30);
@@ -59,6 +66,7 @@ class RichTextLabel : public QGraphicsObject {
   // The text laid out at its logical size; rebuilt when anything changes.
   mutable std::unique_ptr<QTextDocument> layout_;
   mutable QSizeF size_;
+  mutable bool sizeValid_ = false;
   QPixmap picture_;
   double pictureScale_ = 0;
   double wantedScale_ = 0;
