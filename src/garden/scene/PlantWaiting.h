@@ -55,6 +55,7 @@ class PlantWaiting final : public QGraphicsObject, public PlantWaitingView {
   Plant& parent_;
   Subscription timerUpdate_;
   Subscription timerComplete_;
+  int64_t shownSecond_ = -1;  // the whole second the countdown shows; written again only when it changes
   QParallelAnimationGroup* appear_ = nullptr;
   QParallelAnimationGroup* fadeOut_ = nullptr;
 };

@@ -35,7 +35,10 @@ GameView::GameView(GameScene& scene, QString settingsFile, QWidget* parent)
   // the view need not save it around each one.
   setOptimizationFlags(DontSavePainterState);
   setViewportUpdateMode(BoundingRectViewportUpdate);
-  setBackgroundBrush(Palette::Color(Palette::kLetterbox));
+  // The canvas is opaque and drawForeground paints the bars beside it, so
+  // neither the widget nor the view fills the background first.
+  setBackgroundBrush(Qt::NoBrush);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(270, 480);
   resize(kDefaultWidth, kDefaultHeight);
 }
@@ -102,6 +105,7 @@ void GameView::drawForeground(QPainter* painter, const QRectF& rect) {
   // The letterbox covers whatever lies beyond the canvas (panels parked below it).
   const QRectF canvas = Canvas::Rect();
   if (canvas.contains(rect)) return;
+  // Drawn here rather than as the background: the canvas covers the rest.
   const QColor bar = Palette::Color(Palette::kLetterbox);
   const QRectF bars[] = {{rect.left(), rect.top(), rect.width(), canvas.top() - rect.top()},
                          {rect.left(), canvas.bottom(), rect.width(), rect.bottom() - canvas.bottom()},

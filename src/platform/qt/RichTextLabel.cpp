@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
 #include <memory>
@@ -51,6 +52,36 @@ std::unique_ptr<QTextDocument> Document(const QString& markup, double fontPx, co
     doc->setTextWidth(doc->idealWidth());
   }
   return doc;
+}
+
+// Text without tags or line breaks on one line: laid out by QTextLayout
+// directly, as the document would lay out its one block, without building one.
+bool IsPlain(const QString& markup, double width) {
+  return width <= 0 && !markup.contains(QLatin1Char('<')) && !markup.contains(QLatin1Char('\n'));
+}
+
+struct PlainLine {
+  std::unique_ptr<QTextLayout> layout;
+  QSizeF size;
+};
+
+PlainLine LayOutPlain(const QString& text, double fontPx, bool bold, Qt::Alignment align) {
+  PlainLine out;
+  out.layout = std::make_unique<QTextLayout>(text, Fonts::Game(fontPx, bold));
+  QTextOption opt;
+  opt.setAlignment(align);
+  opt.setWrapMode(QTextOption::NoWrap);
+  out.layout->setTextOption(opt);
+  out.layout->setCacheEnabled(true);
+  out.layout->beginLayout();
+  QTextLine line = out.layout->createLine();
+  line.setNumColumns(static_cast<int>(text.size()));
+  const double width = line.naturalTextWidth();
+  line.setLineWidth(width);
+  line.setPosition(QPointF(0, 0));
+  out.layout->endLayout();
+  out.size = QSizeF(width, line.height());
+  return out;
 }
 
 // Paints the glyph mask of `src` in one colour.
@@ -187,11 +218,24 @@ QSizeF RichTextLabel::size() const {
     if (const QSizeF* known = Sizes().object(Key(0))) {
       size_ = *known;
       sizeValid_ = true;
+    } else if (IsPlain(markup_, width_) && !markup_.isEmpty()) {
+      const double pad = outlineWidth_ * 2;
+      const QSizeF s = LayOutPlain(markup_, fontSize_, bold_, align_).size;
+      size_ = QSizeF(s.width() + pad, s.height() + pad);
+      sizeValid_ = true;
+      ++layouts_;
+      Sizes().insert(Key(0), new QSizeF(size_));
     } else {
       Layout();
     }
   }
   return size_;
+}
+
+QSizeF RichTextLabel::DocumentSize() const {
+  const auto doc = Document(markup_, fontSize_, color_, bold_, align_, width_);
+  const double pad = outlineWidth_ * 2;
+  return {std::max(width_, doc->size().width()) + pad, doc->size().height() + pad};
 }
 
 QPixmap RichTextLabel::Picture(double scale) const {
@@ -212,27 +256,38 @@ QRectF RichTextLabel::boundingRect() const {
   return {x, -s.height() / 2, s.width(), s.height()};
 }
 
-QImage RichTextLabel::Render(double scale) const {
+QImage RichTextLabel::Render(double scale) const { return Draw(scale, IsPlain(markup_, width_)); }
+
+QImage RichTextLabel::RenderDocument(double scale) const { return Draw(scale, false); }
+
+QImage RichTextLabel::Draw(double scale, bool plain) const {
   const QSizeF logical = size();
   const QSize px = ArtCache::PixelSize(logical, scale);
   QImage text(px, QImage::Format_ARGB32_Premultiplied);
   text.fill(Qt::transparent);
   if (markup_.isEmpty()) return text;
   ++renders_;
-  // At the logical size the laid-out document is drawn as it is.
-  std::unique_ptr<QTextDocument> scaled;
-  if (scale != 1.0) scaled = Document(markup_, fontSize_ * scale, color_, bold_, align_, width_ > 0 ? width_ * scale : 0);
-  Layout();
-  QTextDocument& doc = scaled ? *scaled : *layout_;
   {
     QPainter p(&text);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const double pad = outlineWidth_ * scale;
-    // Centre the document in the label box when it is narrower (wrapped labels).
-    const double dx = (px.width() - 2 * pad - doc.size().width()) *
-                      (align_ & Qt::AlignLeft ? 0 : align_ & Qt::AlignRight ? 1 : 0.5);
-    p.translate(pad + std::max(0.0, dx), pad);
-    doc.drawContents(&p);
+    const double slack = align_ & Qt::AlignLeft ? 0 : align_ & Qt::AlignRight ? 1 : 0.5;
+    if (plain) {
+      // Most labels that change often ("+N", amounts, countdowns) are plain.
+      const PlainLine line = LayOutPlain(markup_, fontSize_ * scale, bold_, align_);
+      p.setPen(color_);
+      line.layout->draw(&p, QPointF(pad + std::max(0.0, (px.width() - 2 * pad - line.size.width()) * slack), pad));
+    } else {
+      // At the logical size the laid-out document is drawn as it is.
+      std::unique_ptr<QTextDocument> scaled;
+      if (scale != 1.0)
+        scaled = Document(markup_, fontSize_ * scale, color_, bold_, align_, width_ > 0 ? width_ * scale : 0);
+      Layout();
+      QTextDocument& doc = scaled ? *scaled : *layout_;
+      // Centre the document in the label box when it is narrower (wrapped labels).
+      p.translate(pad + std::max(0.0, (px.width() - 2 * pad - doc.size().width()) * slack), pad);
+      doc.drawContents(&p);
+    }
   }
   if (outlineWidth_ <= 0) return text;
   // The rim: the glyphs' shape in the outline colour, laid around them once.

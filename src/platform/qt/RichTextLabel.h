@@ -45,6 +45,9 @@ class RichTextLabel : public QGraphicsObject {
 
   // The image of the text at `scale` pixels per unit (screenshots, tests).
   QImage Render(double scale) const;
+  // The same through a whole text document, which plain text skips (tests).
+  QImage RenderDocument(double scale) const;
+  QSizeF DocumentSize() const;
   // Times the text was laid out and drawn, over all labels.
   static long long layouts() { return layouts_; }
   static long long renders() { return renders_; }
@@ -53,6 +56,7 @@ class RichTextLabel : public QGraphicsObject {
   void Changed();
   const QTextDocument& Layout() const;
   LabelKey Key(double scale) const;
+  QImage Draw(double scale, bool plain) const;
   // The text drawn at `scale`, shared with every label of the same text and look.
   QPixmap Picture(double scale) const;
   QString markup_;

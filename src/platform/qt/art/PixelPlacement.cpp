@@ -38,7 +38,15 @@ bool PixelPlacement::Draw(QPainter& painter, const QPixmap& picture) const {
     if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     return true;
   }
+  // Upright and within a few percent of its drawn size (a squash, a pulse):
+  // sampled without filtering, which the eye does not tell apart in motion and
+  // which the raster engine does in place; further off, filtered.
+  const double sx = device_.width() / picture.width(), sy = device_.height() / picture.height();
+  const bool near = upright_ && std::fabs(sx - 1) < kNearScale && std::fabs(sy - 1) < kNearScale;
+  const bool smooth = near && painter.testRenderHint(QPainter::SmoothPixmapTransform);
+  if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawPixmap(box_, picture, QRectF(picture.rect()));
+  if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   return false;
 }
 

@@ -1,6 +1,7 @@
 // Where an item's box lands in device pixels for one paint, and drawing a
 // picture of it there: copied pixel for pixel when the picture has exactly the
-// box's device size and the box is upright, scaled (smoothly) otherwise.
+// box's device size and the box is upright, scaled otherwise (smoothly unless
+// the scale is within a few percent of 1).
 #pragma once
 
 #include <QRectF>
@@ -14,6 +15,9 @@ namespace verdelle {
 
 class PixelPlacement {
  public:
+  // How far from its drawn size a picture may be shown without filtering.
+  static constexpr double kNearScale = 0.08;
+
   PixelPlacement(const QPainter& painter, const QRectF& box);
   // The device pixels the box covers (its nearest whole size).
   QSize pixels() const { return pixels_; }
