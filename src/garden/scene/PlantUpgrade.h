@@ -53,6 +53,8 @@ class PlantUpgrade final : public QGraphicsObject {
   std::shared_ptr<PlantData> record_;
   Subscription changed_;
   Subscription frame_;
+  int32_t shownLevel_ = -1;
+  double shownSecond_ = -1;
 };
 
 }  // namespace verdelle

@@ -1,6 +1,8 @@
-// What a frame costs once the garden has settled: a still screen repaints
-// nothing, a change repaints only its own area, and an idle garden's frames
-// allocate nothing.
+// What a frame costs once the garden has settled: a still screen repaints and
+// allocates nothing, a change repaints only its own area, and a living
+// garden's frame step (rules, animations, scene updates) allocates nothing in
+// frames where nothing happens, however much moves. Qt's own repaint of the
+// frames that move is measured by bench_scene_view.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -8,9 +10,12 @@
 #include <QPaintEvent>
 
 #include "app/Game.h"
+#include "core/GameData.h"
 #include "core/GameDataLoader.h"
 #include "core/Main.h"
+#include "platform/qt/GameScene.h"
 #include "platform/qt/GameView.h"
+#include "platform/qt/RichTextLabel.h"
 #include "support/qt/AllocationCounter.h"
 #include "support/qt/GameHarness.h"
 
@@ -32,56 +37,83 @@ class PaintRecorder final : public QObject {
   QWidget* widget_;
 };
 
+// What the screen says and holds: every label's text and the items shown.
+QString Signature(GameScene& scene) {
+  QString out;
+  int shown = 0;
+  for (QGraphicsItem* item : scene.items()) {
+    shown += item->isVisible() ? 1 : 0;
+    if (auto* label = qobject_cast<RichTextLabel*>(item->toGraphicsObject())) out += label->text() + QLatin1Char('|');
+  }
+  return out + QString::number(shown);
+}
+
 std::string Save(const char* name) {
   QFile f(QStringLiteral(VERDELLE_SOURCE_DIR "/docs/screenshots/") + name);
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
   return f.readAll().toStdString();
 }
 
-TEST(FrameCostTest, Probe2) {
+TEST(FrameCostTest, AStillScreenRepaintsAndAllocatesNothing) {
+  GameHarness h;  // a new garden: nothing grows or moves
+  h.StepSeconds(5);
+  PaintRecorder paints(h.view().viewport());
+  const auto before = AllocationCounter::Now();
+  h.Step(120);
+  const auto after = AllocationCounter::Now();
+  EXPECT_TRUE(paints.rects.empty()) << paints.rects.size();
+  if (AllocationCounter::Available()) EXPECT_EQ(after.count - before.count, 0u);
+}
+
+TEST(FrameCostTest, AChangeRepaintsOnlyItsOwnArea) {
+  GameHarness h;
+  h.StepSeconds(5);
+  PaintRecorder paints(h.view().viewport());
+  Main::data->currentIsland->bubbles += 12345;  // the amount in the top bar changes
+  h.Step(3);
+  ASSERT_FALSE(paints.rects.empty());
+  const QGraphicsObject* label = h.Find("BubbleBar.Label");
+  ASSERT_NE(label, nullptr);
+  const QRect shown = h.view().mapFromScene(label->mapToScene(label->boundingRect())).boundingRect();
+  const QRect viewport = h.view().viewport()->rect();
+  for (const QRect& r : paints.rects) {
+    EXPECT_TRUE(shown.adjusted(-8, -8, 8, 8).contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_LT(r.width() * r.height(), viewport.width() * viewport.height() / 20);
+  }
+}
+
+TEST(FrameCostTest, ALivingGardensQuietFramesAllocateNothing) {
+  if (!AllocationCounter::Available()) GTEST_SKIP() << "allocations are not counted in this build";
   GameHarness::Options o;
   o.store[GameDataLoader::kDocumentKey] = Save("mid-game.json");
   GameHarness h(o);
-  h.StepSeconds(5);
-  uint64_t pe = 0, tk = 0;
-  auto a0 = AllocationCounter::Now();
-  for (int i = 0; i < 300; ++i) {
-    auto b0 = AllocationCounter::Now();
-    h.device.clock.Advance(TimeSpan::FromSeconds(1.0 / 60));
-    const double before = Main::data->currentIsland->bubbles;
-    h.game().main().Tick(1.0f / 60);
-    auto b1 = AllocationCounter::Now();
+  // Long enough for every "+N" label and tween size to be drawn once.
+  h.StepSeconds(12);
+  const auto& island = *Main::data->currentIsland;
+  int quiet = 0;
+  const double start = island.bubbles;
+  uint64_t allocated = 0;
+  // The first second runs the loop below unmeasured, so Qt's event queues
+  // settle into its rhythm.
+  for (int i = -60; i < 600; ++i) {
     QCoreApplication::processEvents();
-    auto b2 = AllocationCounter::Now();
-    tk += b1.count - b0.count; pe += b2.count - b1.count;
-    static double last = 0; const double now = Main::data->currentIsland->bubbles;
-    if (now == last && b1.count != b0.count) printf("quiet frame %d allocated %lu\n", i, b1.count - b0.count);
-    last = now;
-  }
-  printf("per frame: tick %.1f events+paint %.1f\n", tk / 300.0, pe / 300.0);
-  auto a1 = AllocationCounter::Now();
-  auto a2 = AllocationCounter::Now();
-  for (int i = 0; i < 100; ++i) h.device.clock.Advance(TimeSpan::FromSeconds(1.0 / 60));
-  auto a3 = AllocationCounter::Now();
-  for (int i = 0; i < 100; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  auto a4 = AllocationCounter::Now();
-  printf("process %lu tick %lu clock %lu deferred %lu\n", a1.count - a0.count, a2.count - a1.count, a3.count - a2.count, a4.count - a3.count);
-}
-
-TEST(FrameCostTest, Probe) {
-  for (const char* save : {"", "mid-game.json", "late-game.json"}) {
-    GameHarness::Options o;
-    if (*save) o.store[GameDataLoader::kDocumentKey] = Save(save);
-    GameHarness h(o);
-    h.StepSeconds(5);
-    PaintRecorder paints(h.view().viewport());
+    const double bubbles = island.bubbles;
+    const int commits = h.device.store.commits;
+    const QString screen = Signature(h.scene());
+    h.device.clock.Advance(TimeSpan::FromSeconds(1.0 / 60));
     const auto before = AllocationCounter::Now();
-    h.Step(120);
+    h.game().main().Tick(1.0f / 60);
     const auto after = AllocationCounter::Now();
-    long area = 0;
-    for (const QRect& r : paints.rects) area += r.width() * r.height();
-    printf("%s: %zu paints, area %ld, %.1f allocs/frame\n", save, paints.rects.size(), area, (after.count - before.count) / 120.0);
+    // Something happened: a plant produced, the autosave ran, a text changed
+    // (a countdown turned a second) or something appeared or went.
+    if (i < 0 || island.bubbles != bubbles || h.device.store.commits != commits || Signature(h.scene()) != screen) continue;
+    ++quiet;
+    allocated += after.count - before.count;
+    if (after.count != before.count) ADD_FAILURE() << "frame " << i << " allocated " << after.count - before.count;
   }
+  EXPECT_GT(island.bubbles, start);  // its plants were producing all along
+  EXPECT_GT(quiet, 300);
+  EXPECT_EQ(allocated, 0u);
 }
 
 }  // namespace
