@@ -145,9 +145,7 @@ int GameWindow(const QString& save, bool idle) {
   services.offline = true;
   services.dataDir = dataDir;
   DesktopServices desktop(services);
-  GameOptions options;
-  options.serviceHooks = [&desktop](Main::Hooks& hooks) { desktop.AddHooks(hooks); };
-  Game game(options);
+  Game game;
   game.LoadScene();
   GameView view(game.scene());
   game.lifecycle().Watch(&view);

@@ -22,8 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
   // As the delivered document, with the lottery open to every installation.
   ZarnJsonData::Reset();
-  ZarnJsonData::readTextResource = [&text](const std::string&) { return std::optional<std::string>(text); };
-  ZarnJsonData::LoadDocument();
+  {
+    verdelle::SeamBinding delivered =
+        ZarnJsonData::readTextResource.Bind([&text](const std::string&) { return std::optional<std::string>(text); });
+    ZarnJsonData::LoadDocument();
+  }
 
   // What is now in force must read back from the backup it wrote, except the
   // gardener and map switches: the backup keeps the document as delivered,

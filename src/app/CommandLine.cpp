@@ -48,6 +48,17 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
       const int n = value(a).toInt(&ok);
       if (c.error.isEmpty() && (!ok || n < 1 || n > 100000)) c.error = "--frames needs a whole number from 1 to 100000";
       c.frames = n;
+    } else if (a == "--seed") {
+      bool ok = false;
+      const qulonglong n = value(a).toULongLong(&ok);
+      if (c.error.isEmpty() && !ok) c.error = "--seed needs a whole number from 0 to 18446744073709551615";
+      c.seed = n;
+    } else if (a == "--now") {
+      const QString v = value(a);
+      const auto parsed = DateTime::ParseIso(v.toStdString());
+      if (c.error.isEmpty() && (!parsed || parsed->Kind() == DateTimeKind::Local))
+        c.error = QStringLiteral("--now needs a UTC time such as 2024-05-01T12:00:00Z, not \"%1\"").arg(v);
+      if (parsed) c.now = DateTime(parsed->Ticks(), DateTimeKind::Utc);
     } else if (a == "--size") {
       static const QRegularExpression re("^(\\d{2,5})x(\\d{2,5})$");
       const auto m = re.match(value(a));
@@ -57,6 +68,10 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
       c.error = QStringLiteral("unknown option %1").arg(a);
     }
     if (!c.error.isEmpty()) break;
+  }
+  if (c.error.isEmpty() && c.screenshot.isEmpty()) {
+    for (const QString& o : {QStringLiteral("--seed"), QStringLiteral("--now")})
+      if (arguments.contains(o)) c.error = QStringLiteral("%1 needs --screenshot").arg(o);
   }
   if (c.error.isEmpty() && (c.size.width() < 100 || c.size.height() < 100 || c.size.width() > 8000 ||
                             c.size.height() > 8000))
@@ -87,6 +102,10 @@ QString CommandLine::HelpText() {
       "  --frames N         frames to run before the screenshot (default 90, 60 per second)\n"
       "  --size WxH         window size for the screenshot (default 540x960)\n"
       "  --open NAME[:STEP] open a screen before the screenshot (the list follows)\n"
+      "  --seed N           the screenshot's random source (default 1)\n"
+      "  --now DATETIME     the screenshot's clock starts at this UTC time, for example\n"
+      "                     2024-05-01T12:00:00Z (default: now); with it, the same save\n"
+      "                     and options give the same picture\n"
       "  --open-plants      the same as --open plants\n"
       "  --art-sheet PREFIX write sheets of the game's art to PREFIX-*.png and exit\n"
       "  --channel NAME     the distribution channel (\"test\" and \"testad\" switch test modes on)\n"

@@ -20,7 +20,6 @@
 #include "platform/qt/GameScene.h"
 #include "platform/qt/QtAudioOutput.h"
 #include "platform/qt/VideoOverlay.h"
-#include "services/GameHooks.h"
 #include "services/SoundBank.h"
 #include "services/SoundBase.h"
 
@@ -41,15 +40,14 @@ std::unique_ptr<AudioOutput> MachineAudio() {
 
 }  // namespace
 
-Game::Game(GameOptions options) {
+Game::Game(GameOptions options) : startupPopups_(options.startupPopups) {
   // A new run: the back key's clock starts again with the frame clock.
   AndroidBackButtonHandler::ResetForNewRun();
   // The free-levels offer is not saved: a run starts with its first wait.
   PlantUpgradeOffer::Reset();
   Popup_Base::initialCheck = false;
-  Main::Hooks hooks = GameHooks::Create();
-  if (options.serviceHooks) options.serviceHooks(hooks);
-  main_ = std::make_unique<Main>(std::move(hooks));
+  wiring_ = std::make_unique<Wiring>(options.wiring);
+  main_ = std::make_unique<Main>(wiring_->Hooks());
 
   AudioOutput* audio = options.audio;
   if (!audio) {
@@ -72,7 +70,7 @@ Game::~Game() {
   scene_.reset();
   sound_.reset();
   main_.reset();
-  Main::onStateLoaded = nullptr;
+  wiring_.reset();
 }
 
 void Game::LoadScene() {
@@ -87,7 +85,7 @@ void Game::LoadScene() {
   new ExitPopup(layer);
   new AlertPopup(layer);
   if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk())) new VideoOverlay(scene_->overlay(), *sdk);
-  popupBase_ = std::make_unique<Popup_Base>();
+  popupBase_ = std::make_unique<Popup_Base>(startupPopups_);
   // Scene objects start on the first frame after they are made, unless the
   // scene has been replaced by then.
   Main::Tasks().AfterSeconds(0, [this, load = ++sceneLoads_] {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/Main.h"
+#include "services/Wiring.h"
 
 namespace verdelle {
 
@@ -35,9 +36,11 @@ struct GameOptions {
   bool sound = true;
   // The audio output to use instead of the machine's (tests).
   AudioOutput* audio = nullptr;
-  // Adds the steps of the installed service layers (notifications, clock
-  // check, crystal report) to Main's hooks.
-  std::function<void(Main::Hooks&)> serviceHooks;
+  // What the wiring joins (the earnings step, the service steps).
+  Wiring::Options wiring;
+  // Whether the start-up and resume sequences offer their popups (off for
+  // pictures of other screens).
+  bool startupPopups = true;
 };
 
 class Game {
@@ -61,6 +64,7 @@ class Game {
 
  private:
   std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<Wiring> wiring_;  // outlives Main
   std::unique_ptr<Main> main_;
   std::unique_ptr<SoundBase> sound_;
   std::unique_ptr<GameScene> scene_;
@@ -71,6 +75,7 @@ class Game {
   std::unique_ptr<Popup_Base> popupBase_;
   std::unique_ptr<Garden> garden_;
   uint64_t sceneLoads_ = 0;
+  bool startupPopups_ = true;
 };
 
 }  // namespace verdelle

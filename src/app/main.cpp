@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "app/ArtSheet.h"
@@ -27,17 +26,32 @@ using namespace verdelle;
 
 namespace {
 
-bool WantsNoWindow(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    for (const char* o : {"--screenshot", "--art-sheet", "--help", "-h", "--version"})
-      if (std::strcmp(argv[i], o) == 0) return true;
-  return false;
+// The options as the process received them; read before Qt starts, so that a
+// refusal, the help and the version need no display.
+QStringList Arguments(int argc, char** argv) {
+  QStringList list;
+  for (int i = 0; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
+  return list;
+}
+
+// The publisher options are checked on the shipped settings: a bad value is
+// refused before anything starts.
+QString PublisherError(const CommandLine& options) {
+  PublisherSettings settings;
+  for (const auto& [name, value] : options.publisher) {
+    std::string error;
+    if (!settings.ApplyOption(name.toStdString(), value.toStdString(), &error))
+      return QString::fromStdString(error);
+  }
+  return {};
 }
 
 // Runs the game for a number of frames without waiting, then writes the window's picture.
-int Screenshot(Game& game, GameView& view, const CommandLine& options) {
+// The clock moves exactly one frame's time per frame.
+int Screenshot(Game& game, GameView& view, const CommandLine& options, FakeClock& clock) {
   view.resize(options.size);
   view.show();
+  const TimeSpan frame = TimeSpan::FromSeconds(1.0 / FrameLoop::kTargetFrameRate);
   for (int i = 0; i < options.frames; ++i) {
     // Once the scene has started, the screen asked for is opened.
     if (i == 2 && !options.open.isEmpty()) {
@@ -45,6 +59,7 @@ int Screenshot(Game& game, GameView& view, const CommandLine& options) {
       if (!error.isEmpty()) std::fprintf(stderr, "verdelle: --open %s: %s\n", qPrintable(options.open), qPrintable(error));
     }
     QCoreApplication::processEvents();
+    if (i > 0) clock.Advance(frame);
     game.main().Tick(1.0f / FrameLoop::kTargetFrameRate);
   }
   QCoreApplication::processEvents();
@@ -73,11 +88,7 @@ int Play(Game& game, GameView& view) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (WantsNoWindow(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(DataFolder::kApplicationName);
-  QApplication::setApplicationVersion(VERDELLE_VERSION);
-  const CommandLine options = CommandLine::Parse(QApplication::arguments());
+  const CommandLine options = CommandLine::Parse(Arguments(argc, argv));
   if (!options.error.isEmpty()) {
     std::fprintf(stderr, "verdelle: %s\n\n%s", qPrintable(options.error), qPrintable(CommandLine::HelpText()));
     return 2;
@@ -90,15 +101,34 @@ int main(int argc, char** argv) {
     std::printf("verdelle %s\n", VERDELLE_VERSION);
     return 0;
   }
+  if (const QString error = PublisherError(options); !error.isEmpty()) {
+    std::fprintf(stderr, "verdelle: %s\n", qPrintable(error));
+    return 2;
+  }
+  if (options.Headless() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool screenshot = !options.screenshot.isEmpty();
+  // Qt's hashes are seeded per process; a picture that repeats needs them in one order.
+  if (screenshot) qputenv("QT_HASH_SEED", "0");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(DataFolder::kApplicationName);
+  QApplication::setApplicationVersion(VERDELLE_VERSION);
   Fonts::Install();
   if (!options.artSheet.isEmpty()) return ArtSheet::Save(options.artSheet) ? 0 : 1;
 
   const std::string dataDir = options.dataDir.isEmpty() ? DataFolder::Default() : QDir(options.dataDir).absolutePath().toStdString();
   if (!DataFolder::Ensure(dataDir)) MyLog::LogWarning("cannot create the data folder " + dataDir);
   Device::SetDataDir(dataDir);
-  SystemClock clock;
+  SystemClock systemClock;
+  // A screenshot runs on a clock and a random source of its own, so the same
+  // save and options give the same picture.
+  FakeClock screenshotClock(options.now.value_or(systemClock.UtcNow()));
+  Random screenshotRandom(options.seed);
   SqliteStore store(DataFolder::StorePath(dataDir));
-  Device::Install(&clock, &store, nullptr);
+  if (screenshot) {
+    Device::Install(&screenshotClock, &store, &screenshotRandom);
+  } else {
+    Device::Install(&systemClock, &store, nullptr);
+  }
 
   DesktopServices::Options services;
   services.settings = PublisherSettings::FromStore(store);
@@ -119,15 +149,16 @@ int main(int argc, char** argv) {
   const int code = [&] {
     DesktopServices desktop(services);
     GameOptions gameOptions;
-    gameOptions.sound = !options.mute && options.screenshot.isEmpty();
-    gameOptions.serviceHooks = [&desktop](Main::Hooks& hooks) { desktop.AddHooks(hooks); };
+    gameOptions.sound = !options.mute && !screenshot;
+    // A picture shows the start-up popups only when it is of one of them.
+    if (screenshot) gameOptions.startupPopups = !options.open.isEmpty() && OpenScreens::Find(options.open)->wantsStartupPopups;
     Game game(gameOptions);
     game.LoadScene();
     GameView view(game.scene(), QString::fromStdString(dataDir + "/window.ini"));
     window = &view;
     // Native adverts are placed in screen pixels of the window's current size.
     QObject::connect(&view, &GameView::Resized, [](QSize s) { AD::SetScreenSize(s.width(), s.height()); });
-    const int result = options.screenshot.isEmpty() ? Play(game, view) : Screenshot(game, view, options);
+    const int result = screenshot ? Screenshot(game, view, options, screenshotClock) : Play(game, view);
     window = nullptr;
     return result;
   }();

@@ -6,7 +6,7 @@
 namespace verdelle {
 
 FrameTasks::TaskId FrameTasks::AfterSeconds(float seconds, std::function<void()> fn) {
-  tasks_.push_back({nextId_, Kind::Game, static_cast<double>(clock_.time) + seconds, nullptr, std::move(fn)});
+  tasks_.push_back({nextId_, Kind::Game, clock_.timeSinceStart + seconds, nullptr, std::move(fn)});
   return nextId_++;
 }
 
@@ -40,7 +40,7 @@ void FrameTasks::Update() {
     if (t.id == 0) continue;
     bool due = false;
     switch (t.kind) {
-      case Kind::Game: due = clock_.time >= t.due; break;
+      case Kind::Game: due = clock_.timeSinceStart >= t.due; break;
       case Kind::Real: due = clock_.realtimeSinceStartup >= t.due; break;
       case Kind::Condition: due = !t.condition || t.condition(); break;
     }

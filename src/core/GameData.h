@@ -17,6 +17,10 @@ namespace verdelle {
 class Timer;
 class PlantInfo;
 class DecorationInfo;
+struct BackgroundInfo;
+struct ShelfInfo;
+struct PlanterColorSwatch;
+struct PlanterPatternSwatch;
 class PlantView;       // a plant's scene object, implemented by the scene
 class DecorationView;  // a decoration's scene object
 struct GameData_World;
@@ -179,6 +183,11 @@ struct GameData_AdCountDaily {
 struct GameData_InventoryItem {
   InventoryItemType type = InventoryItemType::TimeJump1h;
 
+  // A type this game knows; an entry of another type (or a null entry) stays
+  // in the document and every consumer skips it.
+  bool Known() const { return type >= InventoryItemType::TimeJump1h && type <= InventoryItemType::Shop; }
+  static bool Usable(const std::shared_ptr<GameData_InventoryItem>& item) { return item && item->Known(); }
+
   // Starts or extends a multiplier item; time jumps and the shop entry do nothing here.
   void Activate() const;
 };
@@ -241,6 +250,14 @@ struct GameData {
 
   // Ad counters; the entry is created on first use.
   std::shared_ptr<GameData_AdCount> GetAdCount(const std::string& key, int32_t countNeed);
+  // The counters of the customisation entries: a prefix and the entry's index as
+  // the key ("background3", "shelf1", "decoration12", "PlantersColor5",
+  // "PlantersPattern2"), the entry's price as the videos needed.
+  std::shared_ptr<GameData_AdCount> GetAdCount(const BackgroundInfo& entry);
+  std::shared_ptr<GameData_AdCount> GetAdCount(const ShelfInfo& entry);
+  std::shared_ptr<GameData_AdCount> GetAdCount(const DecorationInfo& entry);
+  std::shared_ptr<GameData_AdCount> GetAdCount(const PlanterColorSwatch& entry);
+  std::shared_ptr<GameData_AdCount> GetAdCount(const PlanterPatternSwatch& entry);
   std::shared_ptr<GameData_AdCountDaily> GetAdCountDaily(const std::string& key, int32_t countNeed,
                                                           int32_t countPerDay);
   std::shared_ptr<GameData_AdCountDaily> freeCrystal() { return GetAdCountDaily("freeCrystal", 1, 5); }

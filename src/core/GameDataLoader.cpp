@@ -69,6 +69,7 @@ void LoadDocumentKey(KeyValueStore& store, GameDataLoader::Options options, Game
     Parsed p = ReadText(text);
     if (!p.data && p.error.empty()) {
       r.notes.push_back("the stored document is empty");
+      r.recovered = true;
       return;
     }
     if (!p.error.empty()) {
@@ -80,6 +81,7 @@ void LoadDocumentKey(KeyValueStore& store, GameDataLoader::Options options, Game
     r.clean = problem.empty();
   }
   if (r.clean) return;
+  r.recovered = true;
   const char* then = r.data ? "goes on with what could be read" : "starts anew";
   if (!options.preserveUnreadable) {
     r.notes.push_back(Format("the stored document is unreadable ({0}); the game would keep its text under a key of "
@@ -97,6 +99,7 @@ void LoadDocumentKey(KeyValueStore& store, GameDataLoader::Options options, Game
 // The legacy sources are never deleted, so an unreadable one needs no copy.
 void LoadLegacy(const KeyValueStore& store, const std::string& path, GameDataLoader::Result& r) {
   r.source = GameDataLoader::Source::LegacyFile;
+  r.ported = true;
   LegacyGameFile::Result file = LegacyGameFile::Read(path);
   Parsed p;
   if (file.text) {
@@ -109,6 +112,7 @@ void LoadLegacy(const KeyValueStore& store, const std::string& path, GameDataLoa
     MyLog::LogWarning(Format("the legacy file {0} is unreadable ({1}); using \"{2}\"", path, file.error,
                              GameDataLoader::kBackupKey));
     r.notes.push_back(Format("the legacy file {0} is unreadable ({1})", path, file.error));
+    r.recovered = true;
     r.source = GameDataLoader::Source::BackupKey;
     const std::string backup = store.GetString(GameDataLoader::kBackupKey, "");
     p = ReadText(backup);
@@ -122,6 +126,7 @@ void LoadLegacy(const KeyValueStore& store, const std::string& path, GameDataLoa
   if (!p.warnings.empty()) {
     MyLog::LogWarning("parts of the legacy game do not fit the state: " + OneLine(p.warnings));
     r.notes.push_back("parts of it do not fit the state: " + OneLine(p.warnings));
+    r.recovered = true;
   }
   r.data = std::move(p.data);
 }
@@ -134,6 +139,7 @@ void Port(const KeyValueStore& store, GameDataLoader::Result& r) {
     if (store.HasKey(key)) found += (found.empty() ? "" : ", ") + key;
   }
   r.notes.push_back(found.empty() ? "built the state of a new game" : "ported the legacy keys " + found);
+  r.ported = r.ported || !found.empty();
 }
 
 }  // namespace
@@ -148,11 +154,15 @@ GameDataLoader::Result GameDataLoader::Load(KeyValueStore& store, const std::str
   }
   if (!r.data) Port(store, r);
   GameData& d = *r.data;
+  const size_t beforeRepairs = r.notes.size();
   GameDataRepairs::EnsureIslandAndWorld(d, &r.notes);
   d.currentWorld = d.World(d.world);
   d.currentIsland = d.Island(0);
+  GameDataRepairs::RepairBoosterLevels(d, &r.notes);
   InitialiseBoosters(d, &r.notes);
   GameDataRepairs::Apply(d, &r.notes);
+  r.repaired = r.notes.size() > beforeRepairs;
+  GameDataRepairs::ListUnusableInventoryItems(d, &r.kept);
   return r;
 }
 

@@ -38,6 +38,14 @@ class GameDataLoader {
     bool clean = false;
     std::string preservedKey;        // where an unreadable document was kept, or empty
     std::vector<std::string> notes;  // what the port, the recovery and the repairs did
+    // What loading had to do: the state came from an older layout (the legacy
+    // file, its backup key or the legacy keys); a stored text was unreadable
+    // and the state is what could be read of it, or new; repairs changed it.
+    bool ported = false;
+    bool recovered = false;
+    bool repaired = false;
+    // Entries kept in the state as they are that the game skips.
+    std::vector<std::string> kept;
   };
 
   // `dataDir` is the folder of the legacy file; empty skips it. Writes to the

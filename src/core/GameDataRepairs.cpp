@@ -133,7 +133,39 @@ void EnsureCurrentWorld(GameData& d, Notes* notes) {
   d.world = lowest;
 }
 
+// A level below 1 gives a negative away rate and prices that are not a number.
+void RepairBoosterLevel(const std::shared_ptr<GameData_Booster>& booster, const char* name, int32_t island,
+                        Notes* notes) {
+  if (!booster || booster->level >= 1) return;
+  Note(notes, Format("island {0}: the booster {1} was at level {2}: set to 1", island, name, booster->level));
+  booster->level = 1;
+}
+
 }  // namespace
+
+void GameDataRepairs::RepairBoosterLevels(GameData& d, Notes* notes) {
+  if (!d.islands) return;
+  // The reload booster has no levels and keeps what it stored.
+  for (auto& [number, island] : *d.islands) {
+    if (!island) continue;
+    RepairBoosterLevel(island->fertilizer, "fertilizer", number, notes);
+    RepairBoosterLevel(island->watering, "watering", number, notes);
+    RepairBoosterLevel(island->repellant, "repellant", number, notes);
+    RepairBoosterLevel(island->offlineEarnings, "offlineEarnings", number, notes);
+  }
+}
+
+void GameDataRepairs::ListUnusableInventoryItems(const GameData& d, Notes* notes) {
+  if (!d.inventoryItems) return;
+  for (size_t i = 0; i < d.inventoryItems->size(); ++i) {
+    const auto& item = (*d.inventoryItems)[i];
+    if (!item) {
+      Note(notes, Format("inventory item {0} is null", i));
+    } else if (!item->Known()) {
+      Note(notes, Format("inventory item {0} has the unknown type {1}", i, static_cast<int32_t>(item->type)));
+    }
+  }
+}
 
 void GameDataRepairs::EnsureIslandAndWorld(GameData& d, Notes* notes) {
   EnsureIsland0(d, notes);

@@ -16,8 +16,14 @@ class GameDataRepairs {
   // Island 0 and the current world must exist before anything can point at
   // them; a damaged document may lack either.
   static void EnsureIslandAndWorld(GameData& data, Notes* notes = nullptr);
+  // Levels below 1 of the four levelled boosters, on every island, become 1
+  // before the boosters compute their prices from them.
+  static void RepairBoosterLevels(GameData& data, Notes* notes = nullptr);
   // The repairs run after every load, in their fixed order.
   static void Apply(GameData& data, Notes* notes = nullptr);
+  // Inventory entries that are null or of a type this game does not know are
+  // kept in the document as they are and skipped by the game; this lists them.
+  static void ListUnusableInventoryItems(const GameData& data, Notes* notes);
 };
 
 }  // namespace verdelle

@@ -44,6 +44,9 @@ class Main {
   // time jump playing, an item waiting in a popup, an away period) settles
   // into the state here so that the quit-time save keeps it.
   static inline Event OnApplicationQuitting;
+  // Raised last by LoadGameData, with `data` the loaded state: the earnings
+  // step subscribes to OnUpdate here, before any scene object does.
+  static inline Event OnStateLoaded;
 
   // Less than 5 seconds from the first launch to this start (or negative).
   static bool isFirstLaunch();
@@ -52,9 +55,6 @@ class Main {
   static void LoadGameData();
   static void PortGameData();
   static void SaveGameData();
-  // Called last by LoadGameData with the loaded state; the economy sets it to
-  // subscribe its earnings step to OnUpdate. Unset: skipped.
-  static inline std::function<void(GameData&)> onStateLoaded;
   static void GDPRAccepted();
   // The one entry point for changes of the oxygen balance.
   static void UpdateBubbles(BubbleType type, double value);

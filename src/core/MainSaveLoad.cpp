@@ -12,7 +12,7 @@ void Main::LoadGameData() {
   data = std::move(r.data);
   // The copy of an unreadable document goes to disk now, not with the first autosave.
   if (!r.preservedKey.empty()) Device::store().Save();
-  if (onStateLoaded) onStateLoaded(*data);
+  OnStateLoaded.Raise();
 }
 
 void Main::PortGameData() { data = GameDataPort::Build(Device::store()); }

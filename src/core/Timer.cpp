@@ -61,15 +61,19 @@ void Timer::Restore() {
 void Timer::ScheduleTimer(TimeSpan timeSpan) {
   if (timeSpan <= TimeSpan::Zero() || isActive) return;
   setTimeSpan = timeSpan;
-  // A wait that another timer on this key already stored is left as it is.
-  if (ReadNumber(key).value_or(0) == 0) {
-    expiryTime = UtcNow() + timeSpan;
-    isActive = true;
-    auto& store = Device::store();
-    store.SetString(key, std::to_string(expiryTime.ToBinary()));
-    store.SetString(SpanKey(key), std::to_string(setTimeSpan.Ticks()));
-    store.Save();
+  if (ReadNumber(key).value_or(0) != 0) {
+    // Another timer on this key stored a wait: this one shares its end and span
+    // (an unreadable one is dropped, and the wait starts here).
+    Restore();
+    if (isActive) return;
+    setTimeSpan = timeSpan;
   }
+  expiryTime = UtcNow() + timeSpan;
+  isActive = true;
+  auto& store = Device::store();
+  store.SetString(key, std::to_string(expiryTime.ToBinary()));
+  store.SetString(SpanKey(key), std::to_string(setTimeSpan.Ticks()));
+  store.Save();
   Listen();
 }
 

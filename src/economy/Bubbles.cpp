@@ -1,4 +1,5 @@
 // The one entry point for changes of the oxygen balance.
+#include <algorithm>
 #include <cmath>
 
 #include "core/Main.h"
@@ -14,7 +15,9 @@ void Main::UpdateBubbles(BubbleType type, double value) {
   // An amount that is not a number (a price curve pushed past the largest
   // double) would make the balance unusable for good.
   if (!std::isfinite(a)) return;
-  data->currentIsland->bubbles += a;
+  double& balance = data->currentIsland->bubbles;
+  // Those 2 % more never take a balance the caller checked below zero.
+  balance = a < 0 ? std::max(balance + a, std::min(balance, 0.0)) : balance + a;
   if (a < 0) {
     OnBubblesSpent.Raise();
   } else {

@@ -7,9 +7,8 @@
 #include "core/Main.h"
 #include "core/SceneViews.h"
 #include "core/StringExtension.h"
-#include "events/TutorialHooks.h"
+#include "events/TutorialSeams.h"
 #include "garden/DecorationPowers.h"
-#include "garden/GardenHooks.h"
 #include "garden/PlantGrowth.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
@@ -119,7 +118,7 @@ PlantRow::Decision PlantRow::Decide() const {
     if (PlayerLevel() < info_->levelRequired) return {S::RequireLevel, p, Format("{0}级解锁", info_->levelRequired)};
     if (IsSeasonal(info_->type)) return {S::WatchToUnlockAvailable, p, ""};
     // During the first tutorial step only the first kind may be bought.
-    const bool locked = TutorialHooks::IsOnStep(TutorialStep::ClickOnPlantTab) && index != 0;
+    const bool locked = TutorialSeams::isOnStep(TutorialStep::ClickOnPlantTab) && index != 0;
     const bool short_ = Oxygen() < p;
     return {locked || short_ ? S::PlantBuyNotAvailable : S::PlantBuyAvailable, p,
             BuyPrefix(Bubble()) + StringExtension::ToCurrency(p)};
@@ -217,7 +216,7 @@ void PlantRow::ReportBought() const {
 
 PlantRow::Outcome PlantRow::Upgrade() {
   using S = UpgradeButtonState;
-  GardenHooks::Call(GardenHooks::tutorialDeactivate);
+  TutorialSeams::deactivate();
   UpdateButton();
   switch (state) {
     case S::MaxLevel: return {Action::None};

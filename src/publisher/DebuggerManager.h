@@ -1,24 +1,20 @@
-// The SDK bundle's debug-panel service; the test panel installs what its two
+// The SDK bundle's debug-panel service; the test panel binds what its two
 // operations do.
 #pragma once
 
-#include <functional>
+#include "core/Seam.h"
 
 namespace verdelle {
 
 class DebuggerManager {
  public:
   void Init() { initialised = true; }
-  void TogglePanel() {
-    if (onToggle) onToggle();
-  }
-  void OpenProblemReport() {
-    if (onProblemReport) onProblemReport();
-  }
+  void TogglePanel() { onToggle(); }
+  void OpenProblemReport() { onProblemReport(); }
 
   bool initialised = false;
-  std::function<void()> onToggle;
-  std::function<void()> onProblemReport;
+  Seam<void()> onToggle;
+  Seam<void()> onProblemReport;
 };
 
 }  // namespace verdelle

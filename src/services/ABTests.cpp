@@ -6,6 +6,7 @@
 
 #include "core/MyLog.h"
 #include "platform/Device.h"
+#include "services/LogEvents.h"
 #include "services/ZarnJsonData.h"
 
 namespace verdelle {
@@ -64,7 +65,7 @@ bool ABTests::EnterABTest() {
       test_data = t;
       SaveABTestData();
       SetDefaultValues();
-      if (onJoinPanel) onJoinPanel(t.id);
+      LogEvents::JoinPanel(t.id);
       return true;
     }
   }

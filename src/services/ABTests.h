@@ -1,7 +1,6 @@
 // A/B tests: the lottery drawn once per installation and the variant it keeps.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,9 +12,6 @@ class ABTests {
  public:
   // The variant this installation has joined, if any.
   static inline std::optional<ZarnJsonData_ABTest> test_data;
-  // Called with the variant's id when the installation joins it; analytics
-  // reports it as "JoinPanel".
-  static inline std::function<void(const std::string& id)> onJoinPanel;
 
   // Re-applies the stored variant if the document still offers its id.
   static bool ReplaceTestValue();

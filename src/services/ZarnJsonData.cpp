@@ -70,7 +70,8 @@ void ZarnJsonData::LoadDocument() {
 }
 
 void ZarnJsonData::FinishDocumentLoad() {
-  const auto text = readTextResource ? readTextResource(localData) : ReadEmbedded(localData);
+  auto text = readTextResource(localData);
+  if (!text) text = ReadEmbedded(localData);
   isDownloading = false;
   if (!text) {
     MyLog::Log("configuration {0} could not be read", localData);
@@ -111,10 +112,9 @@ void ZarnJsonData::Reset() {
   data = ZarnJsonData_Root{};
   data_raw = data.ToJson();
   isDownloading = false;
+  localData = "verdelle_live";
   pendingLoad_.Reset();
-  readTextResource = nullptr;
   ABTests::test_data.reset();
-  ABTests::onJoinPanel = nullptr;
 }
 
 }  // namespace verdelle

@@ -2,13 +2,13 @@
 // accepted document, and the document delivered with the game.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "core/Event.h"
+#include "core/Seam.h"
 #include "services/ZarnJsonData_Root.h"
 
 namespace verdelle {
@@ -24,9 +24,10 @@ class ZarnJsonData {
   // Raised after a document has been accepted.
   static inline Event onValueChange;
   static inline std::string localData = "verdelle_live";
-  // Reads a text resource by name; null when there is none. Defaults to the
-  // embedded assets ("verdelle_live" is assets/verdelle_live.json).
-  static inline std::function<std::optional<std::string>(const std::string&)> readTextResource;
+  // A text resource by name in place of the embedded assets ("verdelle_live"
+  // is assets/verdelle_live.json); tests and the fuzzer bind it. Unbound or
+  // answering nothing, the embedded resource is read.
+  static inline Seam<std::optional<std::string>(const std::string&)> readTextResource;
 
   // First thing at start: the backup, or the built-in defaults.
   static void LoadBackupData();

@@ -122,6 +122,62 @@ TEST_F(GameDataLoaderTest, DocumentsWithoutTheNewerMembersAreRepaired) {
   }
 }
 
+// What loading had to do, as the save tool reports it.
+TEST_F(GameDataLoaderTest, SaysWhetherItPortedRecoveredOrRepaired) {
+  const std::string clean = SaveDocument::Write(*GameDataLoader::Load(store, "").data);
+  struct Row {
+    const char* name;
+    std::string document;  // empty: no document stored
+    bool ported, recovered, repaired;
+  } rows[] = {
+      {"a clean document", clean, false, false, false},
+      {"an empty object", "{}", false, false, true},
+      {"an unreadable document", "{\"level\":", false, true, true},
+      {"an empty document", " ", false, true, true},  // the new garden the port builds is repaired too
+      {"boosters below level 1",
+       R"({"islands":{"0":{"fertilizer":{"key":"fertilizer-island0","type":1,"level":0},)"
+       R"("offlineEarnings":{"key":"offlineEarnings-island0","type":4,"level":-3}}}})",
+       false, false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    store.SetString("main_game_data", row.document);
+    const auto r = Load({.preserveUnreadable = false});
+    EXPECT_EQ(r.ported, row.ported);
+    EXPECT_EQ(r.recovered, row.recovered);
+    EXPECT_EQ(r.repaired, row.repaired);
+  }
+  store.DeleteKey("main_game_data");
+  store.SetInt("booster1", 4);
+  EXPECT_TRUE(Load().ported);
+  WriteLegacyFile("not a legacy file");
+  const auto legacy = Load();
+  EXPECT_TRUE(legacy.ported);
+  EXPECT_TRUE(legacy.recovered);
+}
+
+TEST_F(GameDataLoaderTest, BoostersBelowLevelOneLoadAtLevelOne) {
+  store.SetString("main_game_data",
+                  R"({"islands":{"0":{"fertilizer":{"key":"fertilizer-island0","type":1,"level":0},)"
+                  R"("reloadBoosters":{"key":"reloadBoosters-island0","type":0,"level":0},)"
+                  R"("offlineEarnings":{"key":"offlineEarnings-island0","type":4,"level":-3}}},)"
+                  R"("inventoryItems":[{"type":3},null,{"type":42}]})");
+  const auto r = Load();
+  const GameData_Island& island = *r.data->currentIsland;
+  EXPECT_EQ(island.fertilizer->level, 1);
+  EXPECT_EQ(island.offlineEarnings->level, 1);
+  EXPECT_EQ(island.reloadBoosters->level, 0);
+  EXPECT_GE(island.GetWorldsEarningsPerSecond(), 0);
+  island.fertilizer->UpdatePrice();
+  EXPECT_TRUE(std::isfinite(island.fertilizer->price));
+  EXPECT_GT(island.fertilizer->price, 0);
+  EXPECT_TRUE(r.repaired);
+  EXPECT_EQ(r.kept, (std::vector<std::string>{"inventory item 1 is null", "inventory item 2 has the unknown type 42"}));
+  // The entries the game does not use are written back as they were read.
+  const std::string written = SaveDocument::Write(*r.data);
+  EXPECT_NE(written.find(R"("inventoryItems":[{"type":3},null,{"type":42}])"), std::string::npos) << written;
+}
+
 TEST_F(GameDataLoaderTest, DamagedDocumentsStillGiveAUsableState) {
   struct Row {
     const char* document;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameDataPort.h"
 #include "core/InitialiseBoosters.h"
 #include "platform/Device.h"
 
@@ -143,6 +144,60 @@ TEST(GameDataRepairsTest, InitialiseBoostersCreatesOnlyWhatIsMissing) {
   }
   GameData none;  // no current island: nothing to do, no crash
   InitialiseBoosters(none);
+}
+
+TEST(GameDataRepairsTest, BoosterLevelsBelowOneBecomeOneButTheReloadKeepsItsLevel) {
+  TestDevice device;
+  struct Row {
+    int32_t stored;
+    int32_t levelled;  // fertilizer, watering, repellant and offline earnings after the repair
+    int32_t reload;    // the reload booster after the repair
+  } rows[] = {{0, 1, 0}, {-3, 1, -3}, {INT32_MIN, 1, INT32_MIN}, {1, 1, 1}, {7, 7, 7}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.stored);
+    auto d = WithWorlds({0});
+    d->islands->set(2, std::make_shared<GameData_Island>());
+    for (const auto& [n, island] : *d->islands) {
+      GameDataPort::AddMissingBoosters(*island);
+      for (auto* b : {&island->reloadBoosters, &island->fertilizer, &island->watering, &island->repellant,
+                      &island->offlineEarnings})
+        (*b)->level = r.stored;
+    }
+    GameDataRepairs::Notes notes;
+    GameDataRepairs::RepairBoosterLevels(*d, &notes);
+    for (const auto& [n, island] : *d->islands) {
+      SCOPED_TRACE(n);
+      EXPECT_EQ(island->fertilizer->level, r.levelled);
+      EXPECT_EQ(island->watering->level, r.levelled);
+      EXPECT_EQ(island->repellant->level, r.levelled);
+      EXPECT_EQ(island->offlineEarnings->level, r.levelled);
+      EXPECT_EQ(island->reloadBoosters->level, r.reload);
+    }
+    EXPECT_EQ(notes.size(), r.stored < 1 ? 8u : 0u);
+  }
+}
+
+TEST(GameDataRepairsTest, UnusableInventoryEntriesAreListedAndKept) {
+  GameData d;
+  d.inventoryItems.emplace();
+  auto item = [](int32_t type) {
+    auto i = std::make_shared<GameData_InventoryItem>();
+    i->type = static_cast<InventoryItemType>(type);
+    return i;
+  };
+  *d.inventoryItems = {item(3), nullptr, item(42), item(-1), item(9)};
+  GameDataRepairs::Notes kept;
+  GameDataRepairs::ListUnusableInventoryItems(d, &kept);
+  EXPECT_EQ(kept, (GameDataRepairs::Notes{"inventory item 1 is null", "inventory item 2 has the unknown type 42",
+                                          "inventory item 3 has the unknown type -1"}));
+  ASSERT_EQ(d.inventoryItems->size(), 5u);
+  EXPECT_EQ((*d.inventoryItems)[1], nullptr);
+  EXPECT_EQ(static_cast<int32_t>((*d.inventoryItems)[2]->type), 42);
+  const std::vector<bool> usable = {true, false, false, false, true};
+  for (size_t i = 0; i < usable.size(); ++i)
+    EXPECT_EQ(GameData_InventoryItem::Usable((*d.inventoryItems)[i]), usable[i]) << i;
+  GameDataRepairs::Apply(d);
+  EXPECT_EQ(d.inventoryItems->size(), 5u);
 }
 
 }  // namespace

@@ -12,20 +12,20 @@ class MainSaveLoadTest : public ::testing::Test {
  protected:
   void TearDown() override {
     Main::data.reset();
-    Main::onStateLoaded = nullptr;
   }
   TestDevice device;
 };
 
-TEST_F(MainSaveLoadTest, LoadEndsWithTheStateLoadedHook) {
+TEST_F(MainSaveLoadTest, LoadEndsWithTheStateLoadedEvent) {
   GameData* seen = nullptr;
   int calls = 0;
-  Main::onStateLoaded = [&](GameData& d) {
+  Subscription loaded = Main::OnStateLoaded.Subscribe([&] {
     ++calls;
-    seen = &d;
-    EXPECT_NE(d.currentWorld, nullptr);
-    EXPECT_TRUE(d.shelvesBought.has_value());  // after the repairs
-  };
+    seen = Main::data.get();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_NE(seen->currentWorld, nullptr);
+    EXPECT_TRUE(seen->shelvesBought.has_value());  // after the repairs
+  });
   Main::LoadGameData();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(seen, Main::data.get());

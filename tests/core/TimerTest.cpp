@@ -223,6 +223,30 @@ TEST_F(TimerTest, TwoTimersOnOneKeyShareTheStoredEnd) {
   EXPECT_EQ(Stored("kTimespan"), std::to_string(Minutes(5).Ticks()));
 }
 
+TEST_F(TimerTest, ASecondTimerScheduledOnAStoredKeyAdoptsTheStoredWait) {
+  Timer early("k");
+  Timer first("k");
+  first.ScheduleTimer(Minutes(5));
+  const DateTime end = first.expiryTime;
+  Pass(Minutes(1));
+  early.ScheduleTimer(Hours(1));
+  EXPECT_TRUE(early.isActive);
+  EXPECT_EQ(early.expiryTime, end);
+  EXPECT_EQ(early.setTimeSpan, Minutes(5));
+  EXPECT_EQ(early.GetTimeLeft(), Minutes(4));
+  EXPECT_TRUE(early.IsListening());
+  // Both complete in the same frame, the first after the shared end.
+  Counter firstCount(first), earlyCount(early);
+  Pass(Minutes(4));
+  Frame();
+  EXPECT_EQ(earlyCount.completeCount, 0);
+  Pass(kTick);
+  Frame();
+  EXPECT_EQ(firstCount.completeCount, 1);
+  EXPECT_EQ(earlyCount.completeCount, 1);
+  EXPECT_FALSE(early.isActive);
+}
+
 TEST_F(TimerTest, ClockSetBackPullsTheEndIn) {
   {
     Timer t("k");

@@ -181,15 +181,41 @@ TEST_F(EarningsTest, OnlyGreenOxygenChangesAndEveryChangeRaisesAnEvent) {
   EXPECT_EQ(added + spent, 0);
   Main::UpdateBubbles(BubbleType::Green, 0);
   EXPECT_EQ(added, 1);
+  island().bubbles = 10;
   Main::UpdateBubbles(BubbleType::Green, -7);
   EXPECT_EQ(spent, 1);
-  EXPECT_EQ(island().bubbles, -7);
-  // A spend with power 8 takes 2 % more than the price the caller checked.
-  island().bubbles = 100;
-  PlaceDecoration(world0(), 8);
-  Main::UpdateBubbles(BubbleType::Green, -100);
-  EXPECT_EQ(island().bubbles, 100 - 100 * static_cast<double>(1.02f));
-  EXPECT_LT(island().bubbles, 0);
+  EXPECT_EQ(island().bubbles, 3);
+}
+
+// Gains and spends are scaled by power 8 alike, but a spend never takes the balance below zero.
+TEST_F(EarningsTest, APowerEightSpendNeverEndsBelowZero) {
+  const double p8 = static_cast<double>(1.02f), p14 = static_cast<double>(1.022f);
+  struct Case {
+    const char* name;
+    std::vector<int32_t> powers;
+    double balance, change, expected;
+  } cases[] = {
+      {"no power, a spend of the whole balance", {}, 100, -100, 0},
+      {"no power, a spend of part", {}, 100, -40, 60},
+      {"power 8, a spend of part takes 2 % more", {8}, 100, -50, 100 - 50 * p8},
+      {"power 8, a spend of the whole balance leaves 0", {8}, 100, -100, 0},
+      {"power 8 and 14, just under the balance", {8, 14}, 100, -98, 0},
+      {"power 8 and 14, a spend of part", {8, 14}, 100, -90, 100 - 90 * p14},
+      {"power 8, a gain keeps the factor", {8}, 0, 100, 100 * p8},
+      {"a spend larger than the balance", {}, 5, -7, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world0().decorations.emplace();
+    for (int32_t power : c.powers) PlaceDecoration(world0(), power);
+    island().bubbles = c.balance;
+    int spent = 0;
+    auto s = Main::OnBubblesSpent.Subscribe([&] { ++spent; });
+    Main::UpdateBubbles(BubbleType::Green, c.change);
+    EXPECT_DOUBLE_EQ(island().bubbles, c.expected);
+    EXPECT_GE(island().bubbles, 0);
+    EXPECT_EQ(spent, c.change < 0 ? 1 : 0);
+  }
 }
 
 TEST_F(EarningsTest, AmountsThatAreNotFiniteAreNeverCreditedOrSpent) {

@@ -37,6 +37,19 @@ TEST(PlantDataFormulas, PriceAtExamplesAndRankBoundaries) {
     EXPECT_EQ(PlantData::GetPrice(c.rank, c.level), c.expected) << c.rank << "/" << c.level;
 }
 
+// At these levels a fused multiply-add would round float(L) x 0.01 + 1.25 once
+// instead of twice, and the prices would come out one or more lower or higher.
+TEST(PlantDataFormulas, PricesWhereAFusedExponentWouldDiffer) {
+  const FormulaCase cases[] = {
+      {10, 19, 1289889}, {119, 19, 10052160190}, {9, 33, 2548948}, {5, 44, 814343},
+  };
+  for (const auto& c : cases) {
+    volatile float product = static_cast<float>(c.level) * 0.01f;  // rounded on its own, whatever the flags
+    ASSERT_NE(product + 1.25f, std::fmaf(static_cast<float>(c.level), 0.01f, 1.25f)) << c.level;
+    EXPECT_EQ(PlantData::GetPrice(c.rank, c.level), c.expected) << c.rank << "/" << c.level;
+  }
+}
+
 TEST(PlantDataFormulas, PriceExponentIsFormedInSinglePrecision) {
   // float(51) * 0.01f + 1.25f is 1.7600000381…, not 1.76; the text of the
   // price tells which one was used.

@@ -6,7 +6,7 @@
 
 #include "core/StringExtension.h"
 #include "core/Timer.h"
-#include "events/TutorialHooks.h"
+#include "events/TutorialSeams.h"
 #include "garden/GrowthWait.h"
 #include "support/PlantingFixture.h"
 
@@ -18,8 +18,6 @@ using A = PlantRow::Action;
 
 class PlantRowTest : public PlantingFixture {
  protected:
-  ~PlantRowTest() override { TutorialHooks::isOnStep = nullptr; }
-
   PlantRow Row(int32_t position) {
     PlantRow row(&Kind(position));
     row.Start();
@@ -330,7 +328,7 @@ TEST_F(PlantRowTest, TheWorldIsReportedCompletedOnceWhenItsLastKindsFirstCopyTop
 }
 
 TEST_F(PlantRowTest, DuringTheFirstTutorialStepOnlyTheFirstKindCanBeBought) {
-  TutorialHooks::isOnStep = [](TutorialStep s) { return s == TutorialStep::ClickOnPlantTab; };
+  SeamBinding step = TutorialSeams::isOnStep.Bind([](TutorialStep s) { return s == TutorialStep::ClickOnPlantTab; });
   world().plants->clear();
   data().level = 10;
   island().bubbles = 1e9;

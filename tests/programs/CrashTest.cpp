@@ -14,6 +14,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
 #include "platform/SqliteStore.h"
+#include "services/Wiring.h"
 
 namespace verdelle {
 namespace {
@@ -34,14 +35,15 @@ size_t PlantCount(const GameData_World& w, int32_t counter, bool& valuesMatch) {
     if (!list) continue;
     for (const auto& p : *list) {
       ++n;
-      if (kind == 1 && p && p->value != counter) valuesMatch = false;
+      if (kind == 1 && p && p->plantNumber != counter) valuesMatch = false;
     }
   }
   return n;
 }
 
 // A whole state holds every value of one save: the counter in three places
-// and in every added plant record.
+// and in every added plant record (its plantNumber: the catalogue recomputes
+// `value` at load).
 std::string Broken(const GameData& d) {
   for (const auto& key : Device::store().Keys()) {
     if (key.starts_with(GameDataLoader::kUnreadablePrefix)) return "the stored document was unreadable";
@@ -64,7 +66,7 @@ void Stamp(GameData& d, int32_t counter) {
   d.levelValue = 2.0 * counter;
   d.currentIsland->bubbles = counter;
   if (auto* list = d.currentWorld->plants->get(1); list && *list) {
-    for (auto& p : **list) p->value = counter;
+    for (auto& p : **list) p->plantNumber = counter;
   }
 }
 
@@ -73,7 +75,10 @@ int Run(const std::string& dir, bool checkOnly) {
   if (!store.IsOpen()) return 2;
   Device::Install(nullptr, &store, nullptr);
   Device::SetDataDir(dir);
-  Main main;
+  // Started as the game starts, without the earnings step and the service
+  // steps: a frame must change nothing but what Stamp writes.
+  Wiring wiring(Wiring::Options{.earnings = false, .services = false});
+  Main main(wiring.Hooks());
   GameData& d = *Main::data;
   const std::string broken = Broken(d);
   Say("loaded " + std::to_string(d.crystals) + (broken.empty() ? " whole" : " broken: " + broken));

@@ -73,6 +73,30 @@ grep -q '"level":1,' "$dir/stdout" || fail "export of an unreadable document is 
 [[ "$(sql "SELECT value FROM prefs WHERE key = 'main_game_data'")" == '{"level":' ]] ||
   fail "check or export changed the stored document"
 
+# A document that reads but needs repairs: check lists them, says so and does not exit 0.
+printf '{}' > "$dir/bare.json"
+expect_exit 0 "import of {}" run import "$dir/bare.json"
+expect_exit 1 "check of an imported {}" run check
+grep -q "the game would repair it" "$dir/stdout" || fail "check of {} does not say it repairs: $(cat "$dir/stdout")"
+! grep -q "reads cleanly" "$dir/stdout" || fail "check of {} says it reads cleanly"
+[[ "$(grep -c '^- ' "$dir/stdout")" -ge 8 ]] || fail "check of {} lists fewer than eight repairs: $(cat "$dir/stdout")"
+# Boosters below level 1 are repaired; unknown and null inventory entries are kept and listed.
+printf '%s' '{"islands":{"0":{"fertilizer":{"key":"fertilizer-island0","type":1,"level":0},"reloadBoosters":{"key":"reloadBoosters-island0","type":0,"level":0},"offlineEarnings":{"key":"offlineEarnings-island0","type":4,"level":-3}}},"inventoryItems":[{"type":3},null,{"type":42}]}' > "$dir/damaged.json"
+expect_exit 0 "import of a damaged save" run import "$dir/damaged.json"
+expect_exit 1 "check of a damaged save" run check
+grep -q "fertilizer was at level 0: set to 1" "$dir/stdout" || fail "check does not list the fertilizer repair"
+grep -q "offlineEarnings was at level -3: set to 1" "$dir/stdout" || fail "check does not list the offline repair"
+! grep -q "reloadBoosters was at level" "$dir/stdout" || fail "check repaired the reload booster's level"
+grep -q "inventory item 1 is null" "$dir/stdout" || fail "check does not list the null inventory entry"
+grep -q "inventory item 2 has the unknown type 42" "$dir/stdout" || fail "check does not list the unknown inventory entry"
+expect_exit 0 "export of a damaged save" run export
+grep -q '"inventoryItems":\[{"type":3},null,{"type":42}\]' "$dir/stdout" ||
+  fail "the inventory entries were not kept: $(grep -o '"inventoryItems":[^]]*]' "$dir/stdout")"
+# A clean document says so and exits 0.
+expect_exit 0 "import of the new game" run import "$dir/new.json"
+expect_exit 0 "check of a clean document" run check
+grep -q "reads cleanly: nothing to port, repair or recover" "$dir/stdout" || fail "check of a clean document says: $(cat "$dir/stdout")"
+
 # Without --data-dir the game's own folder is used.
 expect_exit 0 "import into the default folder" env -u XDG_DATA_HOME HOME="$dir/home" "$tool" import "$dir/new.json"
 [[ -f "$dir/home/.local/share/Verdelle/verdelle.db" ]] || fail "the default folder is not ~/.local/share/Verdelle"

@@ -11,6 +11,7 @@
 #include "core/MyLog.h"
 #include "platform/Device.h"
 #include "platform/EmbeddedAssets.h"
+#include "platform/PlatformServices.h"
 #include "services/ABTests.h"
 
 namespace verdelle {
@@ -23,8 +24,18 @@ class ZarnJsonDataTest : public ::testing::Test {
   void SetUp() override {
     ZarnJsonData::Reset();
     previousSink_ = MyLog::SetSink([this](LogSeverity, const std::string& line) { log.push_back(line); });
-    ABTests::onJoinPanel = [this](const std::string& id) { joined.push_back(id); };
   }
+  // The variants joined, as analytics was told.
+  std::vector<std::string> Joined() const {
+    std::vector<std::string> out;
+    for (const auto& e : platform.analytics.events) {
+      if (e.name != "JoinPanel" || !e.parameters) continue;
+      for (const auto& [name, value] : *e.parameters)
+        if (name == "Panel") out.push_back(std::get<std::string>(value));
+    }
+    return out;
+  }
+
   void TearDown() override {
     MyLog::SetSink(previousSink_);
     ZarnJsonData::Reset();
@@ -33,21 +44,20 @@ class ZarnJsonDataTest : public ::testing::Test {
   // A fresh process on the same installation: statics gone, store kept.
   void Restart() {
     ZarnJsonData::Reset();
-    ABTests::onJoinPanel = [this](const std::string& id) { joined.push_back(id); };
     ZarnJsonData::LoadBackupData();
   }
 
   static Json Doc(const char* text) { return Json::parse(text); }
 
   TestDevice device{7};
+  TestPlatformServices platform;
   std::vector<std::string> log;
-  std::vector<std::string> joined;
   MyLog::Sink previousSink_;
 };
 
 TEST_F(ZarnJsonDataTest, FirstStartWithoutDocumentUsesBuiltInDefaults) {
   ZarnJsonData::LoadBackupData();
-  ZarnJsonData::readTextResource = [](const std::string&) { return std::optional<std::string>(); };
+  ZarnJsonData::localData = "no_such_document";
   ZarnJsonData::LoadDocument();
   const auto& d = ZarnJsonData::data.Defaults;
   EXPECT_FALSE(ZarnJsonData::isDownloading);
@@ -124,8 +134,15 @@ TEST_F(ZarnJsonDataTest, GardenerAndMapStayOnOnceOn) {
 TEST_F(ZarnJsonDataTest, UnreadableOrMalformedResourceKeepsConfiguration) {
   ZarnJsonData::LoadBackupData();
   ZarnJsonData::ParseData(Doc(R"({"Defaults":{"HC_Multiply":20}})"));
-  for (std::optional<std::string> text : {std::optional<std::string>(), std::optional<std::string>("{oops")}) {
-    ZarnJsonData::readTextResource = [text](const std::string&) { return text; };
+  {
+    ZarnJsonData::localData = "no_such_document";
+    ZarnJsonData::LoadDocument();
+    EXPECT_FALSE(ZarnJsonData::isDownloading);
+    EXPECT_EQ(ZarnJsonData::data.Defaults.HC_Multiply, 20);
+    ZarnJsonData::localData = "verdelle_live";
+  }
+  {
+    SeamBinding oops = ZarnJsonData::readTextResource.Bind([](const std::string&) { return std::optional<std::string>("{oops"); });
     ZarnJsonData::LoadDocument();
     EXPECT_FALSE(ZarnJsonData::isDownloading);
     EXPECT_EQ(ZarnJsonData::data.Defaults.HC_Multiply, 20);
@@ -205,12 +222,12 @@ TEST_F(ZarnJsonDataTest, LotteryJoinsByWeightOnceAndAppliesValues) {
   int counts[2] = {0, 0};
   for (int install = 0; install < 400; ++install) {
     device.store.DeleteAll();
-    joined.clear();
+    platform.analytics.Clear();
     ZarnJsonData::Reset();
-    ABTests::onJoinPanel = [this](const std::string& id) { joined.push_back(id); };
     ZarnJsonData::LoadBackupData();
     ZarnJsonData::ParseData(Doc(kTwoVariants));
-    ASSERT_EQ(joined.size(), 1u);
+    const auto joined = Joined();
+    ASSERT_EQ(Joined().size(), 1u);
     ++counts[joined[0] == "three" ? 1 : 0];
     EXPECT_TRUE(ZarnJsonData::data.Defaults.Flying_Bonus);
     EXPECT_EQ(ZarnJsonData::data.Defaults.HC_Multiply, joined[0] == "three" ? 9 : 7);
@@ -225,8 +242,8 @@ TEST_F(ZarnJsonDataTest, LotteryJoinsByWeightOnceAndAppliesValues) {
 TEST_F(ZarnJsonDataTest, JoinedVariantIsKeptAcrossStartsWithoutNewDraw) {
   ZarnJsonData::LoadBackupData();
   ZarnJsonData::ParseData(Doc(kTwoVariants));
-  ASSERT_EQ(joined.size(), 1u);
-  const std::string first = joined[0];
+  ASSERT_EQ(Joined().size(), 1u);
+  const std::string first = Joined()[0];
   const int multiply = ZarnJsonData::data.Defaults.HC_Multiply;
   // The unconvertible entry was skipped with a log line, the others applied.
   if (first == "three") {
@@ -241,18 +258,18 @@ TEST_F(ZarnJsonDataTest, JoinedVariantIsKeptAcrossStartsWithoutNewDraw) {
     ZarnJsonData::ParseData(Doc(kTwoVariants));
     EXPECT_EQ(ZarnJsonData::data.Defaults.HC_Multiply, multiply);
   }
-  EXPECT_EQ(joined.size(), 1u);
+  EXPECT_EQ(Joined().size(), 1u);
 }
 
 TEST_F(ZarnJsonDataTest, StoredVariantNoLongerOfferedIsDropped) {
   ZarnJsonData::LoadBackupData();
   ZarnJsonData::ParseData(Doc(kTwoVariants));
-  ASSERT_EQ(joined.size(), 1u);
+  ASSERT_EQ(Joined().size(), 1u);
   Restart();
   ZarnJsonData::ParseData(Doc(R"({"Defaults":{"InABTestsFilter":100},"ABTests":[{"id":"new","panel_size":5}]})"));
   EXPECT_EQ(ZarnJsonData::data.Defaults.HC_Multiply, 15);
   EXPECT_FALSE(ZarnJsonData::data.Defaults.Flying_Bonus);
-  EXPECT_EQ(joined.size(), 1u);
+  EXPECT_EQ(Joined().size(), 1u);
 }
 
 TEST_F(ZarnJsonDataTest, LotteryWithoutPositiveWeightJoinsNobody) {

@@ -16,6 +16,7 @@
 #include "platform/Device.h"
 #include "platform/PlatformServices.h"
 #include "services/Ads.h"
+#include "services/Wiring.h"
 #include "services/ZarnJsonData.h"
 
 namespace verdelle {
@@ -45,12 +46,12 @@ class PlantingFixture : public ::testing::Test {
     ZarnJsonData::Reset();
     Ads::Reset();
     PlantUpgradeOffer::Reset();
-    if (earnings) Main::onStateLoaded = [](GameData& d) { Main::OnUpdate.Add([&d] { d.UpdateEarnings(); }); };
+    if (earnings) wiring_ = std::make_unique<Wiring>(Wiring::Options{.earnings = true, .services = false});
     Start();
   }
   ~PlantingFixture() override {
     main.reset();
-    Main::onStateLoaded = nullptr;
+    wiring_.reset();
     PlantUpgradeOffer::Reset();
     Ads::Reset();
     ZarnJsonData::Reset();
@@ -95,6 +96,10 @@ class PlantingFixture : public ::testing::Test {
   TestPlatformServices platform;
   std::unique_ptr<PlantInfoManager> catalogue;
   std::unique_ptr<Main> main;
+
+ private:
+  // Joins the earnings step to every loaded state when asked for.
+  std::unique_ptr<Wiring> wiring_;
 };
 
 }  // namespace verdelle

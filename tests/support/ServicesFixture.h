@@ -16,6 +16,7 @@
 #include "publisher/GameTest.h"
 #include "services/Ads.h"
 #include "services/TimeCheatDetector.h"
+#include "services/Wiring.h"
 #include "services/ZarnJsonData.h"
 
 namespace verdelle {
@@ -31,17 +32,7 @@ class ServicesFixture : public ::testing::Test {
     ResetGlue();
   }
 
-  static void ResetGlue() {
-    GameCtrl::Destroy();
-    GameCtrl::dateUrls = {"", "", ""};
-    GameCtrl::requestTimeout = GameCtrl::DATE_DETECT_TIMEOUT;
-    GameTest::Reset();
-    AD::Reset();
-    Ads::Reset();
-    TimeCheatDetector::Reset();
-    TimeCheatDetector::SetDetection(nullptr);
-    ZarnJsonData::Reset();
-  }
+  static void ResetGlue() { Wiring::ResetServices(); }
 
   bool Logged(const std::string& part) const {
     for (const auto& l : log)

@@ -34,7 +34,14 @@ void GamePlay::ReloadWorld() {
 }
 
 void GamePlay::OnFrame() {
-  if (BackKey::IsHeld()) AndroidBackButtonHandler::HandleLastEvent();
+  using Outcome = AndroidBackButtonHandler::Outcome;
+  // A queued press waits out the interval rather than being lost; holding
+  // the key acts again every interval, as before.
+  if (BackKey::HasPress()) {
+    if (AndroidBackButtonHandler::HandleLastEvent() != Outcome::TooSoon) BackKey::TakePress();
+  } else if (BackKey::IsHeld()) {
+    AndroidBackButtonHandler::HandleLastEvent();
+  }
 }
 
 }  // namespace verdelle

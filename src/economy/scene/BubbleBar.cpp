@@ -5,7 +5,7 @@
 #include "core/StringExtension.h"
 #include "economy/scene/Plus.h"
 #include "events/scene/Popup.h"
-#include "menus/PanelHooks.h"
+#include "menus/PanelSeams.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/art/IconPainter.h"
 #include "platform/qt/art/UiPainter.h"
@@ -67,7 +67,7 @@ void BubbleBar::AddImmediately(double value) {
 
 void BubbleBar::ShowShop() {
   if (!Main::data || Main::data->level < ZarnJsonData::data.Defaults.Shop_Lvl_Unlock) return;
-  PanelHooks::Call(PanelHooks::showShopOxygen);
+  PanelSeams::showShopOxygen();
 }
 
 }  // namespace verdelle

@@ -5,7 +5,7 @@
 #include "core/StringExtension.h"
 #include "economy/scene/Plus.h"
 #include "events/scene/Popup.h"
-#include "menus/PanelHooks.h"
+#include "menus/PanelSeams.h"
 #include "platform/qt/art/IconPainter.h"
 
 namespace verdelle {
@@ -44,6 +44,6 @@ void CrystalsBar::AddImmediately(double value) {
   }
 }
 
-void CrystalsBar::ShowShop() { PanelHooks::Call(PanelHooks::showShop); }
+void CrystalsBar::ShowShop() { PanelSeams::showShop(); }
 
 }  // namespace verdelle

@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kHeight = 92;
 constexpr double kIcon = 104;
+constexpr double kFontSize = 46;
 constexpr double kCanvasPerUnit = 192.0;
 
 }  // namespace
@@ -26,7 +27,7 @@ CurrencyBar::CurrencyBar(QGraphicsItem* parent, const QString& name, double widt
   icon->setPos(-width / 2 + kIcon * 0.38, 0);
   icon->setZValue(2);
   label = new RichTextLabel(this, name + ".Label");
-  label->SetFontSize(46);
+  label->SetFontSize(kFontSize);
   label->SetBold(true);
   label->SetColor(Qt::white);
   label->SetOutline(QColor(0x2F, 0x4A, 0x34, 170), 4);
@@ -42,13 +43,28 @@ void CurrencyBar::SetRightInset(double inset) {
   const double left = -width_ / 2 + kIcon * 0.9;
   const double right = width_ / 2 - inset;
   label->setPos((left + right) / 2, -2);
+  space_ = right - left;
+  FitLabel();
+}
+
+// Long amounts ("113.56k", "1.00e+057") are drawn smaller rather than run
+// under the "+"; only a changed text or space is measured again.
+void CurrencyBar::FitLabel() {
+  label->SetFontSize(kFontSize);
+  const double width = label->size().width();
+  if (width > space_) label->SetFontSize(kFontSize * space_ / width);
 }
 
 QRectF CurrencyBar::boundingRect() const { return {-width_ / 2, -kHeight / 2, width_, kHeight}; }
 
 QPointF CurrencyBar::risingPoint() const { return mapToParent(QPointF(0, kHeight * 0.9)); }
 
-void CurrencyBar::SetText(const std::string& text) { label->SetText(QString::fromStdString(text)); }
+void CurrencyBar::SetText(const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  if (shown == label->text()) return;
+  label->SetText(shown);
+  FitLabel();
+}
 
 void CurrencyBar::StartParticles() { particles->Play(); }
 

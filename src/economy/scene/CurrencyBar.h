@@ -46,7 +46,9 @@ class CurrencyBar : public QGraphicsObject, public CountUpView {
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* e) override;
 
  private:
+  void FitLabel();
   double width_;
+  double space_ = 0;  // the label's width between the icon and the right inset
   Tween::Slot labelScale_, iconPulse_;
 };
 

@@ -6,16 +6,19 @@
 
 #include "core/Main.h"
 #include "core/StringExtension.h"
-#include "platform/Device.h"
 #include "economy/scene/BubbleBar.h"
 #include "economy/scene/CrystalsBar.h"
-#include "events/TutorialHooks.h"
+#include "events/SeasonalEventSeams.h"
+#include "events/StartupGiftSeams.h"
+#include "events/TutorialSeams.h"
 #include "events/scene/PopupKit.h"
-#include "garden/GardenHooks.h"
+#include "menus/MapSeams.h"
+#include "platform/Device.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/IconPainter.h"
+#include "publisher/AD.h"
 #include "services/Ads.h"
 #include "services/LogEvents.h"
 #include "services/SoundBase.h"
@@ -114,31 +117,30 @@ void LevelUpPopup::Show() {
   layout = LayoutFor(ZarnJsonData::data.Defaults.Multiply_Earnings_Type, bar && bar->isVisible());
   Arrange();
   Popup::Show();
+  AD::OpenLoadMsg();
 }
 
 void LevelUpPopup::FollowUpPopup() {
   const GameData* data = Main::data.get();
   if (!data) return;
-  if (GardenHooks::tutorialActivateAtLevel) GardenHooks::tutorialActivateAtLevel(data->level);
+  TutorialSeams::activateAtLevel(data->level);
   LevelUpFollowUp::Inputs in;
-  in.tutorialOnShowShopTab = TutorialHooks::IsOnStep(TutorialStep::ShowShopTab);
+  in.tutorialOnShowShopTab = TutorialSeams::isOnStep(TutorialStep::ShowShopTab);
   in.level = data->level;
   in.shopLevelUnlock = ZarnJsonData::data.Defaults.Shop_Lvl_Unlock;
   in.minutesSinceStart = (Device::clock().UtcNow() - Main::startTime).TotalMinutes();
   const ZarnJsonData_Defaults& c = ZarnJsonData::data.Defaults;
-  const auto seam = [](const EventPopupSeam& s, bool on) {
-    return LevelUpFollowUp::EventPopup{static_cast<bool>(s.show), s.appeared && s.appeared(), on};
+  const auto popup = [](const SeasonalEventSeams::Popup& s, bool on) {
+    return LevelUpFollowUp::EventPopup{s.exists(), s.appeared(), on};
   };
-  in.valentine = seam(followUps.valentine, c.Valentine_Event);
-  in.christmas = seam(followUps.christmas, c.Christmas_Event);
-  in.halloween = seam(followUps.halloween, c.Halloween_Event);
+  in.valentine = popup(SeasonalEventSeams::valentine, c.Valentine_Event);
+  in.christmas = popup(SeasonalEventSeams::christmas, c.Christmas_Event);
+  in.halloween = popup(SeasonalEventSeams::halloween, c.Halloween_Event);
   switch (LevelUpFollowUp::Choose(in)) {
-    case LevelUpFollowUp::Popup::StartupGift:
-      if (followUps.showStartupGift) followUps.showStartupGift();
-      break;
-    case LevelUpFollowUp::Popup::Valentine: followUps.valentine.show(); break;
-    case LevelUpFollowUp::Popup::Christmas: followUps.christmas.show(); break;
-    case LevelUpFollowUp::Popup::Halloween: followUps.halloween.show(); break;
+    case LevelUpFollowUp::Popup::StartupGift: StartupGiftSeams::show(); break;
+    case LevelUpFollowUp::Popup::Valentine: SeasonalEventSeams::valentine.show(); break;
+    case LevelUpFollowUp::Popup::Christmas: SeasonalEventSeams::christmas.show(); break;
+    case LevelUpFollowUp::Popup::Halloween: SeasonalEventSeams::halloween.show(); break;
     case LevelUpFollowUp::Popup::None: break;
   }
 }
@@ -149,7 +151,7 @@ void LevelUpPopup::Collect() {
   if (IsOpen()) Hide();
   reward.Collect();
   BubbleBar::AddAnimate(reward.earnings);
-  if (mapTopBarShow) mapTopBarShow(reward.earnings);
+  MapSeams::topBarShow(reward.earnings);
   SoundBase::PlayOneShot(SoundClip::collect);
 }
 
@@ -176,7 +178,7 @@ void LevelUpPopup::Collectx2AnimationComplete() {
   Main::Tasks().AfterRealtimeSeconds(0.2, [paid, amount] {
     paid.PayTriple();
     BubbleBar::AddAnimate(amount);
-    if (mapTopBarShow) mapTopBarShow(amount);
+    MapSeams::topBarShow(amount);
     SoundBase::PlayOneShot(SoundClip::collect);
   });
 }
@@ -220,7 +222,7 @@ void LevelUpPopup::CollectCrystalsAnimationComplete() {
   const double amount = reward.earnings * 5;
   BubbleBar::AddAnimate(amount);
   CrystalsBar::UpdateLabel();
-  if (mapTopBarShow) mapTopBarShow(amount);
+  MapSeams::topBarShow(amount);
   if (IsOpen()) Hide();
   SoundBase::PlayOneShot(SoundClip::collect);
 }

@@ -3,8 +3,6 @@
 // popup that follows it.
 #pragma once
 
-#include <functional>
-
 #include "economy/LevelUpFollowUp.h"
 #include "economy/LevelUpReward.h"
 #include "events/scene/Popup.h"
@@ -18,19 +16,6 @@ class RichTextLabel;
 class LevelUpPopup final : public Popup {
   Q_OBJECT
  public:
-  // The popups that may follow a reward; each is set by the screen that owns it.
-  struct EventPopupSeam {
-    std::function<bool()> appeared;
-    std::function<void()> show;
-  };
-  struct FollowUps {
-    std::function<void()> showStartupGift;
-    EventPopupSeam valentine, christmas, halloween;
-  };
-  static inline FollowUps followUps;
-  // The map's top bar shows a collected amount when it exists.
-  static inline std::function<void(double)> mapTopBarShow;
-
   explicit LevelUpPopup(QGraphicsItem* layer);
   ~LevelUpPopup() override;
   static LevelUpPopup* Instance() { return instance_; }

@@ -6,6 +6,7 @@
 #include <QSequentialAnimationGroup>
 
 #include "core/Main.h"
+#include "economy/GardenerSeams.h"
 #include "economy/LevelUpRules.h"
 #include "economy/PlayerLevel.h"
 #include "economy/scene/BubbleBar.h"
@@ -14,10 +15,11 @@
 #include "economy/scene/LoopAnimations.h"
 #include "economy/scene/ProgressBar.h"
 #include "economy/scene/TopBarIcons.h"
-#include "events/TutorialHooks.h"
-#include "garden/GardenHooks.h"
+#include "events/SettingsSeams.h"
+#include "events/TutorialSeams.h"
 #include "garden/scene/FloorBase.h"
-#include "menus/PanelHooks.h"
+#include "menus/CustomizationSeams.h"
+#include "menus/PanelSeams.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/LayerItem.h"
@@ -38,6 +40,9 @@ constexpr double kOxygenWithCrystals = 594, kOxygenAlone = 700;
 constexpr double kOxygenWidth = 300, kCrystalWidth = 190;
 constexpr double kCrystalX = 862;
 constexpr double kSettingsX = 1020;
+// With the customisation icon beside the settings icon the row closes up.
+constexpr double kSettingsXBeside = 1030, kCustomizationX = 928;
+constexpr double kOxygenWithCrystalsBeside = 522, kOxygenAloneBeside = 650, kCrystalXBeside = 776;
 constexpr double kInfoY = 262;
 
 const QColor kLevelAvailable(0xFF, 0xA7, 0x26);
@@ -111,14 +116,12 @@ TopBar::TopBar(QGraphicsItem* layer) : QGraphicsObject(layer) {
   customizationButton->hide();
   connect(customizationButton, &Button::clicked, this, [] {
     SoundBase::PlayOneShot(SoundClip::click, 0.2f);
-    if (openCustomization) openCustomization();
+    CustomizationSeams::open();
   });
   gardenerButton = new Button(this, QStringLiteral("TopBar.Gardener"), TopBarIcons::Gardener(100));
   gardenerButton->setPos(Canvas::kWidth - 60, kBarY + 232);
   gardenerButton->hide();
-  connect(gardenerButton, &Button::clicked, this, [] {
-    if (openGardener) openGardener();
-  });
+  connect(gardenerButton, &Button::clicked, this, [] { GardenerSeams::open(); });
 
   infoBackground = new ArtItem(UiPainter::Pill({760, 84}), this);
   infoBackground->setPos(Canvas::kWidth / 2, kInfoY);
@@ -180,7 +183,7 @@ void TopBar::RefreshProgress() {
   availableShown_ = available ? 1 : 0;
   if (available) {
     // The first refresh at which the level became available starts the guide's step.
-    if (levelLabel->isVisible()) TutorialHooks::Activate(TutorialStep::LevelUp);
+    if (levelLabel->isVisible()) TutorialSeams::activate(TutorialStep::LevelUp);
     levelLabel->hide();
     progressBar->hide();
     levelUpButton->show();
@@ -196,17 +199,17 @@ void TopBar::RefreshProgress() {
 void TopBar::LevelUp() {
   GameData* data = Main::data.get();
   if (!data || data->levelValue < data->levelValueMax) return;
-  GardenHooks::Call(GardenHooks::tutorialDeactivate);
+  TutorialSeams::deactivate();
   // The reward is based on the level just completed.
   if (LevelUpPopup* popup = LevelUpPopup::Instance()) popup->Show();
   const LevelUpRules::Result r = LevelUpRules::Apply(*data, ZarnJsonData::data.Defaults);
   LevelUpAnimation();
   if (r.shopGift) CrystalsBar::UpdateLabel();
-  PanelHooks::Call(PanelHooks::checkAll);
-  PanelHooks::Call(PanelHooks::checkButtonsAvailable);
-  if (r.boostersUnlocked) PanelHooks::Call(PanelHooks::hideList);
+  PanelSeams::checkAll();
+  PanelSeams::checkButtonsAvailable();
+  if (r.boostersUnlocked) PanelSeams::hide();
   FloorBase::UpdateFloorLock();
-  PanelHooks::Call(PanelHooks::refreshCustomizationButton);
+  CustomizationSeams::refreshButton();
   // The crystal bar appears at the shop's level without waiting for a new configuration.
   SwitchTopBars();
   SoundBase::PlayOneShot(SoundClip::levelUp, 0.2f);
@@ -270,9 +273,9 @@ void TopBar::ChangeToCustomization() {
 
 void TopBar::ChangeToNormal() { CrossFade(customizationGroup, normalGroup); }
 
-void TopBar::MoveUp() { PanelHooks::Call(PanelHooks::customizationMoveUp); }
-void TopBar::MoveDown() { PanelHooks::Call(PanelHooks::customizationMoveDown); }
-void TopBar::Close() { PanelHooks::Call(PanelHooks::customizationClose); }
+void TopBar::MoveUp() { CustomizationSeams::moveUp(); }
+void TopBar::MoveDown() { CustomizationSeams::moveDown(); }
+void TopBar::Close() { CustomizationSeams::close(); }
 
 void TopBar::SetArrows(bool onTop, bool onBottom) {
   upButton->setOpacity(onTop ? 0.25 : 1.0);
@@ -289,28 +292,32 @@ void TopBar::CheckFloorbasePosition() {
 
 void TopBar::ShowSettings() {
   SoundBase::PlayOneShot(SoundClip::click, 0.2f);
-  if (openSettings) openSettings();
+  SettingsSeams::open();
 }
 
 void TopBar::SwitchTopBars() {
   const ZarnJsonData_Defaults& config = ZarnJsonData::data.Defaults;
   const GameData* data = Main::data.get();
   const bool guideHidesOxygen =
-      config.FTUE_Enable && (TutorialHooks::IsOnStep(TutorialStep::Initial) ||
-                             TutorialHooks::IsOnStep(TutorialStep::ClickOnPlantTab) ||
-                             TutorialHooks::IsOnStep(TutorialStep::ClickOnPlantButton));
+      config.FTUE_Enable && (TutorialSeams::isOnStep(TutorialStep::Initial) ||
+                             TutorialSeams::isOnStep(TutorialStep::ClickOnPlantTab) ||
+                             TutorialSeams::isOnStep(TutorialStep::ClickOnPlantButton));
   bubbleBar->setVisible(!guideHidesOxygen);
   const bool shop = data && data->level >= config.Shop_Lvl_Unlock;
+  // With customisation on, its icon stands beside the settings icon and the bars move left for it.
+  const bool beside = config.Customization_Enable;
   crystalsBar->setVisible(shop);
+  crystalsBar->setX(beside ? kCrystalXBeside : kCrystalX);
   bubbleBar->plusButton->setVisible(shop);
   bubbleBar->SetRightInset(shop ? 72 : 20);
-  bubbleBar->setX(shop ? kOxygenWithCrystals : kOxygenAlone);
-  // With customisation on, its icon stands beside the settings icon.
-  customizationButton->setVisible(config.Customization_Enable);
-  if (config.Customization_Enable) {
-    settingsButton->setPos(kSettingsX, kBarY);
-    customizationButton->setPos(kSettingsX - 2, kBarY + 120);
+  if (shop) {
+    bubbleBar->setX(beside ? kOxygenWithCrystalsBeside : kOxygenWithCrystals);
+  } else {
+    bubbleBar->setX(beside ? kOxygenAloneBeside : kOxygenAlone);
   }
+  customizationButton->setVisible(beside);
+  settingsButton->setPos(beside ? kSettingsXBeside : kSettingsX, kBarY);
+  customizationButton->setPos(kCustomizationX, kBarY);
   gardenerButton->setVisible(config.Gardener);
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QGraphicsObject>
-#include <functional>
 
 #include "core/Event.h"
 #include "platform/qt/Tween.h"
@@ -27,11 +26,6 @@ class TopBar final : public QGraphicsObject {
   explicit TopBar(QGraphicsItem* interfaceLayer);
   ~TopBar() override;
   static TopBar* Instance() { return instance_; }
-
-  // Screens that later issues build hook in here; unset, the buttons only click.
-  static inline std::function<void()> openSettings;
-  static inline std::function<void()> openCustomization;
-  static inline std::function<void()> openGardener;
 
   LayerItem* normalGroup;
   LayerItem* customizationGroup;

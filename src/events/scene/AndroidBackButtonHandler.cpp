@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/Main.h"
-#include "events/TutorialHooks.h"
+#include "events/TutorialSeams.h"
 #include "events/scene/ExitPopup.h"
 
 namespace verdelle {
@@ -32,21 +32,22 @@ void AndroidBackButtonHandler::SetEnabled(bool enabled) {
   if (lists_) lists_->erase(std::remove(lists_->begin(), lists_->end(), this), lists_->end());
 }
 
-void AndroidBackButtonHandler::HandleLastEvent() {
-  if (TutorialHooks::IsGuiding()) return;
+AndroidBackButtonHandler::Outcome AndroidBackButtonHandler::HandleLastEvent() {
+  if (TutorialSeams::isGuiding()) return Outcome::Ignored;
   const float now = Main::time();
-  if (now - invokedTime_ <= kInterval) return;
+  if (now - invokedTime_ <= kInterval) return Outcome::TooSoon;
   if (lists_ && !lists_->empty()) {
     AndroidBackButtonHandler* first = lists_->front();
-    if (!first->backAction) return;
+    if (!first->backAction) return Outcome::Ignored;
     invokedTime_ = now;
     // A copy: the action may disable (and so remove) this very handler.
     auto action = first->backAction;
     action();
-    return;
+    return Outcome::Acted;
   }
   invokedTime_ = now;
   if (ExitPopup* exit = ExitPopup::Instance()) exit->Show();
+  return Outcome::Acted;
 }
 
 void AndroidBackButtonHandler::ResetForNewRun() {

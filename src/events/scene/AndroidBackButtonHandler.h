@@ -21,8 +21,11 @@ class AndroidBackButtonHandler {
   void SetEnabled(bool enabled);
   bool enabled() const { return enabled_; }
 
-  // Called by the frame step for every frame in which the back key is held.
-  static void HandleLastEvent();
+  enum class Outcome { Acted, TooSoon, Ignored };
+  // Called by the frame step for a press and for every frame in which the back
+  // key is held. TooSoon: within the interval of the last action; Ignored: the
+  // guide is showing or the first handler has no action.
+  static Outcome HandleLastEvent();
 
   static const std::deque<AndroidBackButtonHandler*>& lists();
   static float invokedTime() { return invokedTime_; }

@@ -4,13 +4,14 @@
 #include <array>
 
 #include "core/Main.h"
-#include "events/TutorialHooks.h"
+#include "economy/TimeJumpSeams.h"
+#include "events/TutorialSeams.h"
 #include "events/scene/PopupKit.h"
-#include "publisher/AD.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/ButtonAnim.h"
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/IconPainter.h"
+#include "publisher/AD.h"
 #include "services/SoundBase.h"
 
 namespace verdelle {
@@ -86,7 +87,7 @@ NowLaterPopup::~NowLaterPopup() {
 }
 
 void NowLaterPopup::Show(std::shared_ptr<GameData_InventoryItem> item) {
-  tutorialButton_->setVisible(TutorialHooks::IsOnStep(TutorialStep::ClickedOnShopButton) && Main::data &&
+  tutorialButton_->setVisible(TutorialSeams::isOnStep(TutorialStep::ClickedOnShopButton) && Main::data &&
                               !Main::data->tutorialShopItemUseNow);
   item_ = std::move(item);
   const int type = item_ ? static_cast<int>(item_->type) : -1;
@@ -125,7 +126,7 @@ void NowLaterPopup::UseNow() {
   if (Main::data) Main::data->tutorialShopItemUseNow = true;
   if (item_) {
     if (IsTimeJump(item_->type)) {
-      if (showTimeJump) showTimeJump(item_->type);
+      TimeJumpSeams::show(item_->type);
     } else if (IsMultiplier(item_->type)) {
       item_->Activate();
     }
@@ -142,7 +143,7 @@ void NowLaterPopup::UseLater() {
     Main::data->inventoryItems->push_back(item_);
   }
   OnStoredForLater.Raise();
-  TutorialHooks::Activate(TutorialStep::ShowShopTab2);
+  TutorialSeams::activate(TutorialStep::ShowShopTab2);
   Hide();
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 #include "core/Event.h"
@@ -23,8 +22,6 @@ class NowLaterPopup final : public Popup {
   ~NowLaterPopup() override;
   static NowLaterPopup* Instance() { return instance_; }
 
-  // The time-jump screen opens itself through this; unset, a time jump used now does nothing.
-  static inline std::function<void(InventoryItemType)> showTimeJump;  // TimeJumpScreen.Show
   // Used now: the multiplier labels refresh and the shop closes itself on this.
   static inline Event OnUsedNow;
   // Stored for later: the inventory buttons refresh on this.

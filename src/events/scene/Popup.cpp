@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "core/Main.h"
-#include "events/TutorialHooks.h"
-#include "publisher/AD.h"
+#include "events/TutorialSeams.h"
 #include "events/scene/PopupShadow.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/SceneLayers.h"
+#include "publisher/AD.h"
 #include "services/SoundBase.h"
 
 namespace verdelle {
@@ -28,7 +28,7 @@ Popup::Popup(QGraphicsItem* layer, const QString& name) : QGraphicsObject(layer)
   if (!PopupShadow::Instance() && layer) new PopupShadow(layer);
   // No popup stays open while the tutorial's guide covers the screen.
   guideLock_ = Main::OnUpdate.Subscribe([this] {
-    if (IsOpen() && TutorialHooks::IsGuiding()) HideImmediately();
+    if (IsOpen() && TutorialSeams::isGuiding()) HideImmediately();
   });
 }
 

@@ -74,7 +74,7 @@ AutomaticPopupRegistration Popup_Base::Register(AutomaticPopup popup) {
   return AutomaticPopupRegistration(id);
 }
 
-Popup_Base::Popup_Base() {
+Popup_Base::Popup_Base(bool offerPopups) : offerPopups_(offerPopups) {
   instance_ = this;
   resumed_ = AppLifecycle::OnResumed.Subscribe([this] { Resume(); });
 }
@@ -100,7 +100,7 @@ FrameSequence Popup_Base::StartUp() {
   co_await WaitUntil{NoPopup};
   co_await WaitUntil{ClockChecked};
   // Each popup once the previous one has closed; one unregistered meanwhile is skipped.
-  const std::vector<uint64_t> ids = Ids();
+  const std::vector<uint64_t> ids = offerPopups_ ? Ids() : std::vector<uint64_t>();
   for (size_t i = 0; i < ids.size(); ++i) {
     OfferOne(ids[i]);
     if (i + 1 < ids.size()) co_await WaitUntil{NoPopup};
@@ -112,7 +112,7 @@ FrameSequence Popup_Base::ResumeSequence() {
   co_await WaitSeconds{0};  // the end of the current frame
   co_await WaitUntil{ClockChecked};
   // Each popup once the previous one has closed; one unregistered meanwhile is skipped.
-  const std::vector<uint64_t> ids = Ids();
+  const std::vector<uint64_t> ids = offerPopups_ ? Ids() : std::vector<uint64_t>();
   for (size_t i = 0; i < ids.size(); ++i) {
     OfferOne(ids[i]);
     if (i + 1 < ids.size()) co_await WaitUntil{NoPopup};

@@ -40,7 +40,8 @@ class AutomaticPopupRegistration {
 
 class Popup_Base {
  public:
-  Popup_Base();
+  // Without `offerPopups` the sequences run and offer nothing.
+  explicit Popup_Base(bool offerPopups = true);
   ~Popup_Base();
   Popup_Base(const Popup_Base&) = delete;
   Popup_Base& operator=(const Popup_Base&) = delete;
@@ -65,6 +66,7 @@ class Popup_Base {
   static inline Popup_Base* instance_ = nullptr;
   FrameSequence checking_;
   Subscription resumed_;
+  bool offerPopups_;
 };
 
 }  // namespace verdelle

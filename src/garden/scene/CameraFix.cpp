@@ -1,6 +1,7 @@
 // The camera fit.
 #include "garden/scene/CameraFix.h"
 
+#include "garden/CameraEvents.h"
 #include "platform/qt/WorldCamera.h"
 
 namespace verdelle {
@@ -19,7 +20,7 @@ CameraFix::Fit CameraFix::Apply(WorldCamera& camera, double aspect) {
 }
 
 void CameraFix::CreatePlaceForIphoneX() {
-  if (makeSpaceForNotch) makeSpaceForNotch();
+  CameraEvents::OnMakeSpaceForNotch.Raise();
 }
 
 }  // namespace verdelle

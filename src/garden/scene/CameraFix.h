@@ -2,8 +2,6 @@
 // the world instead of a narrower garden, and the interface matches its width.
 #pragma once
 
-#include <functional>
-
 namespace verdelle {
 
 class WorldCamera;
@@ -21,8 +19,7 @@ class CameraFix {
   // Applies the fit to the camera; returns it.
   static Fit Apply(WorldCamera& camera, double aspect);
 
-  // The notch room: the panels make space and the banner shows, where they exist.
-  static inline std::function<void()> makeSpaceForNotch;
+  // The notch room: raises CameraEvents::OnMakeSpaceForNotch.
   static void CreatePlaceForIphoneX();
 };
 

@@ -5,14 +5,14 @@
 #include <QVariantAnimation>
 #include <cmath>
 
-#include "events/TutorialHooks.h"
-#include "garden/GardenHooks.h"
+#include "events/TutorialSeams.h"
+#include "garden/LongPressSeams.h"
+#include "garden/MoverSeams.h"
 #include "garden/scene/DecorationPainter.h"
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/FloorPlace.h"
 #include "garden/scene/GardenPalette.h"
 #include "garden/scene/WorldSpace.h"
-#include "menus/PanelHooks.h"
 #include "platform/qt/LayerItem.h"
 #include "platform/qt/art/ArtItem.h"
 #include "services/SoundBase.h"
@@ -66,8 +66,8 @@ QRectF Decoration::boundingRect() const {
 }
 
 void Decoration::Place() {
-  TutorialHooks::Activate(TutorialStep::ClickOnPlaceDecoration);
-  if (TutorialHooks::IsOnStep(TutorialStep::ClickOnPlaceDecoration)) FloorBase::UpdateFloorLock();
+  TutorialSeams::activate(TutorialStep::ClickOnPlaceDecoration);
+  if (TutorialSeams::isOnStep(TutorialStep::ClickOnPlaceDecoration)) FloorBase::UpdateFloorLock();
   placing = true;
   Tween::Delay(this, 1.0, [this] { placing = false; });
   WorldSpace::SetY(holder_, 2.0);
@@ -80,13 +80,11 @@ void Decoration::Highlight() { setZValue(12); }
 void Decoration::UnHighlight() { setZValue(0); }
 
 void Decoration::StartMover(QPointF w) {
-  if (GardenHooks::moverStartDecoration) {
-    GardenHooks::moverStartDecoration(*data, static_cast<float>(w.x()), static_cast<float>(w.y()));
-  }
+  MoverSeams::startDecoration(*data, static_cast<float>(w.x()), static_cast<float>(w.y()));
 }
 
 void Decoration::StartLongPress(QPointF w) {
-  GardenHooks::longPressStart(nullptr, data.get(), static_cast<float>(w.x()), static_cast<float>(w.y()), false);
+  LongPressSeams::start(nullptr, data.get(), static_cast<float>(w.x()), static_cast<float>(w.y()), false);
 }
 
 }  // namespace verdelle

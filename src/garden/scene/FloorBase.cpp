@@ -6,9 +6,10 @@
 
 #include "core/Main.h"
 #include "economy/scene/TopBar.h"
-#include "events/TutorialHooks.h"
-#include "garden/GardenHooks.h"
+#include "events/TutorialSeams.h"
+#include "garden/MoverSeams.h"
 #include "garden/PlantInfoManager.h"
+#include "garden/StorageSeams.h"
 #include "garden/scene/Decoration.h"
 #include "garden/scene/Floor.h"
 #include "garden/scene/FloorLock.h"
@@ -17,7 +18,7 @@
 #include "garden/scene/Plant.h"
 #include "garden/scene/PointerTracker.h"
 #include "garden/scene/WorldSpace.h"
-#include "menus/PanelHooks.h"
+#include "menus/PanelSeams.h"
 #include "platform/qt/art/ArtItem.h"
 #include "services/ZarnJsonData.h"
 
@@ -30,6 +31,8 @@ FloorBase::FloorBase(QGraphicsItem* worldRoot) : LayerItem(worldRoot, QStringLit
   plantSelector->setObjectName(QStringLiteral("FloorBase.Selector"));
   plantSelector->setZValue(20);
   plantSelector->hide();
+  displays = new LayerItem(mover, QStringLiteral("FloorBase.Displays"));
+  displays->setZValue(30);
   if (scene()) pointer_ = std::make_unique<PointerTracker>(scene());
 }
 
@@ -124,6 +127,7 @@ FloorPlace* FloorBase::GetFloorPlace(const PlantData& record) const { return Pla
 
 void FloorBase::ShowPlaceHolders() {
   activePlaceholders = true;
+  placingBack_.SetEnabled(true);
   for (Floor* f : floors) {
     if (f->isLocked) continue;
     for (FloorPlace* p : f->places) {
@@ -136,6 +140,7 @@ void FloorBase::ShowPlaceHolders() {
 void FloorBase::HidePlaceHolders() {
   if (!activePlaceholders) return;
   activePlaceholders = false;
+  placingBack_.SetEnabled(false);
   for (Floor* f : floors) {
     for (FloorPlace* p : f->places) {
       if (!p->item && p->placeholderShown()) p->HidePlaceholder();
@@ -163,7 +168,7 @@ FloorPlace* FloorBase::GetPlaceHolderForGuide() const {
 }
 
 void FloorBase::PlaceOn(FloorPlace& place) {
-  GardenHooks::Call(GardenHooks::tutorialDeactivate);
+  TutorialSeams::deactivate();
   HidePlaceHolders();
   const FloorColumn::PlaceOutcome out = column_.Place({place.parent->index, place.index});
   if (out.kind == FloorColumn::PlaceKind::Refused) return;
@@ -181,9 +186,7 @@ void FloorBase::PlaceOn(FloorPlace& place) {
     if (out.kind == FloorColumn::PlaceKind::New) {
       plant->Place();
     } else {
-      if (out.kind == FloorColumn::PlaceKind::FromStorage && GardenHooks::plantUnarchived) {
-        GardenHooks::plantUnarchived(record);
-      }
+      if (out.kind == FloorColumn::PlaceKind::FromStorage) StorageSeams::plantUnarchived(record);
       plant->PlaceFromArchive();
     }
   } else {
@@ -192,12 +195,10 @@ void FloorBase::PlaceOn(FloorPlace& place) {
       if (auto* existing = dynamic_cast<Decoration*>(record.decoration)) existing->Remove();
     }
     Decoration* decoration = place.LoadDecoration(out.item.decoration());
-    if (out.kind == FloorColumn::PlaceKind::FromStorage && GardenHooks::decorationUnarchived) {
-      GardenHooks::decorationUnarchived(record);
-    }
+    if (out.kind == FloorColumn::PlaceKind::FromStorage) StorageSeams::decorationUnarchived(record);
     decoration->Place();
   }
-  PanelHooks::Call(PanelHooks::refreshPlantList);
+  PanelSeams::refreshPlantList();
 }
 
 void FloorBase::SelectPlant(const PlantData* record) {
@@ -263,7 +264,7 @@ void FloorBase::UpdateFloorLockVisibility() {
   if (!floor || !floor->isLocked) return;
   bool shown = true;
   if (ZarnJsonData::data.Defaults.FTUE_Enable) {
-    shown = base->activePlaceholders || GardenHooks::MoverActive() || floor->CanBuy();
+    shown = base->activePlaceholders || MoverSeams::active() || floor->CanBuy();
   }
   floor->floorLock->setVisible(shown);
 }

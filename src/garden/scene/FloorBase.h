@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Event.h"
+#include "events/scene/AndroidBackButtonHandler.h"
 #include "garden/FloorColumn.h"
 #include "platform/qt/LayerItem.h"
 #include "platform/qt/Tween.h"
@@ -29,6 +30,7 @@ class FloorBase final : public LayerItem {
   static FloorBase* Instance() { return instance_; }
 
   LayerItem* mover;                    // carries the column; its height is the scroll position
+  LayerItem* displays;                 // over every floor: the plants' bubbles and countdowns
   ArtItem* plantSelector;
   std::vector<Floor*> floors;
   bool activePlaceholders = false;
@@ -50,6 +52,8 @@ class FloorBase final : public LayerItem {
   // Shows the floor the rules just added after a purchase.
   void CreateNextFloor();
 
+  // Placing is a layer of the back key: it hides the markers, and the item
+  // waiting to be placed stays bought and unplaced.
   void ShowPlaceHolders();
   void HidePlaceHolders();
   bool HaveIdelPlaceHolders() const { return column_.HaveIdelPlaceHolders(); }
@@ -103,6 +107,7 @@ class FloorBase final : public LayerItem {
   Subscription configChanged_;
   Tween::Slot moverTween_;
   Tween::Slot selectorTween_;
+  AndroidBackButtonHandler placingBack_{[this] { HidePlaceHolders(); }};
   int preview_ = -1;
   float smoothDt_ = 1.0f / 60.0f;
 };

@@ -7,13 +7,14 @@
 #include "core/RoundHalfEven.h"
 #include "economy/scene/TopBar.h"
 #include "events/scene/Popup.h"
-#include "garden/GardenHooks.h"
+#include "garden/PlantDisplaySeams.h"
 #include "garden/scene/Floor.h"
-#include "garden/scene/FloorLock.h"
 #include "garden/scene/FloorBase.h"
+#include "garden/scene/FloorLock.h"
 #include "garden/scene/PointerTracker.h"
 #include "garden/scene/WorldSpace.h"
-#include "menus/PanelHooks.h"
+#include "menus/CustomizationSeams.h"
+#include "menus/PanelSeams.h"
 
 namespace verdelle {
 namespace {
@@ -45,10 +46,10 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return out;
 }
 
-bool ListOpen() { return PanelHooks::Ask(PanelHooks::listIsActive); }
-bool CustomizationActive() { return PanelHooks::Ask(PanelHooks::customizationIsActive); }
-bool CustomizationOpen() { return PanelHooks::Ask(PanelHooks::customizationIsOpen); }
-bool PanelAnimating() { return PanelHooks::Ask(PanelHooks::listAnimating); }
+bool ListOpen() { return PanelSeams::isActive(); }
+bool CustomizationActive() { return CustomizationSeams::isActive(); }
+bool CustomizationOpen() { return CustomizationSeams::isOpen(); }
+bool PanelAnimating() { return PanelSeams::animating(); }
 
 }  // namespace
 
@@ -121,7 +122,7 @@ void FloorBase::OnUpdate() {
   }
   UpdatePosition(smoothDt_);
   CheckBounds(smoothDt_);
-  GardenHooks::Call(GardenHooks::checkPlantUpgrade);
+  PlantDisplaySeams::checkPlantUpgrade();
   if (pointer_) pointer_->EndFrame();
 }
 

@@ -4,9 +4,10 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QLineF>
 
-#include "garden/GardenHooks.h"
+#include "garden/LongPressSeams.h"
+#include "garden/MoverSeams.h"
 #include "garden/scene/WorldSpace.h"
-#include "menus/PanelHooks.h"
+#include "menus/CustomizationSeams.h"
 
 namespace verdelle {
 
@@ -18,29 +19,29 @@ void FloorPlaceItem::mousePressEvent(QGraphicsSceneMouseEvent* e) {
   pressAt_ = e->scenePos();
   moved_ = false;
   const QPointF w = WorldSpace::PointerWorld(e);
-  if (GardenHooks::MoverActive()) {
+  if (MoverSeams::active()) {
     StartMover(w);
-  } else if (!PanelHooks::Ask(PanelHooks::customizationIsActive) && GardenHooks::longPressStart) {
+  } else if (!CustomizationSeams::isActive()) {
     StartLongPress(w);
   }
 }
 
 void FloorPlaceItem::mouseMoveEvent(QGraphicsSceneMouseEvent* e) {
   if (QLineF(pressAt_, e->scenePos()).length() > WorldSpace::kTapSlop) moved_ = true;
-  if (GardenHooks::MoverActive()) {
+  if (MoverSeams::active()) {
     const QPointF w = WorldSpace::PointerWorld(e);
-    if (GardenHooks::moverDrag) GardenHooks::moverDrag(static_cast<float>(w.x()), static_cast<float>(w.y()));
+    MoverSeams::drag(static_cast<float>(w.x()), static_cast<float>(w.y()));
   } else if (moved_) {
-    GardenHooks::Call(GardenHooks::longPressHide);
+    LongPressSeams::hide();
   }
 }
 
 void FloorPlaceItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* e) {
-  if (GardenHooks::MoverActive()) {
-    GardenHooks::Call(GardenHooks::moverEndDrag);
+  if (MoverSeams::active()) {
+    MoverSeams::endDrag();
     return;
   }
-  GardenHooks::Call(GardenHooks::longPressHide);
+  LongPressSeams::hide();
   if (!moved_) Released(e);
 }
 

@@ -1,16 +1,16 @@
 // A plant's record link, its look and its input.
 #include "garden/scene/Plant.h"
 
-#include "platform/qt/art/Palette.h"
-
 #include <QGraphicsSceneMouseEvent>
 
 #include "core/Main.h"
 #include "core/Timer.h"
 #include "economy/scene/Plus.h"
 #include "economy/scene/TopBar.h"
-#include "events/TutorialHooks.h"
-#include "garden/GardenHooks.h"
+#include "events/TutorialSeams.h"
+#include "garden/LongPressSeams.h"
+#include "garden/MoverSeams.h"
+#include "garden/PlantDisplaySeams.h"
 #include "garden/PlantGrowth.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
@@ -21,8 +21,9 @@
 #include "garden/scene/PlantSkin.h"
 #include "garden/scene/SeedWait.h"
 #include "garden/scene/WorldSpace.h"
-#include "menus/PanelHooks.h"
+#include "menus/CustomizationSeams.h"
 #include "platform/Device.h"
+#include "platform/qt/art/Palette.h"
 #include "services/LogEvents.h"
 #include "services/SoundBase.h"
 #include "services/Vibrations.h"
@@ -51,6 +52,8 @@ Plant::Plant(FloorPlace* p, std::shared_ptr<PlantData> record) : FloorPlaceItem(
 }
 
 Plant::~Plant() {
+  // First, while this plant is whole: they may still look at it.
+  for (const QPointer<QGraphicsObject>& d : adopted_) delete d.data();
   if (Main::HasTasks()) {
     for (FrameTasks::TaskId id : tasks_) Main::Tasks().Cancel(id);
   }
@@ -103,7 +106,8 @@ void Plant::LoadSkin() {
 }
 
 void Plant::StartWaiting() {
-  if (!waiting) waiting = waitingFactory ? waitingFactory(*this) : new SeedWait(*this);
+  if (!waiting) waiting = PlantDisplaySeams::makeWaiting(*this);
+  if (!waiting) waiting = new SeedWait(*this);
   if (waiting) waiting->StartWait();
 }
 
@@ -181,7 +185,7 @@ void Plant::Place() {
   Tween::Delay(this, 1.0, [this] { placing = false; });
   WorldSpace::SetY(skin, 2.0);
   motion_.Start(Tween::To(skin, "y", -artY(), 0.5, QEasingCurve::OutBounce));
-  if (TutorialHooks::IsOnStep(TutorialStep::ClickOnPlacePlant)) {
+  if (TutorialSeams::isOnStep(TutorialStep::ClickOnPlacePlant)) {
     // The first plant of the guide grows at once; the wait its object began is dropped.
     skin->PlaceAnimation();
     if (data->timer) data->timer->Invalidate();
@@ -205,10 +209,8 @@ void Plant::PlaceFromArchive() {
   motion_.Start(Tween::To(skin, "y", -artY(), 0.5, QEasingCurve::OutBounce));
   skin->PlaceAnimation();
   SoundBase::PlayOneShot(SoundClip::placePlant);
-  if (GardenHooks::tutorialSavePlantPosition) {
-    const QPointF at = WorldPosition();
-    GardenHooks::tutorialSavePlantPosition(static_cast<float>(at.x()), static_cast<float>(at.y()));
-  }
+  const QPointF at = WorldPosition();
+  TutorialSeams::savePlantPosition(static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
 void Plant::Accelerate() {
@@ -227,11 +229,9 @@ void Plant::GrownFromSeed() {
   WorldSpace::SetY(skin, artY());
   WorldSpace::SetY(bubbles, hanging() ? 1.8 : 0.0);
   ChangeSkin(1, true);
-  if (GardenHooks::tutorialSavePlantPosition) {
-    const QPointF at = WorldPosition();
-    GardenHooks::tutorialSavePlantPosition(static_cast<float>(at.x()), static_cast<float>(at.y()));
-  }
-  TutorialHooks::Activate(TutorialStep::ClickOnPlantTap);
+  const QPointF at = WorldPosition();
+  TutorialSeams::savePlantPosition(static_cast<float>(at.x()), static_cast<float>(at.y()));
+  TutorialSeams::activate(TutorialStep::ClickOnPlantTap);
   SoundBase::PlayOneShot(SoundClip::upgrade, 0.2f);
   Vibrations::DoHaptic(VibrationsHaptic::Medium);
 }
@@ -351,26 +351,26 @@ void Plant::AutoTap() {
 }
 
 void Plant::Click(QPointF worldAt) {
-  if (PanelHooks::Ask(PanelHooks::planterSectionOpen)) {
-    if (PanelHooks::selectPlanter) PanelHooks::selectPlanter(*data);
+  if (CustomizationSeams::planterSectionOpen()) {
+    CustomizationSeams::selectPlanter(*data);
     return;
   }
-  if (PanelHooks::Ask(PanelHooks::customizationIsActive)) return;
+  if (CustomizationSeams::isActive()) return;
   data->AddBubbles();
   ShowPlus(true, worldAt);
   Jump();
   SoundBase::PlayOneShotTimeLock(SoundBase::tapPlant, 0.1f);
   Vibrations::DoHaptic(VibrationsHaptic::Light);
-  GardenHooks::Call(GardenHooks::tutorialDeactivate);
-  TutorialHooks::Activate(TutorialStep::ClickOnPlant);
+  TutorialSeams::deactivate();
+  TutorialSeams::activate(TutorialStep::ClickOnPlant);
 }
 
 void Plant::StartMover(QPointF w) {
-  if (GardenHooks::moverStartPlant) GardenHooks::moverStartPlant(*data, static_cast<float>(w.x()), static_cast<float>(w.y()));
+  MoverSeams::startPlant(*data, static_cast<float>(w.x()), static_cast<float>(w.y()));
 }
 
 void Plant::StartLongPress(QPointF w) {
-  GardenHooks::longPressStart(data.get(), nullptr, static_cast<float>(w.x()), static_cast<float>(w.y()), hanging());
+  LongPressSeams::start(data.get(), nullptr, static_cast<float>(w.x()), static_cast<float>(w.y()), hanging());
 }
 
 void Plant::Released(QGraphicsSceneMouseEvent* e) {

@@ -5,7 +5,7 @@
 
 #include <QGraphicsScale>
 #include <QPointF>
-#include <functional>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -31,9 +31,6 @@ class Plant final : public FloorPlaceItem, public PlantView {
   // Local heights of the art: standing and hanging, and the "+" above them.
   static constexpr double kArtY = 1.26, kArtYHanging = 1.36;
   static constexpr double kPlusY = 1.0, kPlusYHanging = 1.85;
-
-  // Makes the growth display of a seed; the plain wait when unset.
-  static inline std::function<PlantWaitingView*(Plant&)> waitingFactory;
 
   Plant(FloorPlace* place, std::shared_ptr<PlantData> data);
   ~Plant() override;
@@ -77,6 +74,9 @@ class Plant final : public FloorPlaceItem, public PlantView {
   void HidePattern();
   void ChangePattern(int pattern);
 
+  // A display drawn elsewhere (PlantOverlay) that goes when this plant goes.
+  void Adopt(QGraphicsObject* display) { adopted_.push_back(display); }
+
   bool hanging() const;
   double artY() const { return hanging() && data->level > 0 ? kArtYHanging : kArtY; }
   // World position of the plant (its place), y up.
@@ -109,6 +109,7 @@ class Plant final : public FloorPlaceItem, public PlantView {
   int shownColor_ = 0;  // 1-based colour on show (a preview), 0: the stored one
   int shownPattern_ = -1;
   std::vector<FrameTasks::TaskId> tasks_;
+  std::vector<QPointer<QGraphicsObject>> adopted_;
 };
 
 }  // namespace verdelle

@@ -1,7 +1,7 @@
 // Installing the growth display and the offer bubble.
 #include "garden/scene/PlantDisplays.h"
 
-#include "garden/GardenHooks.h"
+#include "garden/PlantDisplaySeams.h"
 #include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/Plant.h"
@@ -11,16 +11,14 @@
 namespace verdelle {
 
 PlantDisplays::PlantDisplays(QObject* parent) : QObject(parent) {
-  Plant::waitingFactory = [](Plant& plant) -> PlantWaitingView* { return new PlantWaiting(plant); };
-  GardenHooks::checkPlantUpgrade = [] {
+  waiting_ = PlantDisplaySeams::makeWaiting.Bind([](Plant& plant) -> PlantWaitingView* { return new PlantWaiting(plant); });
+  check_ = PlantDisplaySeams::checkPlantUpgrade.Bind([] {
     if (FloorBase* base = FloorBase::Instance()) PlantUpgradeOffer::CheckPlantUpgrade(base->column());
-  };
+  });
   changed_ = PlantUpgradeOffer::OnChanged.Subscribe([this] { OfferChanged(); });
 }
 
 PlantDisplays::~PlantDisplays() {
-  Plant::waitingFactory = nullptr;
-  GardenHooks::checkPlantUpgrade = nullptr;
   delete bubble_;
 }
 

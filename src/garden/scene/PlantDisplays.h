@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "core/Event.h"
+#include "core/Seam.h"
 #include "garden/scene/PlantUpgrade.h"
 
 namespace verdelle {
@@ -24,6 +25,7 @@ class PlantDisplays final : public QObject {
  private:
   void OfferChanged();
   Subscription changed_;
+  SeamBinding waiting_, check_;
   QPointer<PlantUpgrade> bubble_;
 };
 

@@ -25,11 +25,11 @@ constexpr double kAbove = 1.55;  // world units over the plant's foot
 
 }  // namespace
 
-PlantUpgrade::PlantUpgrade(Plant& plant) : QGraphicsObject(&plant), plant_(&plant), record_(plant.data) {
+PlantUpgrade::PlantUpgrade(Plant& plant)
+    : QGraphicsObject(&plant), plant_(&plant), record_(plant.data), overlay_(*this, plant, QPointF(0, -kAbove)) {
   setObjectName("PlantUpgrade");
   setScale(1.0 / kUnit);
   setZValue(31);
-  setPos(0, -kAbove);
   auto* bubble = new ArtItem(ListArt::OfferBubble(kBubble), this);
   bubble->setObjectName("PlantUpgrade.Bubble");
   bubble->SetAnchor(QPointF(0.5, 1));
@@ -96,9 +96,11 @@ void PlantUpgrade::Refresh() {
         PlantUpgradeOffer::PlantGone(record_.get());
         return;
       }
+      overlay_.Follow();
       if (Mine()) ShowTexts();
     });
   }
+  overlay_.Follow();
   ShowTexts();
 }
 

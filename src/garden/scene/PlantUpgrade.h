@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/Event.h"
+#include "garden/scene/PlantOverlay.h"
 
 namespace verdelle {
 
@@ -53,6 +54,7 @@ class PlantUpgrade final : public QGraphicsObject {
   std::shared_ptr<PlantData> record_;
   Subscription changed_;
   Subscription frame_;
+  PlantOverlay overlay_;
   int32_t shownLevel_ = -1;
   double shownSecond_ = -1;
 };

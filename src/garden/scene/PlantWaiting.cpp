@@ -41,7 +41,7 @@ QAbstractAnimation* Delayed(double delay, QAbstractAnimation* animation) {
 
 }  // namespace
 
-PlantWaiting::PlantWaiting(Plant& plant) : QGraphicsObject(&plant), parent_(plant) {
+PlantWaiting::PlantWaiting(Plant& plant) : QGraphicsObject(&plant), parent_(plant), overlay_(*this, plant, QPointF()) {
   setObjectName("PlantWaiting");
   setScale(1.0 / kUnit);
   setZValue(30);
@@ -71,7 +71,10 @@ PlantWaiting::PlantWaiting(Plant& plant) : QGraphicsObject(&plant), parent_(plan
   setVisible(false);
 }
 
-PlantWaiting::~PlantWaiting() = default;
+PlantWaiting::~PlantWaiting() {
+  // Drawn above the floors, it may go before its plant (the column taken down).
+  if (parent_.waiting == this) parent_.waiting = nullptr;
+}
 
 bool PlantWaiting::collEnabled() const { return button->isEnabled(); }
 
@@ -86,6 +89,7 @@ void PlantWaiting::StartWait() {
   }
   setVisible(true);
   setOpacity(1);
+  overlay_.Follow();
   button->SetTint(availableColor);
   if (start == GrowthWait::Start::Resumed) {
     SetCollider(true);
@@ -124,6 +128,7 @@ void PlantWaiting::Appear() {
 void PlantWaiting::OnTimerUpdate() {
   const PlantData& record = *parent_.data;
   if (!record.timer) return;
+  overlay_.Follow();
   // Every frame runs this; the text changes once a second.
   const TimeSpan left = record.timer->GetTimeLeft();
   const int64_t second = std::max<int64_t>(0, left.Ticks()) / TimeSpan::FromSeconds(1).Ticks();

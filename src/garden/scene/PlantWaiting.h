@@ -7,6 +7,7 @@
 #include <QGraphicsObject>
 
 #include "core/Event.h"
+#include "garden/scene/PlantOverlay.h"
 #include "garden/scene/PlantWaitingView.h"
 
 class QParallelAnimationGroup;
@@ -58,6 +59,7 @@ class PlantWaiting final : public QGraphicsObject, public PlantWaitingView {
   int64_t shownSecond_ = -1;  // the whole second the countdown shows; written again only when it changes
   QParallelAnimationGroup* appear_ = nullptr;
   QParallelAnimationGroup* fadeOut_ = nullptr;
+  PlantOverlay overlay_;
 };
 
 }  // namespace verdelle

@@ -1,6 +1,6 @@
 // The growth display of a seed as the plant sees it: started when the seed
 // is placed or shown, hidden when it is accelerated. The plant list's growth
-// display replaces the plain wait below through Plant::waitingFactory.
+// display replaces the plain wait below through PlantDisplaySeams::makeWaiting.
 #pragma once
 
 namespace verdelle {

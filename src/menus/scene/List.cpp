@@ -9,12 +9,14 @@
 #include "core/Main.h"
 #include "core/scene/GamePlay.h"
 #include "economy/scene/TopBar.h"
-#include "events/TutorialHooks.h"
-#include "garden/GardenHooks.h"
+#include "events/TutorialSeams.h"
+#include "garden/CameraEvents.h"
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/PlantDisplays.h"
+#include "menus/CustomizationSeams.h"
 #include "menus/ListTabs.h"
-#include "menus/PanelHooks.h"
+#include "menus/PanelSeams.h"
+#include "menus/ShopSeams.h"
 #include "menus/scene/ListArt.h"
 #include "menus/scene/ListSection.h"
 #include "menus/scene/PlantListSection.h"
@@ -149,14 +151,15 @@ List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), and
   reload_ = GamePlay::OnReloadWorld.Subscribe([this] {
     if (started_) plants->UpdateButtons();
   });
-  PanelHooks::listIsActive = [this] { return isActive; };
-  PanelHooks::listAnimating = [this] { return animating; };
-  PanelHooks::checkAll = [this] { CheckAll(); };
-  PanelHooks::checkButtonsAvailable = [this] { CheckButtonsAvailable(); };
-  PanelHooks::hideList = [this] { Hide(); };
-  PanelHooks::refreshPlantList = [this] { CheckPlants(); };
-  PanelHooks::showShop = [this] { ShowShop(); };
-  PanelHooks::showShopOxygen = [this] { ShowShoOxygen(); };
+  notch_ = CameraEvents::OnMakeSpaceForNotch.Subscribe([this] { MakeSpaceForiPhoneX(); });
+  seams_.push_back(PanelSeams::isActive.Bind([this] { return isActive; }));
+  seams_.push_back(PanelSeams::animating.Bind([this] { return animating; }));
+  seams_.push_back(PanelSeams::checkAll.Bind([this] { CheckAll(); }));
+  seams_.push_back(PanelSeams::checkButtonsAvailable.Bind([this] { CheckButtonsAvailable(); }));
+  seams_.push_back(PanelSeams::hide.Bind([this] { Hide(); }));
+  seams_.push_back(PanelSeams::refreshPlantList.Bind([this] { CheckPlants(); }));
+  seams_.push_back(PanelSeams::showShop.Bind([this] { ShowShop(); }));
+  seams_.push_back(PanelSeams::showShopOxygen.Bind([this] { ShowShoOxygen(); }));
   if (Main::HasTasks()) {
     Main::Tasks().AfterSeconds(0, [alive = QPointer<List>(this)] {
       if (alive) alive->Start();
@@ -167,14 +170,6 @@ List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), and
 List::~List() {
   slide_->stop();
   if (instance_ == this) instance_ = nullptr;
-  PanelHooks::listIsActive = nullptr;
-  PanelHooks::listAnimating = nullptr;
-  PanelHooks::checkAll = nullptr;
-  PanelHooks::checkButtonsAvailable = nullptr;
-  PanelHooks::hideList = nullptr;
-  PanelHooks::refreshPlantList = nullptr;
-  PanelHooks::showShop = nullptr;
-  PanelHooks::showShopOxygen = nullptr;
 }
 
 void List::Start() {
@@ -211,18 +206,18 @@ void List::Slide(double to, std::function<void()> done) {
 
 void List::Set(ListSection* section) {
   if (!section) return;
-  GardenHooks::Call(GardenHooks::tutorialDeactivate);
+  TutorialSeams::deactivate();
   if (section == shop) {
-    TutorialHooks::Activate(TutorialStep::ClickedOnShopTab);
+    TutorialSeams::activate(TutorialStep::ClickedOnShopTab);
     if (ZarnJsonData::data.Defaults.Shop_Type == 2) {
-      const bool guided = TutorialHooks::IsOnStep(TutorialStep::ClickedOnShopTab);
-      if (shopWindowShow) shopWindowShow(guided ? 0.07f : 0.0f, guided);
+      const bool guided = TutorialSeams::isOnStep(TutorialStep::ClickedOnShopTab);
+      ShopSeams::show(guided ? 0.07f : 0.0f, guided);
       return;
     }
   }
   if (!isActive) {
     isActive = true;
-    TutorialHooks::MaybeGuiding(false);
+    TutorialSeams::maybeGuiding(false);
     animating = true;
     Slide(deltaY + bannerOffsetShowed, [this] { ShowCompleted(); });
     hideButton->setVisible(true);
@@ -239,15 +234,15 @@ void List::Set(ListSection* section) {
 }
 
 void List::ShowCompleted() {
-  TutorialHooks::MaybeGuiding(true);
+  TutorialSeams::maybeGuiding(true);
   animating = false;
   if (currentSection == plants) {
-    TutorialHooks::Activate(TutorialStep::ClickOnPlantButton);
-    TutorialHooks::Activate(TutorialStep::ClickOnPlantButton2);
+    TutorialSeams::activate(TutorialStep::ClickOnPlantButton);
+    TutorialSeams::activate(TutorialStep::ClickOnPlantButton2);
   } else if (currentSection == boosters) {
-    TutorialHooks::Activate(TutorialStep::ClickedOnBoosterButton);
+    TutorialSeams::activate(TutorialStep::ClickedOnBoosterButton);
   } else if (currentSection == decorations) {
-    TutorialHooks::Activate(TutorialStep::ClickedOnDecorationButton);
+    TutorialSeams::activate(TutorialStep::ClickedOnDecorationButton);
   }
 }
 
@@ -258,7 +253,7 @@ void List::Hide() {
   animating = true;
   Slide(bannerOffsetHidden, [this] {
     animating = false;
-    TutorialHooks::ShowListGesturesIfNeccessary();
+    TutorialSeams::listGestures(true);
   });
   hideButton->setVisible(false);
   androidBackButtonHandler.SetEnabled(false);
@@ -273,7 +268,7 @@ void List::HideDeep() {
   slide_->stop();
   Slide(-75, nullptr);
   currentSection->HideButtonBg();
-  TutorialHooks::HideListGesturesIfNeccessary();
+  TutorialSeams::listGestures(false);
 }
 
 void List::BackFromDeep() {
@@ -283,15 +278,15 @@ void List::BackFromDeep() {
   animating = true;
   Slide(bannerOffsetHidden, [this] {
     animating = false;
-    TutorialHooks::ShowListGesturesIfNeccessary();
+    TutorialSeams::listGestures(true);
   });
   androidBackButtonHandler.SetEnabled(false);
 }
 
 void List::ShowShop() {
   if (ZarnJsonData::data.Defaults.Shop_Type == 2) {
-    if (customizationActive && customizationActive() && customizationDeactivate) customizationDeactivate();
-    if (shopWindowShowNoCrystals) shopWindowShowNoCrystals();
+    if (CustomizationSeams::isActive()) CustomizationSeams::deactivate();
+    ShopSeams::showNoCrystals();
     return;
   }
   Set(shop);
@@ -299,8 +294,8 @@ void List::ShowShop() {
 
 void List::ShowShoOxygen() {
   if (ZarnJsonData::data.Defaults.Shop_Type == 2) {
-    if (customizationActive && customizationActive() && customizationDeactivate) customizationDeactivate();
-    if (shopWindowShow) shopWindowShow(0.0f, true);
+    if (CustomizationSeams::isActive()) CustomizationSeams::deactivate();
+    ShopSeams::show(0.0f, true);
     return;
   }
   Set(shop);
@@ -330,27 +325,28 @@ void List::CheckButtonsAvailable() {
   shop->button->parentItem()->setVisible(tabs.shopTab);
   if (tabs.shopTab) {
     // The side buttons join later; the top bar follows the shop at once.
-    if (shopTabShown) shopTabShown();
+    PanelSeams::OnShopTabShown.Raise();
     if (TopBar* bar = TopBar::Instance()) bar->SwitchTopBars();
   }
   boosters->button->parentItem()->setVisible(tabs.boostersTab);
   decorations->button->parentItem()->setVisible(tabs.decorationsTab);
+  shopAfterWorld_ = tabs.shopAfterWorld;
   LayoutTabs();
 }
 
 void List::LayoutTabs() {
-  // The shown tabs share the bar evenly; the shop and the world button swap
-  // places for first-time players.
+  // The shown tabs share the bar evenly; the shop stands left of the world
+  // button, and the two swap places for first-time players.
   std::vector<QGraphicsItem*> order{plants->button->parentItem(), boosters->button->parentItem(),
                                     decorations->button->parentItem()};
   QGraphicsItem* shopTab = shop->button->parentItem();
   QGraphicsItem* worldTab = world->parentItem();
-  if (Defaults_FTUE()) {
-    order.push_back(shopTab);
+  if (shopAfterWorld_) {
     order.push_back(worldTab);
+    order.push_back(shopTab);
   } else {
-    order.push_back(worldTab);
     order.push_back(shopTab);
+    order.push_back(worldTab);
   }
   std::vector<QGraphicsItem*> shown;
   for (QGraphicsItem* t : order)

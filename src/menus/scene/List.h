@@ -5,8 +5,10 @@
 
 #include <QGraphicsObject>
 #include <functional>
+#include <vector>
 
 #include "core/Event.h"
+#include "core/Seam.h"
 #include "events/scene/AndroidBackButtonHandler.h"
 
 class QPropertyAnimation;
@@ -71,14 +73,6 @@ class List final : public QGraphicsObject {
   void SetPosition(double position);
   bool started() const { return started_; }
 
-  // Parts that join later: the shop window, the customisation panel, the
-  // side buttons and the top bar. Unset, they are absent.
-  static inline std::function<void(float position, bool animated)> shopWindowShow;
-  static inline std::function<void()> shopWindowShowNoCrystals;
-  static inline std::function<bool()> customizationActive;
-  static inline std::function<void()> customizationDeactivate;
-  static inline std::function<void()> shopTabShown;  // the side buttons follow the shop tab
-
   QRectF boundingRect() const override { return {}; }
   void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 
@@ -87,6 +81,7 @@ class List final : public QGraphicsObject {
   void Slide(double to, std::function<void()> done);
   void ShowCompleted();
   void LayoutTabs();
+  bool shopAfterWorld_ = false;  // from the last CheckButtonsAvailable
   ListSection* MakeSection(const QString& name, int icon, bool withContent);
 
   static inline List* instance_ = nullptr;
@@ -96,6 +91,8 @@ class List final : public QGraphicsObject {
   Subscription frame_;
   Subscription config_;
   Subscription reload_;
+  Subscription notch_;
+  std::vector<SeamBinding> seams_;  // PanelSeams
 };
 
 }  // namespace verdelle

@@ -6,7 +6,7 @@
 #include <QSequentialAnimationGroup>
 
 #include "core/scene/GamePlay.h"
-#include "events/TutorialHooks.h"
+#include "events/TutorialSeams.h"
 #include "events/scene/TipPopup.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
@@ -172,7 +172,7 @@ void PlantButton::ReadyToPlace() {
   }
   // The seed stays chosen for placing even when there is no room for it.
   if (!base || !base->HaveIdelPlaceHolders()) TipPopup::NeedFloorPlace();
-  TutorialHooks::Activate(TutorialStep::ClickOnPlacePlant);
+  TutorialSeams::activate(TutorialStep::ClickOnPlacePlant);
 }
 
 void PlantButton::Highlight() {

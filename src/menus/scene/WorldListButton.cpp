@@ -1,6 +1,7 @@
 // The world-map button.
 #include "menus/scene/WorldListButton.h"
 
+#include "menus/MapSeams.h"
 #include "menus/scene/ListArt.h"
 #include "platform/qt/art/Palette.h"
 #include "platform/qt/art/UiPainter.h"
@@ -13,12 +14,10 @@ WorldListButton::WorldListButton(QGraphicsItem* parent, double size)
   badge->setObjectName("List.World.Badge");
   badge->setPos(size * 0.32, -size * 0.3);
   badge->setVisible(false);
-  connect(this, &Button::clicked, this, [] {
-    if (openMap) openMap();
-  });
+  connect(this, &Button::clicked, this, [] { MapSeams::open(); });
 }
 
-void WorldListButton::Check() { badge->setVisible(hasNews && hasNews()); }
+void WorldListButton::Check() { badge->setVisible(MapSeams::hasNews()); }
 
 void WorldListButton::CheckLevelUp() { Check(); }
 

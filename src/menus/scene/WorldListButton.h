@@ -2,8 +2,6 @@
 // then a tap opens nothing and the button keeps no badge.
 #pragma once
 
-#include <functional>
-
 #include "platform/qt/Button.h"
 
 namespace verdelle {
@@ -17,10 +15,6 @@ class WorldListButton final : public Button {
   void Check();
   // The button's look after the player's level changed.
   void CheckLevelUp();
-
-  // Set by the map when it exists.
-  static inline std::function<void()> openMap;
-  static inline std::function<bool()> hasNews;
 
   ArtItem* badge;
 };

@@ -9,7 +9,10 @@ bool BackKey::IsBackKey(const QKeyEvent& e) { return e.key() == Qt::Key_Escape |
 
 bool BackKey::Press(const QKeyEvent& e) {
   if (!IsBackKey(e)) return false;
-  if (!e.isAutoRepeat()) held_ = true;
+  if (!e.isAutoRepeat()) {
+    held_ = true;
+    ++pending_;
+  }
   return true;
 }
 

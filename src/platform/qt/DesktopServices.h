@@ -1,20 +1,19 @@
 // The desktop layers of the services, built and installed together by the
 // app: the analytics log, the desktop publisher SDK, the HTTP client (none
-// when offline), the time endpoints; and the service steps of Main's hooks.
+// when offline) and the time endpoints. The steps that use them join Main
+// through Wiring.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "core/Main.h"
 #include "platform/DesktopAdSdk.h"
 #include "platform/FileAnalyticsSink.h"
 #include "publisher/PublisherSettings.h"
 
 namespace verdelle {
 
-class NotificationCenter;
 class QtHttpClient;
 
 class DesktopServices {
@@ -35,18 +34,10 @@ class DesktopServices {
   // The SDK whose video the scene's overlay presents.
   DesktopAdSdk& Sdk() { return sdk_; }
 
-  // Adds the service steps to Main's hooks, after any already set:
-  // attachServices creates the notification centre and the SDK bundle and
-  // primes the publisher options; reportCrystals, scheduleNotifications,
-  // cancelNotifications and checkClock call LogEvents::ReportCrystals,
-  // NotificationCenter::ScheduleAll / CancellAll and TimeCheatDetector::Check.
-  void AddHooks(Main::Hooks& hooks);
-
  private:
   FileAnalyticsSink analytics_;
   DesktopAdSdk sdk_;
   std::unique_ptr<QtHttpClient> http_;
-  std::unique_ptr<NotificationCenter> center_;
 };
 
 }  // namespace verdelle

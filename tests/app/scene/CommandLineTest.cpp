@@ -34,6 +34,27 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(Parse({"--version"}).version);
 }
 
+TEST(CommandLineTest, TheScreenshotsSeedAndClock) {
+  const CommandLine plain = Parse({"--screenshot", "a.png"});
+  EXPECT_EQ(plain.seed, CommandLine::kDefaultSeed);
+  EXPECT_FALSE(plain.now);
+  const CommandLine c = Parse({"--screenshot", "a.png", "--seed", "18446744073709551615", "--now", "2024-05-01T12:30:00Z"});
+  EXPECT_TRUE(c.error.isEmpty()) << c.error.toStdString();
+  EXPECT_EQ(c.seed, 18446744073709551615ull);
+  ASSERT_TRUE(c.now);
+  EXPECT_EQ(*c.now, DateTime::FromCivilOrMin(2024, 5, 1, 12, 30, 0, DateTimeKind::Utc));
+  EXPECT_EQ(c.now->Kind(), DateTimeKind::Utc);
+  // Without a zone the time is taken as UTC.
+  EXPECT_EQ(*Parse({"--screenshot", "a.png", "--now", "2024-05-01T12:30:00"}).now, *c.now);
+  const QStringList bad[] = {{"--screenshot", "a.png", "--seed", "-1"},
+                             {"--screenshot", "a.png", "--seed", "x"},
+                             {"--screenshot", "a.png", "--now", "tomorrow"},
+                             {"--screenshot", "a.png", "--now", "2024-05-01T12:30:00+02:00"},
+                             {"--seed", "3"},
+                             {"--now", "2024-05-01T12:30:00Z"}};
+  for (const QStringList& args : bad) EXPECT_FALSE(Parse(args).error.isEmpty()) << args.join(' ').toStdString();
+}
+
 TEST(CommandLineTest, RefusesWhatItCannotUse) {
   const QStringList bad[] = {{"--frames"},        {"--frames", "0"},     {"--frames", "x"}, {"--size", "540"},
                              {"--size", "10x10"}, {"--data-dir"},        {"--colour"},      {"--screenshot"}, {"--channel"}};

@@ -6,6 +6,7 @@
 #include "economy/scene/Plus.h"
 #include "events/scene/TipPopup.h"
 #include "garden/scene/GardenSceneFixture.h"
+#include "menus/PanelSeams.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/RichTextLabel.h"
 
@@ -68,7 +69,7 @@ TEST_F(CurrencyBarsTest, CrystalsAndFloatingAmounts) {
 
 TEST_F(CurrencyBarsTest, TheOxygenPlusLeadsToTheShopFromItsLevelOnly) {
   int shops = 0;
-  PanelHooks::showShopOxygen = [&] { ++shops; };
+  SeamBinding shop = PanelSeams::showShopOxygen.Bind([&] { ++shops; });
   data().level = config().Shop_Lvl_Unlock - 1;
   BubbleBar::Instance()->ShowShop();
   EXPECT_EQ(shops, 0);
@@ -78,7 +79,6 @@ TEST_F(CurrencyBarsTest, TheOxygenPlusLeadsToTheShopFromItsLevelOnly) {
   EXPECT_TRUE(H().IsShown("CrystalsBar"));
   ASSERT_TRUE(H().Tap("BubbleBar.Plus"));
   EXPECT_EQ(shops, 1);
-  PanelHooks::showShopOxygen = nullptr;
 }
 
 TEST_F(CurrencyBarsTest, BelowTheShopLevelThereIsNoCrystalBar) {
@@ -87,6 +87,32 @@ TEST_F(CurrencyBarsTest, BelowTheShopLevelThereIsNoCrystalBar) {
   EXPECT_FALSE(H().IsShown("CrystalsBar"));
   EXPECT_FALSE(H().IsShown("BubbleBar.Plus"));
   EXPECT_TRUE(H().IsShown("BubbleBar"));
+}
+
+// Every length ToCurrency produces fits between the icon and the "+" (or the
+// pill's end without the shop), and short amounts keep the full size.
+TEST_F(CurrencyBarsTest, EveryAmountFitsInItsBar) {
+  const double amounts[] = {0, 9999, 12345, 113560, 999999.99, 123456789, 1.5e20, 9.99e56, 1e57, 1e300, -9999};
+  for (bool shop : {true, false}) {
+    data().level = shop ? config().Shop_Lvl_Unlock : 1;
+    TopBar::Instance()->SwitchTopBars();
+    BubbleBar* bar = BubbleBar::Instance();
+    const QRectF pill = bar->sceneBoundingRect();
+    const double right = shop ? bar->plusButton->sceneBoundingRect().left() : pill.right();
+    const double left = bar->icon->sceneBoundingRect().center().x();
+    for (double amount : amounts) {
+      island().bubbles = amount;
+      H().Step();
+      const QString text = Oxygen();
+      SCOPED_TRACE(text.toStdString() + (shop ? " with the shop" : " alone"));
+      ASSERT_EQ(text.toStdString(), StringExtension::ToCurrency(amount));
+      const QRectF label = bar->label->sceneBoundingRect();
+      EXPECT_LE(label.right(), right);
+      EXPECT_GE(label.left(), left);
+      EXPECT_GE(label.height(), pill.height() * 0.35);
+      if (text.size() <= 4) EXPECT_EQ(bar->label->fontSize(), 46);
+    }
+  }
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include "economy/PlayerLevel.h"
 #include "economy/scene/BubbleBar.h"
 #include "economy/scene/CrystalsBar.h"
+#include "economy/scene/LevelUpPopup.h"
+#include "events/SeasonalEventSeams.h"
 #include "garden/scene/GardenSceneFixture.h"
 #include "platform/qt/Button.h"
+#include "publisher/AdNames.h"
 #include "platform/qt/RichTextLabel.h"
 #include "services/SoundBase.h"
 
@@ -59,6 +62,17 @@ TEST_F(LevelUpPopupTest, ThePlainRewardPaysOneLevelOfProgress) {
   EXPECT_EQ(island().bubbles, 1000);
   H().StepSeconds(1.5);
   EXPECT_EQ(H().Label("BubbleBar.Label"), "1000");
+}
+
+// As the other popups with a reward, it opens the publisher's native-ad panel,
+// and the panel closes with it.
+TEST_F(LevelUpPopupTest, TheNativeAdPanelOpensAndClosesWithThePopup) {
+  EXPECT_FALSE(H().platform.sdk.IsNativeAdOpen(AdNames::LoadMsg));
+  LevelUp();
+  EXPECT_TRUE(H().platform.sdk.IsNativeAdOpen(AdNames::LoadMsg));
+  ASSERT_TRUE(H().Tap("LevelUpPopup.Collect"));
+  H().StepSeconds(0.6);
+  EXPECT_FALSE(H().platform.sdk.IsNativeAdOpen(AdNames::LoadMsg));
 }
 
 TEST_F(LevelUpPopupTest, TheTripleRewardFollowsAWatchedVideo) {
@@ -141,7 +155,10 @@ TEST_F(LevelUpPopupTest, LayoutsFallBackToTheBasicOneWithoutACrystalBar) {
 
 TEST_F(LevelUpPopupTest, AnEventPopupFollowsAfterTheFirstMinute) {
   int shown = 0;
-  LevelUpPopup::followUps.christmas = {[] { return false; }, [&] { ++shown; }};
+  auto& christmas = SeasonalEventSeams::christmas;
+  SeamBinding exists = christmas.exists.Bind([] { return true; });
+  SeamBinding appeared = christmas.appeared.Bind([] { return false; });
+  SeamBinding show = christmas.show.Bind([&] { ++shown; });
   config().Christmas_Event = true;
   config().Valentine_Event = false;
   LevelUp();

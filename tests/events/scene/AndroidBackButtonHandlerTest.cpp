@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "events/TutorialHooks.h"
+#include "events/TutorialSeams.h"
 #include "events/scene/ExitPopup.h"
 #include "events/scene/Popup.h"
 #include "events/scene/TipPopup.h"
@@ -31,6 +31,41 @@ TEST_F(BackKeyTest, HoldingForASecondActsAtMostFourTimes) {
   HoldFor(1.0);
   EXPECT_GE(calls, 3);
   EXPECT_LE(calls, 4);
+}
+
+// A press and its release between two frames still count: every press is one action.
+TEST_F(BackKeyTest, QuickPressesBetweenFramesAreEachOneAction) {
+  int calls = 0;
+  AndroidBackButtonHandler handler([&] { ++calls; });
+  handler.SetEnabled(true);
+  for (int i = 0; i < 10; ++i) {
+    h.PressBack();
+    h.ReleaseBack();
+    h.StepSeconds(0.3);
+  }
+  EXPECT_EQ(calls, 10);
+  // Two presses within one frame: the second acts once the interval has passed.
+  h.PressBack();
+  h.ReleaseBack();
+  h.PressBack();
+  h.ReleaseBack();
+  h.Step();
+  EXPECT_EQ(calls, 11);
+  h.StepSeconds(0.3);
+  EXPECT_EQ(calls, 12);
+  h.StepSeconds(1);
+  EXPECT_EQ(calls, 12);
+}
+
+TEST_F(BackKeyTest, APressWhileTheGuideIsShowingIsDropped) {
+  {
+    SeamBinding guide = TutorialSeams::isGuiding.Bind([] { return true; });
+    h.PressBack();
+    h.ReleaseBack();
+    h.Step(2);
+  }
+  h.StepSeconds(0.5);
+  EXPECT_FALSE(ExitPopup::Instance()->IsOpen());
 }
 
 TEST_F(BackKeyTest, KeyRepeatsNeitherPressNorRelease) {
@@ -90,7 +125,7 @@ TEST_F(BackKeyTest, WithNoHandlerTheBackKeyOffersTheExitPopupUnlessAPopupIsOpen)
 }
 
 TEST_F(BackKeyTest, NothingHappensWhileTheGuideIsShowing) {
-  TutorialHooks::isGuiding = [] { return true; };
+  SeamBinding guide = TutorialSeams::isGuiding.Bind([] { return true; });
   HoldFor(0.5);
   EXPECT_FALSE(ExitPopup::Instance()->IsOpen());
 }

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Main.h"
-#include "events/TutorialHooks.h"
+#include "economy/TimeJumpSeams.h"
+#include "events/TutorialSeams.h"
 #include "events/scene/TipPopup.h"
 #include "support/qt/GameHarness.h"
 
@@ -72,17 +73,16 @@ TEST_F(NowLaterPopupTest, UsingAMultiplierNowStartsItAndStoresNothing) {
 
 TEST_F(NowLaterPopupTest, UsingATimeJumpNowOpensTheTimeJumpScreen) {
   std::vector<InventoryItemType> shown;
-  NowLaterPopup::showTimeJump = [&](InventoryItemType t) { shown.push_back(t); };
+  SeamBinding screen = TimeJumpSeams::show.Bind([&](InventoryItemType t) { shown.push_back(t); });
   popup.Show(Item(InventoryItemType::TimeJump8h));
   popup.UseNow();
-  NowLaterPopup::showTimeJump = nullptr;
   EXPECT_EQ(shown, std::vector<InventoryItemType>{InventoryItemType::TimeJump8h});
   EXPECT_EQ(Stored(), 0u);
 }
 
 TEST_F(NowLaterPopupTest, LaterStoresTheItemAndMovesTheTutorialOn) {
   std::vector<TutorialStep> steps;
-  TutorialHooks::activate = [&](TutorialStep s) { steps.push_back(s); };
+  SeamBinding tutorial = TutorialSeams::activate.Bind([&](TutorialStep s) { steps.push_back(s); });
   const auto item = Item(InventoryItemType::Multiplier2_1h);
   popup.Show(item);
   h.StepSeconds(0.6);
@@ -113,13 +113,13 @@ TEST_F(NowLaterPopupTest, BackingOutOrBeingReplacedKeepsTheItem) {
 }
 
 TEST_F(NowLaterPopupTest, TheTutorialHandShowsOnlyOnItsStepBeforeTheFirstUse) {
-  TutorialHooks::isOnStep = [](TutorialStep s) { return s == TutorialStep::ClickedOnShopButton; };
+  SeamBinding step = TutorialSeams::isOnStep.Bind([](TutorialStep s) { return s == TutorialStep::ClickedOnShopButton; });
   popup.Show(Item(InventoryItemType::Multiplier2_1h));
   EXPECT_TRUE(popup.tutorialButtonShown());
   popup.UseNow();
   popup.Show(Item(InventoryItemType::Multiplier2_1h));
   EXPECT_FALSE(popup.tutorialButtonShown());
-  TutorialHooks::isOnStep = nullptr;
+  step.Reset();
   Main::data->tutorialShopItemUseNow = false;
   popup.Show(Item(InventoryItemType::Multiplier2_1h));
   EXPECT_FALSE(popup.tutorialButtonShown());

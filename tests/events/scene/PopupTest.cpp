@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "events/TutorialHooks.h"
+#include "events/TutorialSeams.h"
 #include "events/scene/ConfirmationPopup.h"
 #include "events/scene/PopupShadow.h"
 #include "events/scene/TipPopup.h"
@@ -97,7 +97,7 @@ TEST_F(PopupTest, ShowImmediatelyOpensWithoutAnimationOrSound) {
 
 TEST_F(PopupTest, TheGuideClosesEveryPopupAtTheNextFrame) {
   bool guiding = false;
-  TutorialHooks::isGuiding = [&] { return guiding; };
+  SeamBinding guide = TutorialSeams::isGuiding.Bind([&] { return guiding; });
   tip.Show(QStringLiteral("x"));
   h.Step(1);
   EXPECT_TRUE(tip.IsOpen());

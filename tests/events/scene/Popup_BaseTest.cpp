@@ -160,5 +160,31 @@ TEST_F(PopupSequenceTest, AnUnregisteredPopupIsNotOffered) {
   EXPECT_EQ(offered, std::vector<std::string>{"gift"});
 }
 
+// The screenshot mode's game: the sequences run to their end and offer nothing.
+TEST(PopupSequenceWithoutPopupsTest, OffersNothingAtStartOrOnReturn) {
+  HeldDetection detection;
+  TimeCheatDetector::SetDetection(&detection);
+  std::vector<std::string> offered;
+  {
+    const auto registration = Popup_Base::Register(
+        {AutomaticPopupSlot::CurrencyGift, "gift", [&offered] { offered.push_back("gift"); }, {}});
+    GameHarness::Options options;
+    options.startupPopups = false;
+    GameHarness h(options);
+    h.Step(2);
+    detection.Answer();
+    h.Step(2);
+    EXPECT_TRUE(Popup_Base::initialCheck);
+    h.Minimise();
+    h.Restore();
+    h.Step(2);
+    detection.Answer();
+    h.Step(2);
+    EXPECT_FALSE(Popup_Base::Instance()->checking());
+  }
+  TimeCheatDetector::SetDetection(nullptr);
+  EXPECT_TRUE(offered.empty());
+}
+
 }  // namespace
 }  // namespace verdelle

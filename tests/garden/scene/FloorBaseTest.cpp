@@ -4,6 +4,7 @@
 
 #include "core/StringExtension.h"
 #include "events/scene/TipPopup.h"
+#include "garden/StorageSeams.h"
 #include "garden/scene/Floor.h"
 #include "garden/scene/FloorLock.h"
 #include "garden/scene/FloorPlace.h"
@@ -166,7 +167,7 @@ TEST_F(FloorBaseTest, PlacingARecordThatStandsSomewhereMovesIt) {
   Plant* before = PlantOf(*p);
   ASSERT_NE(before, nullptr);
   int unarchived = 0;
-  GardenHooks::plantUnarchived = [&](PlantData&) { ++unarchived; };
+  SeamBinding storage = StorageSeams::plantUnarchived.Bind([&](PlantData&) { ++unarchived; });
   base().itemToPlace() = p;
   base().ShowPlaceHolders();
   ASSERT_TRUE(H().Tap("FloorPlace.1.1"));

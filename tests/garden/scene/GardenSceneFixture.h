@@ -11,40 +11,18 @@
 #include "platform/qt/GameView.h"
 
 #include "core/Main.h"
-#include "economy/scene/LevelUpPopup.h"
 #include "economy/scene/TopBar.h"
-#include "garden/GardenHooks.h"
 #include "garden/PlantInfoManager.h"
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/Plant.h"
-#include "menus/PanelHooks.h"
 #include "services/ZarnJsonData.h"
 #include "support/qt/GameHarness.h"
 
 namespace verdelle {
 
-inline void ResetGardenHooks() {
-  GardenHooks::plantUnarchived = nullptr;
-  GardenHooks::decorationUnarchived = nullptr;
-  GardenHooks::moverActive = nullptr;
-  GardenHooks::checkPlantUpgrade = nullptr;
-  GardenHooks::tutorialDeactivate = nullptr;
-  GardenHooks::tutorialActivateAtLevel = nullptr;
-  PanelHooks::listIsActive = nullptr;
-  PanelHooks::listAnimating = nullptr;
-  PanelHooks::customizationIsActive = nullptr;
-  PanelHooks::customizationIsOpen = nullptr;
-  PanelHooks::planterSectionOpen = nullptr;
-  PanelHooks::refreshPlantList = nullptr;
-  LevelUpPopup::followUps = {};
-  LevelUpPopup::mapTopBarShow = nullptr;
-  Plant::waitingFactory = nullptr;
-}
-
 class GardenSceneTest : public ::testing::Test {
  protected:
   explicit GardenSceneTest(GameHarness::Options options = {}) {
-    ResetGardenHooks();
     h = std::make_unique<GameHarness>(options);
     h->Step(3);  // the scene starts and the configuration document is read
     config().FTUE_Enable = false;
@@ -52,7 +30,6 @@ class GardenSceneTest : public ::testing::Test {
   }
   ~GardenSceneTest() override {
     h.reset();
-    ResetGardenHooks();
   }
 
   GameHarness& H() { return *h; }

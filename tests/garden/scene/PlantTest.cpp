@@ -2,14 +2,15 @@
 // levels, the planter colour of later copies, seeds and hanging plants.
 #include "core/StringExtension.h"
 #include "core/Timer.h"
-#include "events/TutorialHooks.h"
 #include "economy/scene/Plus.h"
+#include "events/TutorialSeams.h"
 #include "garden/PlanterColors.h"
 #include "garden/scene/FloorPlace.h"
 #include "garden/scene/GardenSceneFixture.h"
 #include "garden/scene/PlantEffects.h"
 #include "garden/scene/PlantSkin.h"
 #include "garden/scene/WorldSpace.h"
+#include "menus/CustomizationSeams.h"
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
 
@@ -153,12 +154,13 @@ TEST_F(PlantTest, ASeedHasNoTouchAreaAndGrowsWhenAccelerated) {
 }
 
 TEST_F(PlantTest, TheGuidesFirstSeedGrowsAtOnceAndOnlyOnce) {
-  TutorialHooks::isOnStep = [](TutorialStep s) { return s == TutorialStep::ClickOnPlacePlant; };
   auto seed = FirstRecord();
-  base().itemToPlace() = seed;
-  base().ShowPlaceHolders();
-  ASSERT_TRUE(H().Tap("FloorPlace.0.1"));
-  TutorialHooks::isOnStep = nullptr;
+  {
+    SeamBinding step = TutorialSeams::isOnStep.Bind([](TutorialStep s) { return s == TutorialStep::ClickOnPlacePlant; });
+    base().itemToPlace() = seed;
+    base().ShowPlaceHolders();
+    ASSERT_TRUE(H().Tap("FloorPlace.0.1"));
+  }
   EXPECT_EQ(seed->level, 1);
   EXPECT_EQ(PlantOf(*seed)->skinIndex, 1);
   H().StepSeconds(10);
@@ -176,14 +178,14 @@ TEST_F(PlantTest, HangingPlantsHangHigher) {
 TEST_F(PlantTest, TapsInTheCustomisationPanelSelectOrDoNothing) {
   auto p = QuietPlant(0, 5, 0, 0);
   PlantData* selected = nullptr;
-  PanelHooks::planterSectionOpen = [] { return true; };
-  PanelHooks::selectPlanter = [&](PlantData& r) { selected = &r; };
-  ASSERT_TRUE(H().Tap("Plant.0.0"));
+  {
+    SeamBinding open = CustomizationSeams::planterSectionOpen.Bind([] { return true; });
+    SeamBinding select = CustomizationSeams::selectPlanter.Bind([&](PlantData& r) { selected = &r; });
+    ASSERT_TRUE(H().Tap("Plant.0.0"));
+  }
   EXPECT_EQ(selected, p.get());
   EXPECT_EQ(island().bubbles, 0);
-  PanelHooks::planterSectionOpen = nullptr;
-  PanelHooks::selectPlanter = nullptr;
-  PanelHooks::customizationIsActive = [] { return true; };
+  SeamBinding active = CustomizationSeams::isActive.Bind([] { return true; });
   ASSERT_TRUE(H().Tap("Plant.0.0"));
   EXPECT_EQ(island().bubbles, 0);
 }

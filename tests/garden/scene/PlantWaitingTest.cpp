@@ -2,7 +2,10 @@
 // happens when the wait ends or is cut short.
 #include "garden/scene/PlantWaiting.h"
 
+#include <QPointer>
+
 #include "core/Timer.h"
+#include "garden/scene/Floor.h"
 #include "garden/scene/GardenSceneFixture.h"
 #include "garden/scene/PlantProgressBar.h"
 #include "platform/qt/Button.h"
@@ -44,6 +47,25 @@ TEST_F(PlantWaitingTest, AppearsInStepsThenCountsDownAndFadesWhenTheSeedGrows) {
   EXPECT_TRUE(w->isVisible()) << "fading out";
   H().StepSeconds(0.3);
   EXPECT_FALSE(w->isVisible());
+}
+
+// The countdown is drawn in the layer over every floor, standing on its plant,
+// and goes with the plant when the column is rebuilt.
+TEST_F(PlantWaitingTest, TheCountdownIsDrawnAboveTheFloorsAndGoesWithItsPlant) {
+  auto seed = FirstRecord();
+  QPointer<PlantWaiting> w = Placed(seed, 1);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->parentItem(), base().displays);
+  for (Floor* f : base().floors) EXPECT_GT(base().displays->zValue(), f->zValue());
+  EXPECT_EQ(w->scenePos(), PlantOf(*seed)->scenePos());
+  base().Reload();
+  H().Step();
+  EXPECT_FALSE(w) << "the old plant's countdown is gone";
+  H().StepSeconds(1);
+  PlantWaiting* again = dynamic_cast<PlantWaiting*>(PlantOf(*seed)->waiting);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->parentItem(), base().displays);
+  EXPECT_TRUE(again->isVisible());
 }
 
 TEST_F(PlantWaitingTest, PowerOneShortensTheWait) {

@@ -3,6 +3,7 @@
 // back key, and the badges with their sounds.
 #include "menus/scene/List.h"
 
+#include "menus/ShopSeams.h"
 #include "menus/scene/ListSection.h"
 #include "menus/scene/PlantListSceneFixture.h"
 #include "menus/scene/ScrollView.h"
@@ -107,19 +108,36 @@ TEST_F(ListTest, TabsFollowTheLevelAndTheConfiguration) {
   EXPECT_EQ(data().shopRevealedTime, revealed);
   // Shown tabs share the bar from left to right.
   EXPECT_LT(H().Find("List.Plants.Button")->scenePos().x(), H().Find("List.Boosters.Button")->scenePos().x());
-  EXPECT_LT(H().Find("List.World")->scenePos().x(), H().Find("List.Shop.Button")->scenePos().x());
+}
+
+// The shop tab stands left of the world button; the first-time variant swaps them.
+TEST_F(ListTest, TheShopAndTheWorldButtonSwapWithTheFirstTimeVariant) {
+  data().level = 5;
+  for (bool firstTime : {false, true, false}) {
+    SCOPED_TRACE(firstTime);
+    config().FTUE_Enable = firstTime;
+    list().CheckButtonsAvailable();
+    const double shop = H().Find("List.Shop.Button")->scenePos().x();
+    const double world = H().Find("List.World")->scenePos().x();
+    if (firstTime) {
+      EXPECT_GT(shop, world);
+    } else {
+      EXPECT_LT(shop, world);
+    }
+    // Either way the two are the last two tabs, side by side.
+    EXPECT_LT(H().Find("List.Boosters.Button")->scenePos().x(), std::min(shop, world));
+  }
 }
 
 TEST_F(ListTest, TheShopOpensItsOwnWindowAndLeavesThePanelAsItWas) {
   data().level = 5;
   list().CheckButtonsAvailable();
   float opened = -1;
-  List::shopWindowShow = [&](float position, bool) { opened = position; };
+  SeamBinding shop = ShopSeams::show.Bind([&](float position, bool) { opened = position; });
   ASSERT_TRUE(H().Tap("List.Shop.Button"));
   EXPECT_EQ(opened, 0.0f);
   EXPECT_FALSE(list().isActive);
   EXPECT_EQ(list().currentSection, list().plants);
-  List::shopWindowShow = nullptr;
 }
 
 TEST_F(ListTest, BadgesSoundOnlyWhenTheyAppear) {

@@ -6,7 +6,9 @@
 
 #include "core/StringExtension.h"
 #include "core/Timer.h"
+#include "events/scene/ExitPopup.h"
 #include "events/scene/TipPopup.h"
+#include "garden/scene/FloorPlace.h"
 #include "garden/scene/PlantWaiting.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/art/ArtItem.h"
@@ -56,6 +58,44 @@ TEST_F(PlantListTest, BuyingWithTooLittleLevelOrOxygenTipsAndChangesNothing) {
   EXPECT_FALSE(world().plants->contains(1));
   EXPECT_EQ(island().bubbles, 442);
   EXPECT_TRUE(list().isActive);
+}
+
+// Placing is a layer of the back key: Escape takes the markers away, the seed
+// stays bought and unplaced, and the next Escape offers to quit.
+TEST_F(PlantListTest, TheBackKeyEndsPlacingAndKeepsTheSeedBought) {
+  data().level = 4;
+  island().bubbles = 1000;
+  OpenPlants();
+  ASSERT_TRUE(TapRow(1));
+  ASSERT_TRUE(base().activePlaceholders);
+  auto seed = (**world().plants->get(1))[0];
+  H().StepSeconds(0.5);
+  H().PressBack();
+  H().ReleaseBack();
+  H().Step(2);
+  EXPECT_FALSE(base().activePlaceholders);
+  EXPECT_FALSE(base().PlaceAt(0, 2)->placeholderShown());
+  EXPECT_FALSE(ExitPopup::Instance()->IsOpen());
+  EXPECT_FALSE(seed->planted);
+  EXPECT_EQ(island().bubbles, 557);
+  EXPECT_TRUE(world().plants->contains(1));
+  // The row offers to place it again, for nothing.
+  OpenPlants();
+  ASSERT_TRUE(TapRow(1));
+  EXPECT_EQ(island().bubbles, 557);
+  EXPECT_TRUE(base().activePlaceholders);
+  // Opening the panel also ends placing, and leaves no back-key layer behind.
+  OpenPlants();
+  EXPECT_FALSE(base().activePlaceholders);
+  H().PressBack();
+  H().ReleaseBack();
+  H().StepSeconds(0.9);
+  EXPECT_FALSE(list().isActive);
+  H().StepSeconds(0.3);
+  H().PressBack();
+  H().ReleaseBack();
+  H().Step(2);
+  EXPECT_TRUE(ExitPopup::Instance()->IsOpen());
 }
 
 TEST_F(PlantListTest, ABoughtSeedIsPlacedAndItsGrowthTimerSurvivesARestart) {

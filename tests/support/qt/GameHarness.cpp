@@ -7,7 +7,6 @@
 
 #include "app/Game.h"
 #include "core/Main.h"
-#include "events/TutorialHooks.h"
 #include "events/scene/Popup.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/BackKey.h"
@@ -15,33 +14,14 @@
 #include "platform/qt/GameScene.h"
 #include "platform/qt/GameView.h"
 #include "platform/qt/RichTextLabel.h"
-#include "publisher/AD.h"
-#include "publisher/GameCtrl.h"
-#include "publisher/GameTest.h"
-#include "publisher/RuqGameData.h"
-#include "publisher/SDKBundleManager.h"
-#include "services/Ads.h"
-#include "services/LogEvents.h"
-#include "services/NotificationCenter.h"
-#include "services/TimeCheatDetector.h"
-#include "services/ZarnJsonData.h"
+#include "services/Wiring.h"
 
 namespace verdelle {
 namespace {
 
-// The process-wide state of the services back to a fresh start.
+// The process-wide state of the services and the scene kit back to a fresh start.
 void ResetGlue() {
-  GameCtrl::Destroy();
-  GameCtrl::dateUrls = {"", "", ""};
-  GameTest::Reset();
-  AD::Reset();
-  Ads::Reset();
-  TimeCheatDetector::Reset();
-  TimeCheatDetector::SetDetection(nullptr);
-  ZarnJsonData::Reset();
-  TutorialHooks::isGuiding = nullptr;
-  TutorialHooks::isOnStep = nullptr;
-  TutorialHooks::activate = nullptr;
+  Wiring::ResetServices();
   BackKey::Reset();
   Popup::isActive = false;
 }
@@ -63,19 +43,7 @@ GameHarness::GameHarness(Options options) : device(options.seed) {
   Fonts::Install();
   GameOptions gameOptions;
   gameOptions.audio = &audio;
-  // The same service steps as the desktop's, over the test layers.
-  gameOptions.serviceHooks = [this](Main::Hooks& hooks) {
-    hooks.attachServices = [this, first = hooks.attachServices] {
-      if (first) first();
-      notifications_ = std::make_unique<NotificationCenter>();
-      SDKBundleManager::Instance();
-      Ruq::GameData::Init();
-    };
-    hooks.reportCrystals = LogEvents::ReportCrystals;
-    hooks.scheduleNotifications = NotificationCenter::ScheduleAll;
-    hooks.cancelNotifications = NotificationCenter::CancellAll;
-    hooks.checkClock = TimeCheatDetector::Check;
-  };
+  gameOptions.startupPopups = options.startupPopups;
   game_ = std::make_unique<Game>(gameOptions);
   view_ = std::make_unique<GameView>(game_->scene());
   view_->resize(options.size);
@@ -88,7 +56,6 @@ GameHarness::GameHarness(Options options) : device(options.seed) {
 GameHarness::~GameHarness() {
   view_.reset();
   game_.reset();
-  notifications_.reset();
   ResetGlue();
   MyLog::SetSink(std::move(previousSink_));
 }

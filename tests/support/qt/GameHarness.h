@@ -27,7 +27,6 @@ namespace verdelle {
 class Game;
 class GameScene;
 class GameView;
-class NotificationCenter;
 
 class GameHarness {
  public:
@@ -38,6 +37,7 @@ class GameHarness {
     // A restart: the wall clock and the stored values the game starts from.
     std::optional<DateTime> utcNow;
     std::map<std::string, KeyValueStore::Value> store;
+    bool startupPopups = true;
   };
 
   GameHarness();
@@ -94,7 +94,6 @@ class GameHarness {
   void Mouse(int type, QPoint at);
   std::shared_ptr<std::vector<std::string>> log_ = std::make_shared<std::vector<std::string>>();
   std::function<void(LogSeverity, const std::string&)> previousSink_;
-  std::unique_ptr<NotificationCenter> notifications_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<GameView> view_;
 };
