@@ -15,6 +15,7 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/RichTextMarkup.h"
 #include "platform/qt/art/ArtCache.h"
+#include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/IconPainter.h"
 #include "platform/qt/art/PixelPlacement.h"
 
@@ -309,14 +310,23 @@ void RichTextLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
   if (markup_.isEmpty()) return;
   const PixelPlacement place(*painter, boundingRect());
   const double want = std::max(0.05, place.scale());
-  // The first paint, or the same scale as the last one: at rest.
-  const bool settled = want == wantedScale_ || wantedScale_ == 0;
+  // The first paint, or a scale that has held for a few frames: at rest.
+  const unsigned long long frame = ArtCache::frame();
+  if (want != wantedScale_) {
+    steady_ = 0;
+  } else if (frame != paintedFrame_) {
+    ++steady_;
+  }
+  paintedFrame_ = frame;
+  const bool settled = wantedScale_ == 0 || steady_ >= ArtItem::kSettlePaints;
   wantedScale_ = want;
   if (pictureScale_ != want) {
     // At rest the text is drawn at its exact scale; while the scale moves, at
     // the nearest quarter octave so a tween reuses a few drawings.
     const double scale = settled ? want : ArtCache::BucketScale(want);
-    if (scale != pictureScale_ && (picture_.isNull() || ArtCache::WithinFrameBudget() || !settled)) {
+    // A scale moving by a few percent keeps the picture it has.
+    const bool near = !settled && !picture_.isNull() && std::fabs(want / pictureScale_ - 1) < PixelPlacement::kNearScale;
+    if (!near && scale != pictureScale_ && (picture_.isNull() || ArtCache::WithinFrameBudget() || !settled)) {
       picture_ = Picture(scale);
       pictureScale_ = scale;
     }

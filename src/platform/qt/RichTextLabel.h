@@ -74,6 +74,8 @@ class RichTextLabel : public QGraphicsObject {
   QPixmap picture_;
   double pictureScale_ = 0;
   double wantedScale_ = 0;
+  int steady_ = 0;
+  unsigned long long paintedFrame_ = 0;
   static inline long long layouts_ = 0;
   static inline long long renders_ = 0;
 };

@@ -52,6 +52,10 @@ class ArtCache {
 
   // A painted frame begins: the drawing budget starts again.
   static void StartFrame() { spentMs_ = 0; }
+  // The game's frames, counted: a size is at rest once it holds across frames
+  // (repaints within one frame do not count).
+  static void NextFrame() { ++frame_; }
+  static unsigned long long frame() { return frame_; }
   static bool WithinFrameBudget() { return spentMs_ < kDeferrableMsPerFrame; }
 
   static void Clear();
@@ -62,6 +66,7 @@ class ArtCache {
   static QCache<ArtKey, QPixmap>& Cache();
   static inline long long drawn_ = 0;
   static inline double spentMs_ = 0;
+  static inline unsigned long long frame_ = 0;
 };
 
 }  // namespace verdelle

@@ -71,7 +71,12 @@ void ArtItem::Hold(QSize want, bool settled) {
     return;
   }
   if (settled) return;
-  // Changing size: the nearest quarter-octave drawing, so a tween reuses a few sizes.
+  // Changing size by a few percent (a squash, a pulse): the drawing held will do.
+  const auto near = [&](int have, int wanted) {
+    return std::abs(have - wanted) <= PixelPlacement::kNearScale * wanted;
+  };
+  if (near(held_.width(), want.width()) && near(held_.height(), want.height())) return;
+  // Further: the nearest quarter-octave drawing, so a tween reuses a few sizes.
   const double scale = ArtCache::BucketScale(static_cast<double>(want.height()) / art_.size.height());
   const QSize bucket = ArtCache::PixelSize(art_.size, scale);
   if (held_.size() == bucket) return;
@@ -102,8 +107,17 @@ void ArtItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
   if (!art_.valid() || art_.size.isEmpty()) return;
   const PixelPlacement place(*painter, boundingRect());
   const QSize want = place.pixels();
-  const bool settled = want == wanted_ || held_.isNull();
+  // At rest once the size has held for a few frames (a squash passes through
+  // sizes; a resize stops at one), or at the very first paint.
+  const unsigned long long frame = ArtCache::frame();
+  if (want != wanted_) {
+    steady_ = 0;
+  } else if (frame != paintedFrame_) {
+    ++steady_;
+  }
+  paintedFrame_ = frame;
   wanted_ = want;
+  const bool settled = held_.isNull() || steady_ >= kSettlePaints;
   Hold(want, settled);
   if (held_.isNull()) return;
   if (place.Draw(*painter, Shown())) {

@@ -35,6 +35,8 @@ class ArtItem : public QGraphicsObject {
 
   // Paints that copied the art pixel for pixel, and those that scaled it.
   static long long exactPaints() { return exactPaints_; }
+  // Frames in a row at one size after which an item is drawn exactly at it.
+  static constexpr int kSettlePaints = 2;
   static long long scaledPaints() { return scaledPaints_; }
 
  private:
@@ -46,6 +48,8 @@ class ArtItem : public QGraphicsObject {
   double alphaThreshold_ = 0;
   QPixmap held_;    // the art at some pixel size, usually the one wanted
   QSize wanted_;    // the pixel size wanted at the last paint
+  int steady_ = 0;  // frames in a row that wanted it
+  unsigned long long paintedFrame_ = 0;
   QPixmap tinted_;  // held_ with the tint applied
   qint64 tintedFrom_ = 0;
   static inline long long exactPaints_ = 0;
