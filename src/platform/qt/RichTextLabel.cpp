@@ -331,7 +331,7 @@ void RichTextLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
       pictureScale_ = scale;
     }
   }
-  if (!place.Draw(*painter, picture_) && pictureScale_ != want) update();
+  if (!place.Draw(*painter, picture_) && pictureScale_ != want) ArtCache::RepaintNextFrame(this);
 }
 
 }  // namespace verdelle

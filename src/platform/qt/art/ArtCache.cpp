@@ -59,6 +59,24 @@ QPixmap ArtCache::Get(const ArtRef& art, QSize pixels) {
   return result;
 }
 
+std::vector<QPointer<QGraphicsObject>>& ArtCache::Waiting() {
+  static std::vector<QPointer<QGraphicsObject>> waiting;
+  return waiting;
+}
+
+void ArtCache::RepaintNextFrame(QGraphicsObject* item) {
+  for (const auto& w : Waiting())
+    if (w == item) return;
+  Waiting().emplace_back(item);
+}
+
+void ArtCache::NextFrame() {
+  ++frame_;
+  for (const auto& w : Waiting())
+    if (w) w->update();
+  Waiting().clear();
+}
+
 void ArtCache::Clear() { Cache().clear(); }
 
 int ArtCache::count() { return static_cast<int>(Cache().count()); }

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <QCache>
+#include <QGraphicsObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -54,7 +57,10 @@ class ArtCache {
   static void StartFrame() { spentMs_ = 0; }
   // The game's frames, counted: a size is at rest once it holds across frames
   // (repaints within one frame do not count).
-  static void NextFrame() { ++frame_; }
+  static void NextFrame();
+  // Paints it again on the next game frame (an item drawn from a stand-in),
+  // rather than at once, which would repaint it in a loop until time moves.
+  static void RepaintNextFrame(QGraphicsObject* item);
   static unsigned long long frame() { return frame_; }
   static bool WithinFrameBudget() { return spentMs_ < kDeferrableMsPerFrame; }
 
@@ -67,6 +73,7 @@ class ArtCache {
   static inline long long drawn_ = 0;
   static inline double spentMs_ = 0;
   static inline unsigned long long frame_ = 0;
+  static std::vector<QPointer<QGraphicsObject>>& Waiting();
 };
 
 }  // namespace verdelle

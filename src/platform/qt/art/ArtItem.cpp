@@ -126,7 +126,7 @@ void ArtItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
   }
   ++scaledPaints_;
   // Back next frame to draw it exactly once its size holds.
-  if (held_.size() != want) update();
+  if (held_.size() != want) ArtCache::RepaintNextFrame(this);
 }
 
 }  // namespace verdelle
