@@ -138,7 +138,7 @@ RichTextLabel::RichTextLabel(QGraphicsItem* parent, const QString& name) : QGrap
   setAcceptedMouseButtons(Qt::NoButton);
 }
 
-RichTextLabel::~RichTextLabel() = default;
+RichTextLabel::~RichTextLabel() { ArtCache::Forget(this); }
 
 void RichTextLabel::Changed() {
   prepareGeometryChange();
@@ -331,7 +331,7 @@ void RichTextLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
       pictureScale_ = scale;
     }
   }
-  if (!place.Draw(*painter, picture_) && pictureScale_ != want) ArtCache::RepaintNextFrame(this);
+  if (!place.Draw(*painter, picture_) && pictureScale_ != want) ArtCache::RepaintNextFrame(this, &paintedFrame_);
 }
 
 }  // namespace verdelle

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QHashFunctions>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace verdelle {
@@ -59,22 +60,34 @@ QPixmap ArtCache::Get(const ArtRef& art, QSize pixels) {
   return result;
 }
 
-std::vector<QPointer<QGraphicsObject>>& ArtCache::Waiting() {
-  static std::vector<QPointer<QGraphicsObject>> waiting;
+std::vector<ArtCache::Waiter>& ArtCache::Waiting() {
+  static std::vector<Waiter> waiting;
   return waiting;
 }
 
-void ArtCache::RepaintNextFrame(QGraphicsObject* item) {
-  for (const auto& w : Waiting())
-    if (w == item) return;
-  Waiting().emplace_back(item);
+void ArtCache::RepaintNextFrame(QGraphicsItem* item, const unsigned long long* paintedFrame) {
+  auto& w = Waiting();
+  if (std::none_of(w.begin(), w.end(), [item](const Waiter& x) { return x.item == item; }))
+    w.push_back({item, paintedFrame});
+}
+
+void ArtCache::Forget(QGraphicsItem* item) {
+  auto& w = Waiting();
+  w.erase(std::remove_if(w.begin(), w.end(), [item](const Waiter& x) { return x.item == item; }), w.end());
 }
 
 void ArtCache::NextFrame() {
+  // Kept between frames: the list is short and reused. An item painted in the
+  // frame just ended is still moving and waits; one that was not is asked.
+  auto& w = Waiting();
+  w.erase(std::remove_if(w.begin(), w.end(),
+                         [](const Waiter& x) {
+                           if (*x.paintedFrame == frame_) return false;
+                           x.item->update();
+                           return true;
+                         }),
+          w.end());
   ++frame_;
-  for (const auto& w : Waiting())
-    if (w) w->update();
-  Waiting().clear();
 }
 
 void ArtCache::Clear() { Cache().clear(); }

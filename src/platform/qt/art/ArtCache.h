@@ -6,9 +6,8 @@
 #pragma once
 
 #include <QCache>
-#include <QGraphicsObject>
+#include <QGraphicsItem>
 #include <QPixmap>
-#include <QPointer>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -60,7 +59,11 @@ class ArtCache {
   static void NextFrame();
   // Paints it again on the next game frame (an item drawn from a stand-in),
   // rather than at once, which would repaint it in a loop until time moves.
-  static void RepaintNextFrame(QGraphicsObject* item);
+  // Only once it is no longer being painted anyway (an animation repaints it
+  // every frame); `paintedFrame` is the item's own record of its last paint.
+  // The item calls Forget when it goes.
+  static void RepaintNextFrame(QGraphicsItem* item, const unsigned long long* paintedFrame);
+  static void Forget(QGraphicsItem* item);
   static unsigned long long frame() { return frame_; }
   static bool WithinFrameBudget() { return spentMs_ < kDeferrableMsPerFrame; }
 
@@ -73,7 +76,11 @@ class ArtCache {
   static inline long long drawn_ = 0;
   static inline double spentMs_ = 0;
   static inline unsigned long long frame_ = 0;
-  static std::vector<QPointer<QGraphicsObject>>& Waiting();
+  struct Waiter {
+    QGraphicsItem* item;
+    const unsigned long long* paintedFrame;
+  };
+  static std::vector<Waiter>& Waiting();
 };
 
 }  // namespace verdelle

@@ -13,6 +13,8 @@ ArtItem::ArtItem(ArtRef art, QGraphicsItem* parent) : QGraphicsObject(parent), a
   setAcceptedMouseButtons(Qt::NoButton);
 }
 
+ArtItem::~ArtItem() { ArtCache::Forget(this); }
+
 void ArtItem::SetArt(ArtRef art) {
   if (art.key == art_.key && art.size == art_.size) return;
   prepareGeometryChange();
@@ -126,7 +128,7 @@ void ArtItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
   }
   ++scaledPaints_;
   // Back next frame to draw it exactly once its size holds.
-  if (held_.size() != want) ArtCache::RepaintNextFrame(this);
+  if (held_.size() != want) ArtCache::RepaintNextFrame(this, &paintedFrame_);
 }
 
 }  // namespace verdelle

@@ -17,6 +17,7 @@ class ArtItem : public QGraphicsObject {
   Q_PROPERTY(QColor tint READ tint WRITE SetTint)
  public:
   explicit ArtItem(ArtRef art = {}, QGraphicsItem* parent = nullptr);
+  ~ArtItem() override;
 
   void SetArt(ArtRef art);
   const ArtRef& art() const { return art_; }
