@@ -8,6 +8,7 @@
 #include "garden/PlantInfoManager.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/art/BackgroundPainter.h"
+#include "platform/qt/art/BoosterPainter.h"
 #include "platform/qt/art/IconPainter.h"
 #include "platform/qt/art/Palette.h"
 #include "platform/qt/art/PlantPainter.h"
@@ -147,9 +148,34 @@ QImage ArtSheet::Pieces() {
   return img;
 }
 
+QImage ArtSheet::Boosters() {
+  QImage img = Canvas(1400, 1000);
+  QPainter p(&img);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  const BoosterArt boosters[] = {BoosterArt::Reload, BoosterArt::Fertilizer, BoosterArt::Watering, BoosterArt::Repellant,
+                                 BoosterArt::Offline};
+  for (int i = 0; i < 5; ++i) {
+    Put(p, BoosterPainter::Icon(boosters[i], 180, false), QPointF(20 + i * 200.0, 20));
+    Put(p, BoosterPainter::Icon(boosters[i], 180, true), QPointF(20 + i * 200.0, 220));
+  }
+  Put(p, BoosterPainter::Fog(BoosterArt::Fertilizer, QSizeF(180, 320)), QPointF(1020, 20));
+  Put(p, BoosterPainter::Fog(BoosterArt::Watering, QSizeF(180, 320)), QPointF(1210, 20));
+  for (int i = 0; i < 4; ++i) Put(p, BoosterPainter::Spark(static_cast<Particle>(i), 80), QPointF(20 + i * 100.0, 430));
+  for (int i = 0; i < 6; ++i) Put(p, BoosterPainter::OxygenPack(i, 180), QPointF(20 + i * 200.0, 540));
+  int k = 0;
+  for (int f : {2, 4, 10, 50}) Put(p, BoosterPainter::FactorBadge(f, 120), QPointF(20 + (k++) * 140.0, 760));
+  Put(p, BoosterPainter::EmptyFactorBadge(120), QPointF(580, 760));
+  Put(p, BoosterPainter::ActivatorPlate(200), QPointF(740, 740));
+  Put(p, BoosterPainter::ActivatorBand(QSizeF(200, 60), true), QPointF(960, 740));
+  Put(p, BoosterPainter::ActivatorBand(QSizeF(200, 60), false), QPointF(960, 820));
+  Put(p, BoosterPainter::ShopCard(QSizeF(300, 200), Palette::Color(Palette::kShopTimeJump)), QPointF(1080, 740));
+  Put(p, BoosterPainter::TitleRibbon(QSizeF(400, 70), Palette::Color(Palette::kShopHeader)), QPointF(400, 900));
+  return img;
+}
+
 bool ArtSheet::Save(const QString& prefix) {
   return Gallery().save(prefix + "-gallery.png") && Stages(0, 12).save(prefix + "-stages.png") &&
-         Pieces().save(prefix + "-pieces.png");
+         Pieces().save(prefix + "-pieces.png") && Boosters().save(prefix + "-boosters.png");
 }
 
 }  // namespace verdelle

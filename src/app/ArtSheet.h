@@ -14,7 +14,9 @@ struct ArtSheet {
   // Kinds [first, first + count) of the catalogue in their six stages.
   static QImage Stages(int first, int count);
   static QImage Pieces();
-  // Writes the three sheets as <prefix>-gallery.png, -stages.png, -pieces.png.
+  // Boosters, their effects, the shop's packs and the side column's badges.
+  static QImage Boosters();
+  // Writes the sheets as <prefix>-gallery.png, -stages.png, -pieces.png, -boosters.png.
   static bool Save(const QString& prefix);
 };
 

@@ -18,6 +18,12 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
       }
       return arguments[++i];
     };
+    // An empty path would silently mean another place (or, for the screenshot, none).
+    auto path = [&](const QString& name) -> QString {
+      const QString v = value(name);
+      if (c.error.isEmpty() && v.isEmpty()) c.error = QStringLiteral("%1 needs a path, not an empty value").arg(name);
+      return v;
+    };
     if (a == "--help" || a == "-h") {
       c.help = true;
     } else if (a == "--version") {
@@ -35,11 +41,11 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
                       .arg(v, OpenScreens::Names().join(QStringLiteral(", ")));
       c.open = v;
     } else if (a == "--data-dir") {
-      c.dataDir = value(a);
+      c.dataDir = path(a);
     } else if (a == "--screenshot") {
-      c.screenshot = value(a);
+      c.screenshot = path(a);
     } else if (a == "--art-sheet") {
-      c.artSheet = value(a);
+      c.artSheet = path(a);
     } else if (a == "--channel" || a == "--time-url" || a == "--ad-ready" || a == "--video-seconds") {
       const QString v = value(a);
       if (c.error.isEmpty()) c.publisher.append({a.mid(2), v});

@@ -1,18 +1,28 @@
 // Putting the game together.
 #include "app/Game.h"
 
+#include <utility>
+
 #include "core/Main.h"
 #include "core/scene/GamePlay.h"
+#include "economy/scene/SideButtons.h"
+#include "economy/scene/TimeJumpScreen.h"
 #include "events/scene/AlertPopup.h"
 #include "events/scene/AndroidBackButtonHandler.h"
 #include "events/scene/ConfirmationPopup.h"
 #include "events/scene/ExitPopup.h"
 #include "events/scene/NowLaterPopup.h"
 #include "events/scene/Popup_Base.h"
+#include "events/scene/RewardScene.h"
 #include "events/scene/TipPopup.h"
 #include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Garden.h"
+#include "garden/scene/LongPress.h"
 #include "menus/scene/List.h"
+#include "menus/scene/BoosterEffects.h"
+#include "menus/scene/BoosterIcons.h"
+#include "menus/scene/ListCustomization.h"
+#include "menus/scene/ShopWindow.h"
 #include "platform/PlatformServices.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/FrameAnimationDriver.h"
@@ -45,9 +55,11 @@ Game::Game(GameOptions options) : startupPopups_(options.startupPopups) {
   AndroidBackButtonHandler::ResetForNewRun();
   // The free-levels offer is not saved: a run starts with its first wait.
   PlantUpgradeOffer::Reset();
+  RewardScene::NewRun();
   Popup_Base::initialCheck = false;
   wiring_ = std::make_unique<Wiring>(options.wiring);
   main_ = std::make_unique<Main>(wiring_->Hooks());
+  backupOffer_ = std::move(options.backupOffer);
 
   AudioOutput* audio = options.audio;
   if (!audio) {
@@ -78,12 +90,21 @@ void Game::LoadScene() {
   gamePlay_ = std::make_unique<GamePlay>();
   garden_ = std::make_unique<Garden>(*scene_);
   new List(scene_->interface());
+  new ListCustomization(scene_->interface());
+  new LongPress(scene_->camera().root());
+  // Under the bars: the booster fogs over the garden; over the panel: the shop window.
+  new BoosterEffects(scene_->interface());
+  new BoosterIcons(scene_->interface());
+  new SideButtons(scene_->interface());
+  new ShopWindow(scene_->interface());
   QGraphicsItem* layer = scene_->popups();
+  new TimeJumpScreen(layer);
   new ConfirmationPopup(layer);
   new NowLaterPopup(layer);
   new TipPopup(layer);
   new ExitPopup(layer);
   new AlertPopup(layer);
+  RewardScene::Build(*scene_);
   if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk())) new VideoOverlay(scene_->overlay(), *sdk);
   popupBase_ = std::make_unique<Popup_Base>(startupPopups_);
   // Scene objects start on the first frame after they are made, unless the
@@ -91,6 +112,8 @@ void Game::LoadScene() {
   Main::Tasks().AfterSeconds(0, [this, load = ++sceneLoads_] {
     if (load != sceneLoads_) return;
     gamePlay_->Start();
+    // Before every other popup of the start: they wait for it to close.
+    OfferBackup();
     popupBase_->Start();
   });
 }
@@ -105,6 +128,17 @@ void Game::UnloadScene() {
                                static_cast<QGraphicsItem*>(scene_->interface()), static_cast<QGraphicsItem*>(scene_->backdrop()),
                                static_cast<QGraphicsItem*>(scene_->camera().root())})
     qDeleteAll(layer->childItems());
+}
+
+void Game::OfferBackup() {
+  if (!backupOffer_ || !ConfirmationPopup::Instance()) return;
+  const GameOptions::BackupOffer offer = *std::exchange(backupOffer_, std::nullopt);
+  ConfirmationPopup::Instance()->AskQuestion(
+      QStringLiteral("存档无法读取"),
+      QStringLiteral("你的花园存档无法读取。\n要恢复 %1 的备份（等级 %2）吗？")
+          .arg(QString::fromStdString(offer.when))
+          .arg(offer.level),
+      QStringLiteral("恢复备份"), QStringLiteral("新的花园"), offer.restore, nullptr);
 }
 
 }  // namespace verdelle

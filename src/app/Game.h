@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Main.h"
@@ -41,6 +42,15 @@ struct GameOptions {
   // Whether the start-up and resume sequences offer their popups (off for
   // pictures of other screens).
   bool startupPopups = true;
+
+  // A copy to offer in place of the new garden the load started because the
+  // stored game could not be read; `restore` runs when the player takes it.
+  struct BackupOffer {
+    std::string when;  // local time, for the player
+    int32_t level = 1;
+    std::function<void()> restore;
+  };
+  std::optional<BackupOffer> backupOffer;
 };
 
 class Game {
@@ -63,6 +73,8 @@ class Game {
   void UnloadScene();
 
  private:
+  void OfferBackup();
+
   std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<Wiring> wiring_;  // outlives Main
   std::unique_ptr<Main> main_;
@@ -76,6 +88,7 @@ class Game {
   std::unique_ptr<Garden> garden_;
   uint64_t sceneLoads_ = 0;
   bool startupPopups_ = true;
+  std::optional<GameOptions::BackupOffer> backupOffer_;  // asked once, on the first scene
 };
 
 }  // namespace verdelle

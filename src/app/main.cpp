@@ -3,14 +3,20 @@
 #include <QDir>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/ArtSheet.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/OpenScreens.h"
+#include "app/StartRefusal.h"
+#include "app/StartupBackup.h"
+#include "core/Format.h"
+#include "core/GameDataLoader.h"
 #include "core/Main.h"
 #include "core/MyLog.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Device.h"
 #include "platform/SqliteStore.h"
 #include "platform/qt/AppLifecycle.h"
@@ -116,14 +122,27 @@ int main(int argc, char** argv) {
   if (!options.artSheet.isEmpty()) return ArtSheet::Save(options.artSheet) ? 0 : 1;
 
   const std::string dataDir = options.dataDir.isEmpty() ? DataFolder::Default() : QDir(options.dataDir).absolutePath().toStdString();
-  if (!DataFolder::Ensure(dataDir)) MyLog::LogWarning("cannot create the data folder " + dataDir);
+  const bool windowed = !screenshot;
+  // Before the folder is taken: a request to end that comes during the start
+  // is answered by the quit path once the game runs, never by a kill.
+  if (windowed) AppLifecycle::HandleTerminationSignals();
+  if (!DataFolder::Ensure(dataDir)) return StartRefusal::StoreUnusable(dataDir, "the folder cannot be created").Report(windowed);
+  // One game per folder: two would save over each other every few seconds.
+  const DataFolderLock lock(dataDir);
+  if (lock.Busy()) return StartRefusal::FolderInUse(dataDir).Report(windowed);
+  const std::string storePath = DataFolder::StorePath(dataDir);
+  if (!lock.Held()) return StartRefusal::StoreUnusable(storePath, lock.Problem()).Report(windowed);
   Device::SetDataDir(dataDir);
   SystemClock systemClock;
   // A screenshot runs on a clock and a random source of its own, so the same
   // save and options give the same picture.
   FakeClock screenshotClock(options.now.value_or(systemClock.UtcNow()));
   Random screenshotRandom(options.seed);
-  SqliteStore store(DataFolder::StorePath(dataDir));
+  SqliteStore store(storePath);
+  // A garden that cannot be read or saved is never replaced by a new one.
+  if (!store.IsOpen()) return StartRefusal::StoreUnusable(storePath, store.Problem()).Report(windowed);
+  if (store.IsUnreadable(GameDataLoader::kDocumentKey))
+    return StartRefusal::StoreUnusable(storePath, "the saved garden in it cannot be read").Report(windowed);
   if (screenshot) {
     Device::Install(&screenshotClock, &store, &screenshotRandom);
   } else {
@@ -146,12 +165,25 @@ int main(int argc, char** argv) {
     if (window) window->close();
   };
 
-  const int code = [&] {
+  // A stored game that cannot be read at all: the newest clean copy is offered
+  // at start; taken, the game starts again from it.
+  std::optional<StartupBackup> offer = StartupBackup::Find(store, dataDir);
+  bool restoreChosen = false;
+  const auto run = [&] {
     DesktopServices desktop(services);
     GameOptions gameOptions;
     gameOptions.sound = !options.mute && !screenshot;
     // A picture shows the start-up popups only when it is of one of them.
     if (screenshot) gameOptions.startupPopups = !options.open.isEmpty() && OpenScreens::Find(options.open)->wantsStartupPopups;
+    if (offer) {
+      const CivilTime t = offer->copy.when.ToLocalTime().Civil();
+      gameOptions.backupOffer = GameOptions::BackupOffer{
+          Format("{0}-{1:D2}-{2:D2} {3:D2}:{4:D2}", t.year, t.month, t.day, t.hour, t.minute), offer->level,
+          [&restoreChosen, windowed] {
+            restoreChosen = true;
+            if (windowed) QCoreApplication::exit(0);
+          }};
+    }
     Game game(gameOptions);
     game.LoadScene();
     GameView view(game.scene(), QString::fromStdString(dataDir + "/window.ini"));
@@ -161,6 +193,13 @@ int main(int argc, char** argv) {
     const int result = screenshot ? Screenshot(game, view, options, screenshotClock) : Play(game, view);
     window = nullptr;
     return result;
-  }();
+  };
+  int code = run();
+  if (restoreChosen && offer) {
+    if (!offer->Restore(store)) return StartRefusal::StoreUnusable(storePath, "the copy cannot be written").Report(windowed);
+    MyLog::Log("restored the backup " + offer->copy.id);
+    offer.reset();
+    code = run();
+  }
   return code;
 }

@@ -58,10 +58,53 @@ std::string ValueText(const KeyValueStore::Value& v) {
   return ShortestText(std::get<float>(v));
 }
 
-void LoadDocumentKey(KeyValueStore& store, GameDataLoader::Options options, GameDataLoader::Result& r) {
+// One key of the same length whose letters differ from the document key's in
+// case or in at most two places: a damaged copy of it, as far as a load can tell.
+bool LooksLikeDocumentKey(std::string_view key) {
+  const std::string_view want = GameDataLoader::kDocumentKey;
+  if (key.size() != want.size() || key == want) return false;
+  int different = 0;
+  for (size_t i = 0; i < key.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(key[i]) != lower(want[i])) ++different;
+  }
+  return different <= 2;
+}
+
+// A document under a damaged or case-changed key, when the document key itself is gone.
+std::string FindDamagedDocumentKey(const KeyValueStore& store) {
+  for (const auto& key : store.Keys()) {
+    if (!LooksLikeDocumentKey(key)) continue;
+    const auto value = store.Get(key);
+    if (value && std::holds_alternative<std::string>(*value) && ReadText(std::get<std::string>(*value)).data) return key;
+  }
+  return {};
+}
+
+void Preserve(KeyValueStore& store, GameDataLoader::Options options, const std::string& text, const std::string& problem,
+              GameDataLoader::Result& r) {
+  r.clean = false;
+  r.recovered = true;
+  const char* then = r.data ? "goes on with what could be read" : "starts anew";
+  if (!options.preserveUnreadable) {
+    r.notes.push_back(Format("the stored document is unreadable ({0}); the game would keep its text under a key of "
+                             "its own and {1}",
+                             problem, then));
+    return;
+  }
+  r.preservedKey = GameDataLoader::KeepUnderNewKey(store, GameDataLoader::kUnreadablePrefix, text);
+  MyLog::LogError(Format("the stored game is unreadable ({0}); its text is kept under \"{1}\" and the game {2}",
+                         problem, r.preservedKey, then));
+  r.notes.push_back(Format("the stored document is unreadable ({0}); its text is kept under \"{1}\"", problem,
+                           r.preservedKey));
+}
+
+// Reads the document under `key`; `text` is left with what was stored there.
+void LoadDocumentKey(KeyValueStore& store, const std::string& key, GameDataLoader::Options options,
+                     GameDataLoader::Result& r, std::string& text) {
   r.source = GameDataLoader::Source::Document;
-  const auto value = store.Get(GameDataLoader::kDocumentKey);
-  const std::string text = value ? ValueText(*value) : std::string();
+  const auto value = store.Get(key);
+  text = value ? ValueText(*value) : std::string();
   std::string problem;
   if (!value || !std::holds_alternative<std::string>(*value)) {
     problem = "the stored value is not text";
@@ -80,20 +123,11 @@ void LoadDocumentKey(KeyValueStore& store, GameDataLoader::Options options, Game
     r.data = std::move(p.data);  // with warnings: the best usable state
     r.clean = problem.empty();
   }
-  if (r.clean) return;
-  r.recovered = true;
-  const char* then = r.data ? "goes on with what could be read" : "starts anew";
-  if (!options.preserveUnreadable) {
-    r.notes.push_back(Format("the stored document is unreadable ({0}); the game would keep its text under a key of "
-                             "its own and {1}",
-                             problem, then));
-    return;
+  if (key != GameDataLoader::kDocumentKey) {
+    r.notes.push_back(Format("the stored document was found under the damaged key \"{0}\"", key));
+    if (problem.empty()) problem = Format("it was stored under the damaged key \"{0}\"", key);
   }
-  r.preservedKey = GameDataLoader::KeepUnderNewKey(store, GameDataLoader::kUnreadablePrefix, text);
-  MyLog::LogError(Format("the stored game is unreadable ({0}); its text is kept under \"{1}\" and the game {2}",
-                         problem, r.preservedKey, then));
-  r.notes.push_back(Format("the stored document is unreadable ({0}); its text is kept under \"{1}\"", problem,
-                           r.preservedKey));
+  if (!problem.empty()) Preserve(store, options, text, problem, r);
 }
 
 // The legacy sources are never deleted, so an unreadable one needs no copy.
@@ -147,8 +181,15 @@ void Port(const KeyValueStore& store, GameDataLoader::Result& r) {
 GameDataLoader::Result GameDataLoader::Load(KeyValueStore& store, const std::string& dataDir, Options options) {
   Result r;
   const std::string legacyPath = LegacyGameFile::PathIn(dataDir);
-  if (store.HasKey(kDocumentKey)) {
-    LoadDocumentKey(store, options, r);
+  std::string text;
+  if (store.IsUnreadable(kDocumentKey)) {
+    // Whatever is built here must never be saved over the row that could not be read.
+    r.refusal = "the saved garden is in the store but cannot be read from the file";
+    r.notes.push_back(r.refusal);
+  } else if (store.HasKey(kDocumentKey)) {
+    LoadDocumentKey(store, kDocumentKey, options, r, text);
+  } else if (const std::string damaged = FindDamagedDocumentKey(store); !damaged.empty()) {
+    LoadDocumentKey(store, damaged, options, r, text);
   } else if (LegacyGameFile::Exists(legacyPath)) {
     LoadLegacy(store, legacyPath, r);
   }
@@ -161,6 +202,13 @@ GameDataLoader::Result GameDataLoader::Load(KeyValueStore& store, const std::str
   GameDataRepairs::RepairBoosterLevels(d, &r.notes);
   InitialiseBoosters(d, &r.notes);
   GameDataRepairs::Apply(d, &r.notes);
+  GameDataRepairs::Notes damage;
+  GameDataRepairs::RepairDamage(d, &damage);
+  r.notes.insert(r.notes.end(), damage.begin(), damage.end());
+  // No game writes such values: the text they came in is kept as it was.
+  if (!damage.empty() && r.source == Source::Document && r.clean) {
+    Preserve(store, options, text, "values no game writes: " + damage.front() + (damage.size() > 1 ? ", ..." : ""), r);
+  }
   r.repaired = r.notes.size() > beforeRepairs;
   GameDataRepairs::ListUnusableInventoryItems(d, &r.kept);
   return r;

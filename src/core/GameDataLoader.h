@@ -34,7 +34,8 @@ class GameDataLoader {
   struct Result {
     std::unique_ptr<GameData> data;  // never null
     Source source = Source::Port;
-    // The document under kDocumentKey was there and read without error or warning.
+    // The document under kDocumentKey was there and read without error, warning,
+    // unknown member or repair of a damaged value.
     bool clean = false;
     std::string preservedKey;        // where an unreadable document was kept, or empty
     std::vector<std::string> notes;  // what the port, the recovery and the repairs did
@@ -46,6 +47,9 @@ class GameDataLoader {
     bool repaired = false;
     // Entries kept in the state as they are that the game skips.
     std::vector<std::string> kept;
+    // Set when the stored game exists but could not be read at all: `data` is
+    // then a new garden that must not be saved over it.
+    std::string refusal;
   };
 
   // `dataDir` is the folder of the legacy file; empty skips it. Writes to the

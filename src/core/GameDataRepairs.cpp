@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "core/Format.h"
 #include "core/GameDataPort.h"
+#include "economy/PlayerLevel.h"
 
 namespace verdelle {
 namespace {
@@ -141,6 +143,114 @@ void RepairBoosterLevel(const std::shared_ptr<GameData_Booster>& booster, const 
   booster->level = 1;
 }
 
+// A balance that is not a finite amount of zero or more reads as none: NaN
+// would otherwise stay in the bar for good.
+void RepairAmount(double& amount, const std::string& name, Notes* notes) {
+  if (std::isfinite(amount) && amount >= 0) return;
+  Note(notes, Format("{0} was {1}: set to 0", name, ShortestText(amount)));
+  amount = 0;
+}
+
+void RepairAtLeast(int32_t& value, int32_t lowest, const std::string& name, Notes* notes) {
+  if (value >= lowest) return;
+  Note(notes, Format("{0} was {1}: set to {2}", name, value, lowest));
+  value = lowest;
+}
+
+void RepairAtMost(int32_t& value, int32_t highest, const std::string& name, Notes* notes) {
+  if (value <= highest) return;
+  Note(notes, Format("{0} was {1}: set to {2}", name, value, highest));
+  value = highest;
+}
+
+template <typename T>
+void Truncate(std::vector<T>& v, size_t n) {
+  v.resize(n);
+}
+template <typename K, typename V>
+void Truncate(InsertionMap<K, V>& m, size_t n) {
+  m.truncate(n);
+}
+
+template <typename Container>
+void RepairSize(Container& c, int32_t highest, const std::string& name, Notes* notes) {
+  if (c.size() <= static_cast<size_t>(highest)) return;
+  Note(notes, Format("{0} held {1} entries: the first {2} are kept", name, static_cast<int64_t>(c.size()), highest));
+  Truncate(c, static_cast<size_t>(highest));
+}
+
+// A damaged document may carry NaN or negative oxygen, crystals or level progress.
+void RepairBalances(GameData& d, Notes* notes) {
+  for (auto& [number, island] : *d.islands) {
+    if (island) RepairAmount(island->bubbles, Format("island {0} bubbles", number), notes);
+  }
+  RepairAtLeast(d.crystals, 0, "crystals", notes);
+  RepairAmount(d.levelValue, "levelValue", notes);
+}
+
+// The player level starts at 1; the progress it needs follows from it when damaged.
+void RepairPlayerLevel(GameData& d, Notes* notes) {
+  RepairAtLeast(d.level, 1, "level", notes);
+  if (std::isfinite(d.levelValueMax) && d.levelValueMax > 0) return;
+  const double need = PlayerLevel::Requirement(d.level);
+  Note(notes, Format("levelValueMax was {0}: set to {1}", ShortestText(d.levelValueMax), ShortestText(need)));
+  d.levelValueMax = need;
+}
+
+// Plant records: levels from seed (0) to 50, a production that is an amount.
+void RepairPlantRecords(int32_t world, GameData_World& w, Notes* notes) {
+  RepairSize(*w.plants, GameDataRepairs::kMaxPlantKinds, Format("world {0} plants", world), notes);
+  for (auto& [kind, list] : *w.plants) {
+    if (!list) continue;
+    const std::string name = Format("world {0} plants of kind {1}", world, kind);
+    RepairSize(*list, GameDataRepairs::kMaxCopiesPerKind, name, notes);
+    for (size_t i = 0; i < list->size(); ++i) {
+      PlantData* p = (*list)[i].get();
+      if (!p) continue;
+      const std::string record = Format("{0} [{1}] level", name, static_cast<int64_t>(i));
+      RepairAtLeast(p->level, 0, record, notes);
+      RepairAtMost(p->level, GameDataRepairs::kMaxPlantLevel, record, notes);
+      RepairAmount(p->value, Format("{0} [{1}] value", name, static_cast<int64_t>(i)), notes);
+    }
+  }
+}
+
+// A world never has fewer floors than it starts with, nor more than can be filled.
+void RepairWorlds(GameData& d, Notes* notes) {
+  for (auto& [number, w] : *d.worlds) {
+    if (!w) continue;
+    const std::string name = Format("world {0} floors", number);
+    RepairAtLeast(w->floors, 3, name, notes);
+    RepairAtMost(w->floors, GameDataRepairs::kMaxFloors, name, notes);
+    RepairAmount(w->OOWEarnings, Format("world {0} OOWEarnings", number), notes);
+    if (w->decorations) RepairSize(*w->decorations, GameDataRepairs::kMaxDecorations, Format("world {0} decorations", number), notes);
+    if (w->plantInfoPositions)
+      RepairSize(*w->plantInfoPositions, GameDataRepairs::kMaxPlantKinds, Format("world {0} plantInfoPositions", number), notes);
+    if (w->plants) RepairPlantRecords(number, *w, notes);
+  }
+}
+
+void RepairInventorySize(GameData& d, Notes* notes) {
+  if (d.inventoryItems) RepairSize(*d.inventoryItems, GameDataRepairs::kMaxInventoryItems, "inventoryItems", notes);
+}
+
+// Ad counters count up from zero.
+void RepairAdCounts(GameData& d, Notes* notes) {
+  if (d.adCounts) {
+    for (auto& [key, c] : *d.adCounts) {
+      if (c) RepairAtLeast(c->gotCount, 0, "adCounts " + key + " gotCount", notes);
+    }
+  }
+  if (d.dailyAdCounts) {
+    for (auto& [key, c] : *d.dailyAdCounts) {
+      if (!c) continue;
+      RepairAtLeast(c->gotCount, 0, "dailyAdCounts " + key + " gotCount", notes);
+      RepairAtLeast(c->gotCountToday, 0, "dailyAdCounts " + key + " gotCountToday", notes);
+    }
+  }
+  RepairAtLeast(d.rateShowCount, 0, "rateShowCount", notes);
+}
+
 }  // namespace
 
 void GameDataRepairs::RepairBoosterLevels(GameData& d, Notes* notes) {
@@ -183,6 +293,14 @@ void GameDataRepairs::Apply(GameData& d, Notes* notes) {
   RepairPlanterPatternsBought(d, notes);
   RepairPlanterPatternOne(d, notes);
   RepairDecorationsBought(d, notes);
+}
+
+void GameDataRepairs::RepairDamage(GameData& d, Notes* notes) {
+  RepairBalances(d, notes);
+  RepairPlayerLevel(d, notes);
+  RepairWorlds(d, notes);
+  RepairInventorySize(d, notes);
+  RepairAdCounts(d, notes);
 }
 
 }  // namespace verdelle

@@ -11,8 +11,18 @@ void InitialiseBoosters(GameData& data, std::vector<std::string>* notes) {
   for (const char* name : GameDataPort::AddMissingBoosters(*island)) {
     if (notes) notes->push_back(std::string("booster ") + name + " was missing: created as for a new game");
   }
-  // The booster behaviour joins here, in the same order: each booster's timer
-  // from its store key, then its price and value at its level.
+  // Prices and values from the levels; timers wait for StartBoosters.
+  for (auto* b : {&island->reloadBoosters, &island->fertilizer, &island->watering, &island->repellant,
+                  &island->offlineEarnings})
+    if (*b) (*b)->UpdatePrice();
+}
+
+void StartBoosters(GameData& data) {
+  GameData_Island* island = data.currentIsland;
+  if (!island) return;
+  for (auto* b : {&island->reloadBoosters, &island->fertilizer, &island->watering, &island->repellant,
+                  &island->offlineEarnings})
+    if (*b) (*b)->Initialize();
 }
 
 }  // namespace verdelle

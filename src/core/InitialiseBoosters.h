@@ -13,4 +13,10 @@ namespace verdelle {
 // one gets its new-game record. `notes` receives one line per created booster.
 void InitialiseBoosters(GameData& data, std::vector<std::string>* notes = nullptr);
 
+// The game's start of those boosters, once `data` is Main::data: their
+// prices read the current world's powers and a resumed fertilizer sets the
+// current island's factor. Tools that only read a save never start them, so
+// their timers never touch its store.
+void StartBoosters(GameData& data);
+
 }  // namespace verdelle

@@ -23,6 +23,10 @@ class InsertionMap {
   bool empty() const { return entries_.empty(); }
   void clear() { entries_.clear(); }
   void reserve(size_t n) { entries_.reserve(n); }
+  // Keeps the first n entries.
+  void truncate(size_t n) {
+    if (n < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(n), entries_.end());
+  }
 
   iterator find(const K& k) {
     return std::find_if(entries_.begin(), entries_.end(), [&](const value_type& e) { return e.first == k; });

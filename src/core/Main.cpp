@@ -10,6 +10,7 @@ namespace verdelle {
 namespace {
 
 constexpr float kAutoSaveSeconds = 5.0f;
+constexpr float kBackupSeconds = 3600.0f;
 
 void Run(const std::function<void()>& hook) {
   if (hook) hook();
@@ -26,6 +27,7 @@ Main::Main(Hooks hooks) : hooks_(std::move(hooks)) {
   if (data->firstLaunchTime == DateTime::MinValue()) data->firstLaunchTime = Device::clock().UtcNow();
   Run(hooks_.attachServices);
   AutoSave();
+  HourlyBackups();
   startTime = Device::clock().UtcNow();
 }
 
@@ -50,6 +52,13 @@ void Main::AutoSave() {
   tasks_.AfterSeconds(kAutoSaveSeconds, [this] {
     SaveGameData();
     AutoSave();
+  });
+}
+
+void Main::HourlyBackups() {
+  tasks_.AfterSeconds(kBackupSeconds, [this] {
+    MakeHourlyBackup();
+    HourlyBackups();
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/DateTime.h"
 #include "core/Event.h"
@@ -54,7 +55,10 @@ class Main {
   // The state: load fills `data` from the store (or the port), save writes it.
   static void LoadGameData();
   static void PortGameData();
+  // Does nothing after a load that could not read a stored game (see loadRefusal).
   static void SaveGameData();
+  // Why the stored game could not be read at the last load; empty when it could.
+  static inline std::string loadRefusal;
   static void GDPRAccepted();
   // The one entry point for changes of the oxygen balance.
   static void UpdateBubbles(BubbleType type, double value);
@@ -75,6 +79,9 @@ class Main {
 
  private:
   void AutoSave();
+  // A copy of the stored game in backups/ for every hour of play.
+  void HourlyBackups();
+  static void MakeHourlyBackup();
 
   static inline Main* instance_ = nullptr;
   static inline FrameClock idleClock_;

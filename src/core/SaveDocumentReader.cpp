@@ -111,6 +111,9 @@ class DocumentReader {
         m.exact = false;
         VisitFields(m, record);
       }
+      // Kept out of the state, but said: a misspelt or newer member would
+      // otherwise vanish at the next save without a word.
+      if (!m.matched) Warn(memberPath, "not a member of this record; skipped");
     }
   }
 
@@ -336,6 +339,31 @@ void MemberMatcher::Computed(const char* field, Getter get) {
   if (Matches(field)) reader.ReadComputed(value, get, path);
 }
 
+// The names of the saved members of a record, for telling which ones a document lacks.
+struct SavedNames {
+  std::vector<const char*> names;
+  template <typename T>
+  void operator()(const char* name, T&&) {
+    names.push_back(name);
+  }
+  template <typename Getter>
+  void Computed(const char*, Getter) {}
+  template <typename Getter>
+  void ComputedText(const char*, Getter) {}
+};
+
+std::vector<std::string> MissingMembers(const JsonNode& object, GameData& record) {
+  SavedNames saved;
+  VisitFields(saved, record);
+  std::vector<std::string> missing;
+  for (const char* name : saved.names) {
+    bool found = false;
+    for (const auto& key : object.keys) found = found || SameIgnoringCase(key, name);
+    if (!found) missing.emplace_back(name);
+  }
+  return missing;
+}
+
 bool IsBlank(std::string_view text) {
   for (const char c : text)
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
@@ -363,6 +391,7 @@ SaveDocument::ReadResult SaveDocument::Read(std::string_view text, std::string* 
   }
   auto data = std::make_unique<GameData>();
   DocumentReader(warnings).FillRecord(*parsed.root, *data, Path{});
+  result.missingRootMembers = MissingMembers(*parsed.root, *data);
   result.data = std::move(data);
   return result;
 }

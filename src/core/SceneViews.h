@@ -16,6 +16,8 @@ class PlantView {
   // A seed grows at once, for free: its wait ends, the level rises and the
   // plant shows that it has grown.
   virtual void Accelerate() {}
+  // A watering tap reached this plant: the tap's presentation, no yield of its own.
+  virtual void AutoTap() {}
 };
 
 class DecorationView {

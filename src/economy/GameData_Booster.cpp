@@ -1,9 +1,16 @@
-// A booster's strength and the price of its next level.
+// A booster's strength and price, its use, the effects it runs on game time,
+// resuming them after a restart, and its cooldown.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/GameData.h"
+#include "core/Main.h"
 #include "core/RoundHalfEven.h"
+#include "core/SceneViews.h"
+#include "core/Timer.h"
 #include "garden/DecorationPowers.h"
+#include "platform/Device.h"
 #include "services/ZarnJsonData.h"
 
 namespace verdelle {
@@ -17,16 +24,92 @@ double Curve(int32_t level, float exponent, double factor) {
   return RoundHalfEven(std::pow(static_cast<double>(level), e) * factor);
 }
 
+std::shared_ptr<GameData_Island> CurrentIsland() {
+  GameData* data = Main::data.get();
+  if (!data || !data->islands) return nullptr;
+  for (auto& [number, island] : *data->islands)
+    if (island && island.get() == data->currentIsland) return island;
+  return nullptr;
+}
+
+// Sets the fertilizer's factor for `seconds` of game time. The reset of an
+// earlier use is dropped, so the factor lasts from the latest use, as its fog
+// and icon show.
+void RaiseProduction(float seconds) {
+  std::shared_ptr<GameData_Island> island = CurrentIsland();
+  if (!island || !Main::HasTasks()) return;
+  island->boosterProduction = DecorationPowers::Current(10);
+  Main::Tasks().Cancel(island->boosterProductionReset);
+  std::weak_ptr<GameData_Island> weak = island;
+  island->boosterProductionReset = Main::Tasks().AfterSeconds(seconds, [weak] {
+    if (auto i = weak.lock()) {
+      i->boosterProduction = 1.0;
+      i->boosterProductionReset = 0;
+    }
+  });
+}
+
+// A series of watering taps: tap k falls at start + k x interval of game
+// time. A long frame runs every tap that fell inside it, so the count is
+// exact whatever the frame rate.
+struct TapSeries {
+  GameData_Booster* booster;
+  std::weak_ptr<char> alive;
+  double start;
+  double interval;
+  int64_t total;
+  int64_t done = 0;
+};
+
+void RunTaps(const std::shared_ptr<TapSeries>& s) {
+  if (s->alive.expired() || !Main::HasTasks()) return;
+  const double now = Main::Clock().timeSinceStart;
+  // The small allowance keeps a tap that falls on this very frame from
+  // waiting one more frame for a rounding error.
+  const double fallen = std::floor((now - s->start) / s->interval + 1e-6);
+  const int64_t due = std::clamp<int64_t>(static_cast<int64_t>(std::max(fallen, 0.0)), 0, s->total);
+  while (s->done < due) {
+    ++s->done;
+    s->booster->AutoTap();
+    if (s->alive.expired()) return;
+  }
+  if (s->done >= s->total) return;
+  const double next = s->start + static_cast<double>(s->done + 1) * s->interval;
+  Main::Tasks().AfterSeconds(static_cast<float>(std::max(next - now, 0.0)), [s] { RunTaps(s); });
+}
+
+void StartTaps(GameData_Booster& booster, int64_t taps) {
+  if (taps <= 0 || !Main::HasTasks()) return;
+  auto s = std::make_shared<TapSeries>(TapSeries{&booster, booster.alive, Main::Clock().timeSinceStart,
+                                                 DecorationPowers::Current(11), taps});
+  Main::Tasks().AfterSeconds(static_cast<float>(s->interval), [s] { RunTaps(s); });
+}
+
+// The integer part of a non-negative number of seconds, kept within reach of
+// a 64-bit count (a value that is not finite counts as none).
+int64_t WholeSeconds(double seconds) {
+  if (!std::isfinite(seconds) || seconds <= 0) return 0;
+  return static_cast<int64_t>(std::min(seconds, 1e15));
+}
+
 }  // namespace
+
+void GameData_Booster::Initialize() {
+  timer = std::make_shared<Timer>(key + "timer");
+  UpdatePrice();
+  ResumeIfNeeded();
+  GameData* data = Main::data.get();
+  if (data && data->currentWorld) decorationAdded = data->currentWorld->onDecorationAdded.Subscribe([this] { UpdatePrice(); });
+}
 
 void GameData_Booster::UpdatePrice() {
   switch (type) {
     case BoosterType::Fertilizer:
-      value = level + 9;
+      value = level + 9.0;
       price = Curve(level, 2.25f, 500.0);
       break;
     case BoosterType::Watering:
-      value = level + 4;
+      value = level + 4.0;
       price = Curve(level, 2.55f, 750.0);
       break;
     case BoosterType::Repellant:
@@ -43,8 +126,83 @@ void GameData_Booster::UpdatePrice() {
 }
 
 void GameData_Booster::IncreaseLevel() {
+  if (level == INT32_MAX) return;
   ++level;
   UpdatePrice();
+}
+
+bool GameData_Booster::HasBeenUsed() const {
+  const GameData* data = Main::data.get();
+  return data && activated > data->firstLaunchTime;
+}
+
+float GameData_Booster::GetTimeLeft() const {
+  return static_cast<float>((Device::clock().UtcNow() - activated).TotalSeconds());
+}
+
+void GameData_Booster::ResumeIfNeeded() {
+  if (type != BoosterType::Fertilizer && type != BoosterType::Watering) return;
+  const float e = GetTimeLeft();
+  if (e > 0 && e < value) Resume(static_cast<float>(value - e));
+}
+
+void GameData_Booster::Activate() {
+  switch (type) {
+    case BoosterType::Fertilizer:
+      activated = Device::clock().UtcNow();
+      RaiseProduction(static_cast<float>(value));
+      break;
+    case BoosterType::Watering:
+      activated = Device::clock().UtcNow();
+      StartTaps(*this, WholeSeconds(value) * 10);
+      break;
+    case BoosterType::Repellant:
+      activated = Device::clock().UtcNow();  // the oxygen is paid by the use button
+      break;
+    case BoosterType::ReloadBoosters:
+    case BoosterType::OfflineEarnings:
+      break;
+  }
+}
+
+void GameData_Booster::Resume(float timeRemaining) {
+  if (type == BoosterType::Fertilizer) {
+    RaiseProduction(timeRemaining);
+  } else if (type == BoosterType::Watering) {
+    StartTaps(*this, static_cast<int64_t>(std::trunc(timeRemaining * 10.0f)));
+  }
+}
+
+void GameData_Booster::AutoTap() {
+  GameData* data = Main::data.get();
+  if (!data || !data->worlds) return;
+  for (auto& [number, world] : *data->worlds) {
+    if (!world || !world->plants) continue;
+    for (auto& [index, records] : *world->plants) {
+      if (!records) continue;
+      for (auto& record : *records) {
+        if (!record) continue;
+        record->AddBubbles();
+        if (record->plant && record->level > 0) record->plant->AutoTap();
+      }
+    }
+  }
+}
+
+TimeSpan GameData_Booster::CooldownSpan() const {
+  switch (type) {
+    case BoosterType::Fertilizer: return TimeSpan::FromSeconds(300.0 + static_cast<double>(WholeSeconds(value)));
+    case BoosterType::Watering: return TimeSpan::FromSeconds(240.0 + static_cast<double>(WholeSeconds(value)));
+    case BoosterType::Repellant: return TimeSpan::FromMinutes(3);
+    case BoosterType::ReloadBoosters:
+    case BoosterType::OfflineEarnings: break;
+  }
+  return TimeSpan::Zero();
+}
+
+void GameData_Booster::StartWaiting() {
+  // The reload's zero span is ignored by the timer; the offline booster has no cooldown.
+  if (timer && type != BoosterType::OfflineEarnings) timer->ScheduleTimer(CooldownSpan());
 }
 
 }  // namespace verdelle

@@ -19,6 +19,11 @@ struct CustomizationSeams {
   static inline Seam<void()> moveUp;
   static inline Seam<void()> moveDown;
   static inline Seam<void()> close;
+  static inline Seam<void()> activate;      // enter the mode (a long press)
+  static inline Seam<void()> hide;          // lower the raised panel
+  static inline Seam<void()> openArchiver;  // raise it on the storage room
+  // An item is carried: the panel lets it show through, as the column lies below it.
+  static inline Seam<void(bool carrying)> carrying;
 };
 
 }  // namespace verdelle

@@ -17,6 +17,14 @@ struct PanelSeams {
   static inline Seam<void()> refreshPlantList;
   static inline Seam<void()> showShop;
   static inline Seam<void()> showShopOxygen;
+  static inline Seam<void(int kind)> highlight;  // open the plant list on a kind's row
+  // Opens the panel on its boosters section (the multiplier indicator with nothing running).
+  static inline Seam<void()> showBoosters;
+  // A booster's next upgrade is free: the booster tab's badge.
+  static inline Seam<void()> showBoosterBadge;
+  // The kinds of the world shown changed: its list is read again and the rows
+  // rebuilt; `newPlant` raises the plant tab's "new" badge.
+  static inline Seam<void(bool newPlant)> plantKindsChanged;
   // Raised by the panel when the shop tab is shown; the side buttons follow it.
   static inline Event OnShopTabShown;
 };

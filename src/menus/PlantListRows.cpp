@@ -1,6 +1,7 @@
 // The row order of the plant list.
 #include "menus/PlantListRows.h"
 
+#include "core/Main.h"
 #include "menus/PlantRow.h"
 #include "platform/Device.h"
 
@@ -41,8 +42,14 @@ std::vector<const PlantInfo*> PlantListRows::Kinds(const PlantInfoList& worldKin
   } seasonal[] = {{progress.valentineAppeared, PlantType::SweetheartHoya},
                   {progress.halloweenAppeared, PlantType::JackBeLittle},
                   {progress.christmasAppeared, PlantType::ChristmasTree}};
+  const GameData_World* world = Main::data ? Main::data->World(worldIndex) : nullptr;
   for (const auto& s : seasonal) {
-    if (!s.appeared || progress.appearedInWorld != worldIndex || !PlantInfoManager::GetSpecialPlantInfo(s.type)) continue;
+    const PlantInfo* special = PlantInfoManager::GetSpecialPlantInfo(s.type);
+    if (!special) continue;
+    // The events share one world key; a plant accepted in another world stays levellable there.
+    const auto* records = world && world->plants ? world->plants->get(special->index) : nullptr;
+    const bool owned = records && *records && !(*records)->empty();
+    if (!owned && (!s.appeared || progress.appearedInWorld != worldIndex)) continue;
     // Once taken, the world holds its own entry with the world's rank.
     if (const PlantInfo* kind = PlantInfoManager::GetPlantInfo(s.type, worldIndex)) kinds.push_back(kind);
   }

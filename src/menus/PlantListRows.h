@@ -1,5 +1,5 @@
 // Which plant kinds the list offers in a world, in row order: the seasonal
-// kinds whose event appeared there, then the world's kinds without the
+// kinds whose event appeared there or that the world holds a plant of, then the world's kinds without the
 // seasonal ones and without daily-reward kinds not earned yet.
 #pragma once
 

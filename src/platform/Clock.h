@@ -17,6 +17,10 @@ class Clock {
 class SystemClock final : public Clock {
  public:
   DateTime UtcNow() const override;
+  // A time of the system clock (seconds and nanoseconds since 1970), saturated
+  // at the minimum and maximum date-time: a clock set past year 2262 must not
+  // wrap round to the past, as a count of nanoseconds would.
+  static DateTime FromUnix(int64_t seconds, int64_t nanoseconds);
   double MonotonicSeconds() const override;
 };
 

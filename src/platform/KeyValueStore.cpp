@@ -1,6 +1,10 @@
 // The in-memory view and pending-change bookkeeping shared by every store.
 #include "platform/KeyValueStore.h"
 
+#include <algorithm>
+
+#include "core/MyLog.h"
+
 namespace verdelle {
 
 int32_t KeyValueStore::GetInt(const std::string& key, int32_t d) const {
@@ -69,6 +73,20 @@ std::optional<KeyValueStore::Value> KeyValueStore::Get(const std::string& key) c
   auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
   return it->second;
+}
+
+bool KeyValueStore::IsUnreadable(const std::string& key) const {
+  return std::find(unreadableKeys_.begin(), unreadableKeys_.end(), key) != unreadableKeys_.end();
+}
+
+void KeyValueStore::NoteReadProblem(std::string line) {
+  MyLog::LogError(line);
+  readProblems_.push_back(std::move(line));
+}
+
+void KeyValueStore::NoteUnreadableKey(const std::string& key, std::string line) {
+  unreadableKeys_.push_back(key);
+  NoteReadProblem(std::move(line));
 }
 
 }  // namespace verdelle

@@ -34,6 +34,11 @@ class KeyValueStore {
   std::optional<Value> Get(const std::string& key) const;
   bool HasPendingChanges() const { return deleteAll_ || !pending_.empty(); }
 
+  // What could not be read when the store was opened, one line each.
+  const std::vector<std::string>& ReadProblems() const { return readProblems_; }
+  // The key is stored, but its value could not be read at all.
+  bool IsUnreadable(const std::string& key) const;
+
  protected:
   struct Change {
     std::string key;
@@ -42,12 +47,17 @@ class KeyValueStore {
   // Writes one batch; the in-memory view already reflects it.
   virtual bool Commit(bool deleteAll, const std::vector<Change>& changes) = 0;
   void LoadValue(const std::string& key, Value v) { values_[key] = std::move(v); }
+  // Both are logged as errors.
+  void NoteReadProblem(std::string line);
+  void NoteUnreadableKey(const std::string& key, std::string line);
 
  private:
   void Put(const std::string& key, std::optional<Value> v);
   std::map<std::string, Value> values_;
   std::map<std::string, std::optional<Value>> pending_;
   bool deleteAll_ = false;
+  std::vector<std::string> readProblems_;
+  std::vector<std::string> unreadableKeys_;
 };
 
 // A store that lives only in memory (tests, or when the file cannot be used).
@@ -55,6 +65,8 @@ class MemoryStore final : public KeyValueStore {
  public:
   int commits = 0;
   bool failCommits = false;
+  // As a file store reports a row it found in its key index but could not read.
+  void MarkUnreadable(const std::string& key) { NoteUnreadableKey(key, "the row of \"" + key + "\" cannot be read"); }
 
  protected:
   bool Commit(bool, const std::vector<Change>&) override {

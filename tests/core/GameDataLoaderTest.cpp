@@ -9,6 +9,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "core/GameDataRepairs.h"
 #include "core/SaveDocument.h"
 #include "platform/Device.h"
 #include "support/LegacyGameFixture.h"
@@ -267,6 +268,70 @@ TEST_F(GameDataLoaderTest, DocumentThatDoesNotFitKeepsWhatCouldBeRead) {
   EXPECT_EQ(r.data->crystals, 0);
   EXPECT_EQ(r.data->currentWorld->floors, 6);
   EXPECT_EQ(store.GetString(r.preservedKey), misfit);
+}
+
+TEST_F(GameDataLoaderTest, UnknownMembersAreNamedAndTheTextKept) {
+  // One wrong letter, or members of a newer version: the plants would be gone at the next save.
+  const std::string misspelt = R"({"level":9,"worlds":{"0":{"floors":5,"plantz":{"3":[{"level":4}]}}},"futureThing":1})";
+  store.SetString("main_game_data", misspelt);
+  auto r = Load();
+  EXPECT_FALSE(r.clean);
+  EXPECT_EQ(r.source, Source::Document);
+  EXPECT_EQ(r.data->level, 9);
+  EXPECT_EQ(store.GetString(r.preservedKey), misspelt);
+  std::string notes;
+  for (const auto& n : r.notes) notes += n + "\n";
+  EXPECT_NE(notes.find("$.worlds.0.plantz"), std::string::npos) << notes;
+  EXPECT_NE(notes.find("$.futureThing"), std::string::npos) << notes;
+}
+
+TEST_F(GameDataLoaderTest, DamagedValuesAreRepairedAndTheTextKept) {
+  const std::string damaged =
+      R"({"level":-3,"levelValue":"NaN","crystals":-5,"islands":{"0":{"bubbles":"-Infinity"}},)"
+      R"("worlds":{"0":{"floors":2147483647}}})";
+  store.SetString("main_game_data", damaged);
+  auto r = Load();
+  EXPECT_FALSE(r.clean);
+  EXPECT_EQ(r.data->level, 1);
+  EXPECT_EQ(r.data->levelValue, 0);
+  EXPECT_EQ(r.data->crystals, 0);
+  EXPECT_EQ(r.data->currentIsland->bubbles, 0);
+  EXPECT_EQ(r.data->currentWorld->floors, GameDataRepairs::kMaxFloors);
+  EXPECT_EQ(store.GetString(r.preservedKey), damaged);
+  // The state the game saves from it reads cleanly.
+  store.SetString("main_game_data", SaveDocument::Write(*r.data));
+  EXPECT_TRUE(Load().clean);
+}
+
+TEST_F(GameDataLoaderTest, ADocumentUnderADamagedKeyIsReadAndKept) {
+  const std::string text = SaveDocument::Write(*Load().data);
+  auto d = SaveDocument::Read(text).data;
+  d->level = 31;
+  const std::string stored = SaveDocument::Write(*d);
+  for (const char* key : {"main_Game_data", "MAIN_GAME_DATA", "main_gam3_dat4"}) {
+    store.DeleteAll();
+    store.SetString(key, stored);
+    store.SetString("json_data_backup", stored);  // a document under an unrelated key is not taken
+    const auto r = Load();
+    EXPECT_EQ(r.source, Source::Document) << key;
+    EXPECT_EQ(r.data->level, 31) << key;
+    EXPECT_FALSE(r.clean) << key;
+    EXPECT_EQ(store.GetString(r.preservedKey), stored) << key;
+    EXPECT_EQ(store.GetString(key), stored) << key;
+  }
+  store.DeleteAll();
+  store.SetString("json_data_backup", stored);
+  store.SetString("main_game_date_x", stored);
+  EXPECT_EQ(Load().source, Source::Port);
+}
+
+TEST_F(GameDataLoaderTest, AStoredGameThatCannotBeReadIsRefused) {
+  store.MarkUnreadable("main_game_data");
+  const auto r = Load();
+  EXPECT_FALSE(r.refusal.empty());
+  EXPECT_FALSE(r.clean);
+  EXPECT_EQ(r.data->level, 1);
+  EXPECT_TRUE(Load().refusal.size() > 0);
 }
 
 TEST_F(GameDataLoaderTest, LookingOnlyWritesNothing) {

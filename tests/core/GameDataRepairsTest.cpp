@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "core/GameDataPort.h"
 #include "core/InitialiseBoosters.h"
+#include "core/SaveDocument.h"
 #include "platform/Device.h"
 
 namespace verdelle {
@@ -144,6 +148,80 @@ TEST(GameDataRepairsTest, InitialiseBoostersCreatesOnlyWhatIsMissing) {
   }
   GameData none;  // no current island: nothing to do, no crash
   InitialiseBoosters(none);
+}
+
+// Damage comes in the document's text; each row is one value no game writes.
+TEST(GameDataRepairsTest, DamagedValuesAreSetToWhatTheGameCanHold) {
+  TestDevice device;
+  using R = GameDataRepairs;
+  struct Row {
+    const char* document;
+    std::function<bool(const GameData&)> repaired;
+    const char* note;
+  } rows[] = {
+      {R"({"islands":{"0":{"bubbles":"NaN"}}})", [](const GameData& d) { return d.Island(0)->bubbles == 0; },
+       "island 0 bubbles was NaN: set to 0"},
+      {R"({"islands":{"0":{"bubbles":-12.5}}})", [](const GameData& d) { return d.Island(0)->bubbles == 0; },
+       "island 0 bubbles was -12.5: set to 0"},
+      {R"({"levelValue":"Infinity"})", [](const GameData& d) { return d.levelValue == 0; }, "levelValue was Infinity"},
+      {R"({"crystals":-1})", [](const GameData& d) { return d.crystals == 0; }, "crystals was -1: set to 0"},
+      {R"({"level":0})", [](const GameData& d) { return d.level == 1; }, "level was 0: set to 1"},
+      {R"({"level":4,"levelValueMax":"NaN"})",
+       [](const GameData& d) { return d.levelValueMax == std::pow(4.0, 1.75) * 500; }, "levelValueMax was NaN"},
+      {R"({"worlds":{"0":{"floors":2147483647}}})", [](const GameData& d) { return d.World(0)->floors == R::kMaxFloors; },
+       "world 0 floors was 2147483647: set to 2500"},
+      {R"({"worlds":{"0":{"floors":-4}}})", [](const GameData& d) { return d.World(0)->floors == 3; },
+       "world 0 floors was -4: set to 3"},
+      {R"({"worlds":{"0":{"OOWEarnings":"-Infinity"}}})", [](const GameData& d) { return d.World(0)->OOWEarnings == 0; },
+       "world 0 OOWEarnings"},
+      {R"({"worlds":{"0":{"plants":{"2":[{"level":-7,"value":"NaN"},{"level":900}]}}}})",
+       [](const GameData& d) {
+         const PlantList& l = **d.World(0)->plants->get(2);
+         return l[0]->level == 0 && l[0]->value == 0 && l[1]->level == 50;
+       },
+       "world 0 plants of kind 2 [0] level was -7: set to 0"},
+      {R"({"rateShowCount":-2,"adCounts":{"a":{"gotCount":-1}}})",
+       [](const GameData& d) { return d.rateShowCount == 0 && (*d.adCounts->get("a"))->gotCount == 0; },
+       "adCounts a gotCount was -1: set to 0"},
+  };
+  for (const Row& row : rows) {
+    auto d = SaveDocument::Read(row.document).data;
+    ASSERT_NE(d, nullptr) << row.document;
+    GameDataRepairs::EnsureIslandAndWorld(*d);
+    GameDataRepairs::Notes notes;
+    GameDataRepairs::RepairDamage(*d, &notes);
+    EXPECT_TRUE(row.repaired(*d)) << row.document;
+    std::string all;
+    for (const auto& n : notes) all += n + "\n";
+    EXPECT_NE(all.find(row.note), std::string::npos) << row.document << " gave " << all;
+  }
+}
+
+TEST(GameDataRepairsTest, CountsAreClampedToTheirBounds) {
+  TestDevice device;
+  using R = GameDataRepairs;
+  auto d = WithWorlds({0});
+  GameData_World& w = *d->World(0);
+  for (int32_t kind = 0; kind < R::kMaxPlantKinds + 5; ++kind) {
+    for (int i = 0; i < (kind == 0 ? R::kMaxCopiesPerKind + 3 : 1); ++i) {
+      auto p = std::make_shared<PlantData>();
+      p->index = kind;
+      w.AddPlantData(p);
+    }
+  }
+  for (int32_t i = 0; i < R::kMaxDecorations + 2; ++i) w.decorations->set(i, std::make_shared<DecorationData>());
+  d->inventoryItems.emplace(R::kMaxInventoryItems + 1, std::make_shared<GameData_InventoryItem>());
+  GameDataRepairs::Notes notes;
+  GameDataRepairs::RepairDamage(*d, &notes);
+  EXPECT_EQ(w.plants->size(), static_cast<size_t>(R::kMaxPlantKinds));
+  EXPECT_EQ((*w.plants->get(0))->size(), static_cast<size_t>(R::kMaxCopiesPerKind));
+  EXPECT_EQ(w.decorations->size(), static_cast<size_t>(R::kMaxDecorations));
+  EXPECT_EQ(d->inventoryItems->size(), static_cast<size_t>(R::kMaxInventoryItems));
+  EXPECT_EQ(notes.size(), 4u);
+  // A state within the bounds is left alone.
+  notes.clear();
+  GameDataRepairs::RepairDamage(*d, &notes);
+  EXPECT_TRUE(notes.empty());
 }
 
 TEST(GameDataRepairsTest, BoosterLevelsBelowOneBecomeOneButTheReloadKeepsItsLevel) {

@@ -3,7 +3,13 @@
 
 #include "core/GameDataLoader.h"
 #include "core/Main.h"
+#include "core/SaveDocument.h"
 #include "platform/Device.h"
+#include "platform/SaveBackups.h"
+
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace verdelle {
 namespace {
@@ -11,6 +17,7 @@ namespace {
 class MainSaveLoadTest : public ::testing::Test {
  protected:
   void TearDown() override {
+    Main::loadRefusal.clear();
     Main::data.reset();
   }
   TestDevice device;
@@ -64,6 +71,58 @@ TEST_F(MainSaveLoadTest, RecoveredStateIsCommittedAtOnceAndThenAutosaved) {
   EXPECT_TRUE(r.clean);
   ASSERT_EQ(device.store.Keys().size(), 2u);
   EXPECT_EQ(device.store.GetString(device.store.Keys()[1]), "{\"level\":");
+}
+
+TEST_F(MainSaveLoadTest, NothingIsSavedOverAStoredGameThatCouldNotBeRead) {
+  device.store.MarkUnreadable("main_game_data");
+  {
+    Main main;
+    EXPECT_FALSE(Main::loadRefusal.empty());
+    main.Tick(5.0f);  // the autosave
+    main.Tick(5.0f);
+    Main::SaveGameData();
+  }
+  EXPECT_EQ(device.store.commits, 0);
+  EXPECT_FALSE(device.store.HasKey("main_game_data"));
+}
+
+TEST_F(MainSaveLoadTest, CopiesAtStartBeforeARepairAndEveryHourOfPlay) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "verdelle-main-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::string dir = pattern;
+  Device::SetDataDir(dir);
+  SaveBackups backups(dir);
+  {
+    Main main;  // a new player: nothing stored, nothing to copy
+    Main::SaveGameData();
+  }
+  EXPECT_TRUE(backups.List().empty());
+  device.clock.Advance(TimeSpan::FromMinutes(1));
+  {
+    Main main;
+    ASSERT_EQ(backups.List().size(), 1u);
+    EXPECT_EQ(backups.List()[0].reason, SaveBackups::Reason::Start);
+    for (int i = 0; i < 3600 / 5; ++i) {
+      Main::data->crystals = i;  // a garden that changes while it is played
+      main.Tick(5.0f);
+    }
+    // The hour's copy takes the place of the start copy as the day's garden.
+    ASSERT_EQ(backups.List().size(), 1u);
+    EXPECT_EQ(backups.List()[0].reason, SaveBackups::Reason::Hourly);
+    EXPECT_EQ(backups.Read(backups.List()[0].id), SaveDocument::Write(*Main::data));
+  }
+  // A store that can no longer be read: its text is copied before the repair,
+  // and the day's garden stays beside it.
+  device.store.SetString("main_game_data", "{\"level\":");
+  ASSERT_TRUE(device.store.Save());
+  device.clock.Advance(TimeSpan::FromMinutes(1));
+  { Main main; }
+  const auto copies = backups.List();
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(copies[0].reason, SaveBackups::Reason::Repair);
+  EXPECT_EQ(backups.Read(copies[0].id), "{\"level\":");
+  EXPECT_EQ(copies[1].reason, SaveBackups::Reason::Hourly);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

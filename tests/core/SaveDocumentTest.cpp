@@ -390,7 +390,10 @@ TEST_F(SaveDocumentTest, NamesMatchIgnoringCaseAndUnknownOnesAreSkipped) {
   EXPECT_EQ(d->level, 7);
   EXPECT_EQ(d->World(0)->floors, 9);
   EXPECT_EQ((*d->World(0)->plants->get(3))->front()->level, 4);
-  EXPECT_EQ(warnings_, "");
+  // Skipped, and named: a misspelt or newer member must not vanish silently.
+  EXPECT_EQ(warnings_,
+            "$.surprise: not a member of this record; skipped\n$.level : not a member of this record; skipped\n"
+            "$.countString: not a member of this record; skipped\n");
 }
 
 TEST_F(SaveDocumentTest, LaterDuplicatesWin) {
@@ -513,7 +516,7 @@ TEST_F(SaveDocumentTest, DeepAndHugeInputs) {
   // Deep nesting inside an unknown member is skipped like any unknown member.
   auto d = ReadOk("{\"junk\":" + open + close + ",\"level\":9}");
   EXPECT_EQ(d->level, 9);
-  EXPECT_EQ(warnings_, "");
+  EXPECT_EQ(warnings_, "$.junk: not a member of this record; skipped\n");
   // Where a record is expected it does not fit.
   ReadOk("{\"worlds\":{\"0\":{\"plants\":{\"1\":[" + open + close + "]}}}}");
   EXPECT_NE(warnings_.find("$.worlds.0.plants.1[0]"), std::string::npos);

@@ -2,6 +2,7 @@
 // configuration and the power-5 discount.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "core/RoundHalfEven.h"
@@ -28,6 +29,7 @@ TEST_F(BoosterTest, ValuesAndPricesPerLevel) {
   } cases[] = {
       {BoosterType::Fertilizer, 1, 10, 500},    {BoosterType::Fertilizer, 2, 11, 2378},
       {BoosterType::Watering, 1, 5, 750},       {BoosterType::Watering, 2, 6, 4392},
+      {BoosterType::Watering, 20, 24, 1558431},
       {BoosterType::Repellant, 1, 500, 250},    {BoosterType::Repellant, 2, std::pow(2.0, 1.9500000476837158) * 500, 966},
       {BoosterType::OfflineEarnings, 1, 0, 1000},
   };
@@ -75,6 +77,48 @@ TEST_F(BoosterTest, ArrivingConfigurationRecomputesPrices) {
   ZarnJsonData::ParseData(nlohmann::ordered_json::parse(R"({"Defaults":{"Booster_Prices":2}})"));
   EXPECT_EQ(b.price, RoundHalfEven(std::pow(2.0, 4.5) * 500));
   EXPECT_EQ(island().reloadBoosters->price, 0);
+}
+
+TEST_F(BoosterTest, CooldownsCountFromTheUse) {
+  const struct {
+    BoosterType type;
+    int32_t level;
+    TimeSpan cooldown;
+  } cases[] = {
+      {BoosterType::Fertilizer, 1, TimeSpan::FromSeconds(5 * 60 + 10)},
+      {BoosterType::Fertilizer, 7, TimeSpan::FromSeconds(5 * 60 + 16)},
+      {BoosterType::Watering, 1, TimeSpan::FromSeconds(4 * 60 + 5)},  // 0:04:05
+      {BoosterType::Watering, 60, TimeSpan::FromSeconds(5 * 60 + 4)},  // the seconds carry into the minutes
+      {BoosterType::Repellant, 1, TimeSpan::FromMinutes(3)},
+      {BoosterType::Repellant, 30, TimeSpan::FromMinutes(3)},
+      {BoosterType::OfflineEarnings, 1, TimeSpan::Zero()},
+      {BoosterType::ReloadBoosters, 0, TimeSpan::Zero()},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(At(c.type, c.level).CooldownSpan(), c.cooldown) << static_cast<int>(c.type) << "/" << c.level;
+  }
+}
+
+TEST_F(BoosterTest, ALevelAtTheTopStaysThere) {
+  auto& b = At(BoosterType::Repellant, INT32_MAX);
+  const double price = b.price;
+  b.IncreaseLevel();
+  EXPECT_EQ(b.level, INT32_MAX);
+  EXPECT_EQ(b.price, price);
+  EXPECT_TRUE(std::isfinite(price));
+}
+
+TEST_F(BoosterTest, UsedSinceTheFirstLaunch) {
+  auto& b = *island().fertilizer;
+  data().firstLaunchTime = device.clock.UtcNow();
+  EXPECT_FALSE(b.HasBeenUsed());
+  b.activated = data().firstLaunchTime;
+  EXPECT_FALSE(b.HasBeenUsed());
+  b.activated = data().firstLaunchTime + TimeSpan::FromTicks(1);
+  EXPECT_TRUE(b.HasBeenUsed());
+  // Seconds since the use, whatever the name says.
+  b.activated = device.clock.UtcNow() - TimeSpan::FromSeconds(4);
+  EXPECT_FLOAT_EQ(b.GetTimeLeft(), 4.0f);
 }
 
 }  // namespace

@@ -7,7 +7,12 @@
 #include <set>
 #include <string>
 
+#include <cmath>
+
 #include "core/GameData.h"
+#include "core/GameDataRepairs.h"
+#include "garden/FloorTemplate.h"
+#include "garden/PlantGrowth.h"
 #include "garden/DecorationPowers.h"
 #include "platform/EmbeddedAssets.h"
 
@@ -184,6 +189,23 @@ TEST(CatalogueDataParse, DecreasingLevelRequirementIsRefused) {
                                       *EmbeddedAssets::Find(CatalogueData::kCustomizationFile));
   EXPECT_FALSE(r.data.has_value());
   EXPECT_NE(r.error.find("world0[2]"), std::string::npos) << r.error;
+}
+
+// The load bounds a damaged document's counts; a real garden must always fit them.
+TEST(CatalogueDataTest, TheLoadBoundsHoldEveryGardenTheCatalogueAllows) {
+  using R = GameDataRepairs;
+  // Copy n of a kind is made when copy n - 1 reaches level 50, on the price of its
+  // effective level 50 (n - 1) + 49; the cheapest kind can no longer pay it for the last copy.
+  EXPECT_TRUE(std::isfinite(PlantData::GetPrice(0, 50 * (R::kMaxCopiesPerKind - 2) + 49)));
+  EXPECT_TRUE(std::isinf(PlantData::GetPrice(0, 50 * (R::kMaxCopiesPerKind - 1) + 49)));
+  const CatalogueData& c = Shipped();
+  size_t kinds = 0;
+  for (const auto& world : c.worlds) kinds = std::max(kinds, world.size() + c.special.size());
+  EXPECT_LE(kinds, static_cast<size_t>(R::kMaxPlantKinds));
+  EXPECT_LE(c.decorations.size(), static_cast<size_t>(R::kMaxDecorations));
+  const size_t items = kinds * R::kMaxCopiesPerKind + c.decorations.size();
+  EXPECT_GE(static_cast<size_t>(R::kMaxFloors - 1) * FloorTemplate::kPlacesPerFloor, items);
+  EXPECT_LE(PlantGrowth::kMaxLevel, R::kMaxPlantLevel);
 }
 
 }  // namespace

@@ -183,6 +183,24 @@ TEST_F(FloorColumnTest, PlacingAPlantedRecordTellsWhereItCameFrom) {
   EXPECT_EQ(column.Place({1, 1}).kind, Kind::Replaced);
 }
 
+TEST_F(FloorColumnTest, ReplacingAPlacedDecorationIsAMove) {
+  auto deco = std::make_shared<DecorationData>();
+  deco->index = 6;
+  DecorationInfo decoInfo;
+  deco->info = &decoInfo;
+  world0().AddDecorationData(deco);  // taken: floor 0, place 0, not planted
+  column.itemToPlace = deco;
+  ASSERT_EQ(column.Place({0, 2}).kind, Kind::New);
+  column.itemToPlace = deco;  // the tab hands the same record over again
+  const auto again = column.Place({1, 3});
+  EXPECT_EQ(again.kind, Kind::Moved);
+  EXPECT_EQ(again.freed, (PlaceRef{0, 2}));
+  EXPECT_TRUE(column.IsFreePlace({0, 2}));
+  EXPECT_EQ(column.Find(deco), (PlaceRef{1, 3}));
+  EXPECT_EQ(deco->floor, 1);
+  EXPECT_EQ(deco->place, 3);
+}
+
 TEST_F(FloorColumnTest, IdlePlacesAreFreePlacesOfOpenFloors) {
   EXPECT_TRUE(column.HaveIdelPlaceHolders());
   Fill(0);

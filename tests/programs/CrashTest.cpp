@@ -2,6 +2,9 @@
 // autosaves in a loop, each save with a higher counter, until it is killed.
 //   verdelle_crashtest DIR          load, report, then save forever
 //   verdelle_crashtest DIR --check  load, report and exit
+//   verdelle_crashtest DIR --backups  make copies in DIR/backups forever, each
+//                                   kBackupBytes long and ending in "}", saying
+//                                   "copied ID" after each
 // Lines on stdout: "loaded N whole" or "loaded N broken: why", then
 // "committed N" after every save that reached the disk.
 #include <unistd.h>
@@ -11,16 +14,20 @@
 
 #include "core/GameDataLoader.h"
 #include "core/Main.h"
+#include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
+#include "platform/SaveBackups.h"
 #include "platform/SqliteStore.h"
 #include "services/Wiring.h"
 
 namespace verdelle {
 namespace {
 
-// Enough plant records that a save takes a while, so kills land inside saves.
+// Enough plant records that a save takes a while, so kills land inside saves;
+// spread over kinds 1 to 20, as many copies each as a garden can hold.
 constexpr int kPlants = 2000;
+constexpr int kKinds = 20;
 
 void Say(const std::string& line) {
   const std::string text = line + "\n";
@@ -35,7 +42,7 @@ size_t PlantCount(const GameData_World& w, int32_t counter, bool& valuesMatch) {
     if (!list) continue;
     for (const auto& p : *list) {
       ++n;
-      if (kind == 1 && p && p->plantNumber != counter) valuesMatch = false;
+      if (kind >= 1 && p && p->plantNumber != counter) valuesMatch = false;
     }
   }
   return n;
@@ -65,8 +72,10 @@ void Stamp(GameData& d, int32_t counter) {
   d.crystals = counter;
   d.levelValue = 2.0 * counter;
   d.currentIsland->bubbles = counter;
-  if (auto* list = d.currentWorld->plants->get(1); list && *list) {
-    for (auto& p : **list) p->plantNumber = counter;
+  for (int32_t kind = 1; kind <= kKinds; ++kind) {
+    if (auto* list = d.currentWorld->plants->get(kind); list && *list) {
+      for (auto& p : **list) p->plantNumber = counter;
+    }
   }
 }
 
@@ -86,7 +95,7 @@ int Run(const std::string& dir, bool checkOnly) {
   if (d.crystals == 0) {
     for (int i = 0; i < kPlants; ++i) {
       auto p = std::make_shared<PlantData>();
-      p->index = 1;
+      p->index = 1 + i % kKinds;
       p->floor = i / 10;
       p->place = i % 10;
       p->level = i % 50;
@@ -100,10 +109,31 @@ int Run(const std::string& dir, bool checkOnly) {
   }
 }
 
+// Large enough that kills land inside the writing of a copy.
+constexpr size_t kBackupBytes = 4u << 20;
+
+int MakeBackups(const std::string& dir) {
+  FakeClock clock;
+  Device::Install(&clock, nullptr, nullptr);
+  SaveBackups backups(dir);
+  // An hour of play after the last copy of the run before.
+  if (const auto copies = backups.List(); !copies.empty()) clock.Set(copies.front().when);
+  for (int n = 0;; ++n) {
+    clock.Advance(TimeSpan::FromHours(1));
+    std::string text = "{\"n\":" + std::to_string(n) + ",\"pad\":\"";
+    text.resize(kBackupBytes - 2, 'x');
+    text += "\"}";
+    const std::string id = backups.Make(text, SaveBackups::Reason::Hourly);
+    if (id.empty()) return 1;
+    Say("copied " + id);
+  }
+}
+
 }  // namespace
 }  // namespace verdelle
 
 int main(int argc, char** argv) {
+  if (argc > 2 && std::string(argv[2]) == "--backups") return verdelle::MakeBackups(argv[1]);
   if (argc < 2) {
     std::fprintf(stderr, "usage: verdelle_crashtest DIR [--check]\n");
     return 2;

@@ -20,7 +20,7 @@ expect_exit() {  # expected-code description command...
 sql() { sqlite3 "$data/verdelle.db" "$1"; }
 
 expect_exit 0 "--help" "$tool" --help
-grep -q "export" "$dir/stdout" && grep -q "import FILE" "$dir/stdout" || fail "--help lists no commands"
+grep -q "export" "$dir/stdout" && grep -q "import \[--force\] FILE" "$dir/stdout" || fail "--help lists no commands"
 expect_exit 2 "unknown command" run frobnicate
 expect_exit 2 "no command" "$tool"
 
@@ -73,16 +73,48 @@ grep -q '"level":1,' "$dir/stdout" || fail "export of an unreadable document is 
 [[ "$(sql "SELECT value FROM prefs WHERE key = 'main_game_data'")" == '{"level":' ]] ||
   fail "check or export changed the stored document"
 
-# A document that reads but needs repairs: check lists them, says so and does not exit 0.
+# A misspelt member reads "clean" to a reader that skips it silently: check names it and fails.
+sed 's/"plants":/"plantz":/' "$dir/first.json" > "$dir/misspelt.json"
+sql "UPDATE prefs SET value = CAST(readfile('$dir/misspelt.json') AS TEXT) WHERE key = 'main_game_data'"
+expect_exit 1 "check of a document with a misspelt member" run check
+grep -q 'plantz: not a member' "$dir/stdout" || fail "check does not name the misspelt member: $(cat "$dir/stdout")"
+expect_exit 1 "import of a document with a misspelt member" run import "$dir/misspelt.json"
+
+# Bounded import: endless input, a folder, a huge document and one lacking members
+# are refused quickly, in little memory, and change nothing.
+before="$(sql "SELECT value FROM prefs WHERE key = 'main_game_data'")"
+mkdir -p "$dir/a-folder"
+{ printf '{"level":2,"junk":"'; head -c $((50 << 20)) /dev/zero | tr '\0' 'x'; printf '"}'; } > "$dir/huge.json"
 printf '{}' > "$dir/bare.json"
-expect_exit 0 "import of {}" run import "$dir/bare.json"
+for f in /dev/zero "$dir/a-folder" "$dir/huge.json" "$dir/bare.json"; do
+  /usr/bin/time -f '%M' -o "$dir/kb" timeout 20 "$tool" --data-dir "$data" import "$f" > "$dir/stdout" 2> "$dir/stderr"
+  code=$?
+  [[ $code == 1 ]] || fail "import of $f: exit $code ($(head -c 300 "$dir/stderr"))"
+  grep -q "Nothing was changed" "$dir/stderr" || fail "import of $f: $(head -c 300 "$dir/stderr")"
+  kb=$(tail -1 "$dir/kb")
+  # A few MB of input at most (sanitizer builds add their own tens of MB).
+  ((kb < 100000)) || fail "import of $f used $kb KB"
+done
+grep -q "lacks members" "$dir/stderr" || fail "import of {} does not say what it lacks"
+# Counts the game cannot build are refused as well (and clamped where they are already stored).
+sed 's/"floors":[0-9]*,/"floors":2147483647,/' "$dir/first.json" > "$dir/floors.json"
+expect_exit 1 "import of 2147483647 floors" run import "$dir/floors.json"
+grep -q "world 0 floors was 2147483647: set to 2500" "$dir/stderr" || fail "import of huge floors says: $(cat "$dir/stderr")"
+[[ "$(sql "SELECT value FROM prefs WHERE key = 'main_game_data'")" == "$before" ]] || fail "a refused import changed the saved game"
+expect_exit 0 "import --force of {}" run import --force "$dir/bare.json"
+expect_exit 0 "import of the previous game" run import "$dir/first.json"
+
+# A document that reads but needs repairs (imported with --force, since it lacks
+# members): check lists them, says so and does not exit 0.
+printf '{}' > "$dir/bare.json"
+expect_exit 0 "import of {}" run import --force "$dir/bare.json"
 expect_exit 1 "check of an imported {}" run check
 grep -q "the game would repair it" "$dir/stdout" || fail "check of {} does not say it repairs: $(cat "$dir/stdout")"
 ! grep -q "reads cleanly" "$dir/stdout" || fail "check of {} says it reads cleanly"
 [[ "$(grep -c '^- ' "$dir/stdout")" -ge 8 ]] || fail "check of {} lists fewer than eight repairs: $(cat "$dir/stdout")"
 # Boosters below level 1 are repaired; unknown and null inventory entries are kept and listed.
 printf '%s' '{"islands":{"0":{"fertilizer":{"key":"fertilizer-island0","type":1,"level":0},"reloadBoosters":{"key":"reloadBoosters-island0","type":0,"level":0},"offlineEarnings":{"key":"offlineEarnings-island0","type":4,"level":-3}}},"inventoryItems":[{"type":3},null,{"type":42}]}' > "$dir/damaged.json"
-expect_exit 0 "import of a damaged save" run import "$dir/damaged.json"
+expect_exit 0 "import of a damaged save" run import --force "$dir/damaged.json"
 expect_exit 1 "check of a damaged save" run check
 grep -q "fertilizer was at level 0: set to 1" "$dir/stdout" || fail "check does not list the fertilizer repair"
 grep -q "offlineEarnings was at level -3: set to 1" "$dir/stdout" || fail "check does not list the offline repair"

@@ -51,6 +51,19 @@ expect "clock set back" '{"cap":48,"OOWEarnings":0.0,"paid":0.0}' \
 expect "offline level 19 pays all" '{"cap":10,"OOWEarnings":10.0,"paid":10.0}' \
   away '{"v":1,"OOWTimestamp":"2024-01-15T11:59:50Z","now":"2024-01-15T12:00:00Z","Gardener":true,"offlineLevel":19}'
 
+b() { printf '%s\t%s\t%s' "$1" "$2" "$3"; }
+expect "fertilizer 1" "$(b 10.0 500.0 310.0)" "$tool" booster fertilizer 1
+expect "fertilizer 2" "$(b 11.0 2378.0 311.0)" "$tool" booster fertilizer 2
+expect "watering 1: 0:04:05" "$(b 5.0 750.0 245.0)" "$tool" booster watering 1
+expect "watering 2" "$(b 6.0 4392.0 246.0)" "$tool" booster watering 2
+expect "watering 20" "$(b 24.0 1558431.0 264.0)" "$tool" booster watering 20
+expect "repellant 2" "$(b 1931.8727217016249 966.0 180.0)" "$tool" booster repellant 2
+expect "offline 1" "$(b 0.0 1000.0 0.0)" "$tool" booster offline 1
+expect "a price scale of 1.1" "$(b 20.0 188981.0 320.0)" "$tool" booster fertilizer 11 --scale 1.1
+expect "power 5" "$(b 6.0 4304.16 246.0)" "$tool" booster watering 2 --power5
+expect "powers 5 and 14" "$(b 6.0 4295.376 246.0)" "$tool" booster watering 2 --power14 --power5
+expect "power 14 alone" "$(b 6.0 4392.0 246.0)" "$tool" booster watering 2 --power14
+
 rows="$("$tool" catalogue | grep -vc '^#')"
 [ "$rows" = 135 ] || { echo "FAIL catalogue: $rows rows, want 135"; failures=$((failures + 1)); }
 first="$("$tool" catalogue | sed -n 3p)"
@@ -70,6 +83,17 @@ refuses "away without JSON" "$tool" away
 refuses "away with a bad date" sh -c "echo '{\"now\":\"yesterday\"}' | '$tool' away"
 refuses "away with a wrong type" sh -c "echo '{\"v\":\"lots\"}' | '$tool' away"
 refuses "catalogue with arguments" "$tool" catalogue all
+refuses "booster level 0" "$tool" booster fertilizer 0
+refuses "booster level -1" "$tool" booster watering -1
+refuses "unknown booster" "$tool" booster reload 1
+refuses "booster level not a number" "$tool" booster watering 1x
+refuses "booster level too large" "$tool" booster watering 99999999999
+refuses "scale not a number" "$tool" booster watering 1 --scale abc
+refuses "scale not finite" "$tool" booster watering 1 --scale inf
+refuses "scale missing" "$tool" booster watering 1 --scale
+refuses "booster without level" "$tool" booster watering
+refuses "booster option twice" "$tool" booster watering 1 --power5 --power5
+refuses "unknown booster option" "$tool" booster watering 1 --power6
 
 [ "$failures" -eq 0 ] && echo "verdelle-econ: all checks passed"
 exit "$failures"

@@ -23,7 +23,9 @@ class RecordingPlantView : public PlantView {
   }
   void LevelIncreased() override { ++levelUps; }
   void LevelIncreasedNow() override { ++levelUpsNow; }
+  void AutoTap() override { ++autoTaps; }
   int effects = 0;
+  int autoTaps = 0;
   double lastAmount = 0;
   int levelUps = 0;
   int levelUpsNow = 0;

@@ -3,6 +3,7 @@
 #include "EconCommands.h"
 
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -29,6 +30,14 @@ std::optional<int32_t> ParseInt(const std::string& s) {
   int32_t v = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+  return v;
+}
+
+// A finite decimal number written out in full ("1.1", "2", "-0.5e1").
+std::optional<float> ParseFloat(const std::string& s) {
+  float v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || s.empty() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
@@ -86,7 +95,7 @@ struct AwayInput {
   }
 };
 
-std::shared_ptr<GameData_Booster> Booster(BoosterType type, int32_t level) {
+std::shared_ptr<GameData_Booster> MakeBooster(BoosterType type, int32_t level) {
   auto b = std::make_shared<GameData_Booster>();
   b->type = type;
   b->level = level;
@@ -109,6 +118,7 @@ void EconCommands::Usage(std::ostream& err) {
          "       verdelle-econ levelmax LEVEL\n"
          "       verdelle-econ away < state.json\n"
          "       verdelle-econ catalogue\n"
+         "       verdelle-econ booster fertilizer|watering|repellant|offline LEVEL [--power5] [--power14] [--scale B]\n"
          "away reads one JSON object: v, OOWTimestamp, now, fertilizer and watering\n"
          "({\"activated\": date-time, \"value\": seconds}), multipliers ({\"2\": {\"activation\": …,\n"
          "\"expiration\": …}, \"4\", \"10\", \"50\"}), Gardener, Map, power0, power13, power14,\n"
@@ -124,6 +134,7 @@ int EconCommands::Run(const std::vector<std::string>& args, std::istream& in, st
   if (command == "levelmax") return LevelMax(args, out, err);
   if (command == "away" && args.size() == 1) return Away(in, out, err);
   if (command == "catalogue" && args.size() == 1) return Catalogue(out, err);
+  if (command == "booster") return Booster(args, out, err);
   return Bad(err, "unknown command or arguments: " + command);
 }
 
@@ -205,9 +216,9 @@ int EconCommands::Away(std::istream& in, std::ostream& out, std::ostream& err) {
 
   const double offline = input.Number(input.Member("offlineLevel"), "offlineLevel", 1.0);
   if (offline != static_cast<int32_t>(offline)) input.error = "offlineLevel must be a whole number";
-  island->offlineEarnings = Booster(BoosterType::OfflineEarnings, static_cast<int32_t>(offline));
-  island->fertilizer = Booster(BoosterType::Fertilizer, 1);
-  island->watering = Booster(BoosterType::Watering, 1);
+  island->offlineEarnings = MakeBooster(BoosterType::OfflineEarnings, static_cast<int32_t>(offline));
+  island->fertilizer = MakeBooster(BoosterType::Fertilizer, 1);
+  island->watering = MakeBooster(BoosterType::Watering, 1);
   for (auto [name, booster] : {std::pair{"fertilizer", island->fertilizer}, std::pair{"watering", island->watering}}) {
     const Json* b = input.Object(&doc, name);
     booster->activated = input.Time(input.Inner(b, "activated"), name, booster->activated);
@@ -264,6 +275,55 @@ int EconCommands::Catalogue(std::ostream& out, std::ostream& err) {
           << SaveDocument::DoubleText(PlantData::GetValue(info.valueIndex, 50)) << "\n";
     }
   }
+  return 0;
+}
+
+// The booster's value, price and cooldown at a level, as the game computes
+// them: B is the configuration's Booster_Prices.
+int EconCommands::Booster(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() < 3) return Bad(err, "booster needs a type and a level");
+  static const std::pair<const char*, BoosterType> kTypes[] = {{"fertilizer", BoosterType::Fertilizer},
+                                                               {"watering", BoosterType::Watering},
+                                                               {"repellant", BoosterType::Repellant},
+                                                               {"offline", BoosterType::OfflineEarnings}};
+  std::optional<BoosterType> type;
+  for (const auto& [name, t] : kTypes)
+    if (args[1] == name) type = t;
+  if (!type) return Bad(err, "the booster is fertilizer, watering, repellant or offline");
+  const auto level = ParseInt(args[2]);
+  if (!level || *level < 1) return Bad(err, "a booster level is 1 or more");
+  bool power5 = false, power14 = false;
+  float scale = 1.0f;
+  bool scaleGiven = false;
+  for (size_t i = 3; i < args.size(); ++i) {
+    if (args[i] == "--power5" && !power5) {
+      power5 = true;
+    } else if (args[i] == "--power14" && !power14) {
+      power14 = true;
+    } else if (args[i] == "--scale" && !scaleGiven && i + 1 < args.size()) {
+      const auto b = ParseFloat(args[++i]);
+      if (!b) return Bad(err, "--scale needs a number, such as 1.1");
+      scale = *b;
+      scaleGiven = true;
+    } else {
+      return Bad(err, "unknown option " + args[i]);
+    }
+  }
+  ZarnJsonData::data.Defaults = ShippedDefaults();
+  ZarnJsonData::data.Defaults.Booster_Prices = scale;
+  // The powers are held by the current world, where the price rule looks.
+  Main::data = std::make_unique<GameData>();
+  Main::data->worlds.emplace();
+  auto world = std::make_shared<GameData_World>();
+  Main::data->worlds->set(0, world);
+  Main::data->currentWorld = world.get();
+  if (power5) PlaceDecoration(*world, 5);
+  if (power14) PlaceDecoration(*world, 14);
+  const auto b = MakeBooster(*type, *level);
+  const bool offline = *type == BoosterType::OfflineEarnings;
+  out << SaveDocument::DoubleText(offline ? 0.0 : b->value) << "\t" << SaveDocument::DoubleText(b->price) << "\t"
+      << SaveDocument::DoubleText(b->CooldownSpan().TotalSeconds()) << "\n";
+  Main::data.reset();
   return 0;
 }
 

@@ -20,6 +20,7 @@ class EconCommands {
   static int LevelMax(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
   static int Away(std::istream& in, std::ostream& out, std::ostream& err);
   static int Catalogue(std::ostream& out, std::ostream& err);
+  static int Booster(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 
 }  // namespace verdelle

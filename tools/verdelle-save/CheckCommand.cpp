@@ -26,7 +26,16 @@ int RunCheck(ToolContext& c, const std::vector<std::string>& args) {
   auto r = GameDataLoader::Load(*store, c.dataDir, {.preserveUnreadable = false});
   c.out << "data folder: " << c.dataDir << "\n";
   c.out << "state from: " << GameDataLoader::SourceName(r.source) << "\n";
+  for (const auto& problem : store->ReadProblems()) c.out << "- the store file: " << problem << "\n";
   for (const auto& note : r.notes) c.out << "- " << note << "\n";
+  if (!r.refusal.empty()) {
+    c.out << "the game would refuse to start: " << r.refusal << "\n";
+    return kExitFailed;
+  }
+  if (!store->ReadProblems().empty()) {
+    c.out << "the store file is damaged\n";
+    return kExitFailed;
+  }
   if (!r.kept.empty()) {
     c.out << "kept as they are and skipped by the game:\n";
     for (const auto& note : r.kept) c.out << "- " << note << "\n";

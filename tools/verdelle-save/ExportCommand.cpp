@@ -30,6 +30,10 @@ int RunExport(ToolContext& c, const std::vector<std::string>& args) {
     return kExitOk;
   }
   auto r = GameDataLoader::Load(*store, c.dataDir, {.preserveUnreadable = false});
+  if (!r.refusal.empty()) {
+    c.err << "verdelle-save: " << r.refusal << "; nothing was exported\n";
+    return kExitFailed;
+  }
   c.out << SaveDocument::Write(*r.data) << std::flush;
   if (r.source == GameDataLoader::Source::Document && !r.clean) {
     c.err << "verdelle-save: the stored game did not read cleanly; 'check' says why\n";

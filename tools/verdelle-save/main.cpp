@@ -11,8 +11,8 @@ namespace {
 
 void PrintHelp(std::ostream& out) {
   out << "Usage: verdelle-save [--data-dir DIR] COMMAND [ARGS]\n\n"
-         "Backs up, restores and inspects the saved game of Verdelle. Close the game first:\n"
-         "it saves every few seconds and would overwrite an import.\n\nCommands:\n";
+         "Backs up, restores and inspects the saved game of Verdelle. Commands that change\n"
+         "the saved game refuse while the game runs on the folder; the others only read.\n\nCommands:\n";
   for (const auto& c : verdelle::ToolCommands()) {
     std::string head = std::string(c.name) + (*c.usage ? std::string(" ") + c.usage : "");
     out << "  " << head << std::string(head.size() < 16 ? 16 - head.size() : 1, ' ') << c.summary << "\n";

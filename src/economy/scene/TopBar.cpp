@@ -9,6 +9,7 @@
 #include "economy/GardenerSeams.h"
 #include "economy/LevelUpRules.h"
 #include "economy/PlayerLevel.h"
+#include "economy/TopBarSeams.h"
 #include "economy/scene/BubbleBar.h"
 #include "economy/scene/CrystalsBar.h"
 #include "economy/scene/LevelUpPopup.h"
@@ -158,6 +159,14 @@ TopBar::~TopBar() {
 void TopBar::Start() {
   SwitchTopBars();
   configChanged_ = ZarnJsonData::onValueChange.Subscribe([this] { SwitchTopBars(); });
+  seams_.push_back(TopBarSeams::crystalsAddAnimate.Bind([](double n) { CrystalsBar::AddAnimate(n); }));
+  seams_.push_back(TopBarSeams::crystalsAddImmediately.Bind([](double n) { CrystalsBar::AddImmediately(n); }));
+  seams_.push_back(TopBarSeams::oxygenAddAnimate.Bind([](double n) { BubbleBar::AddAnimate(n); }));
+  seams_.push_back(TopBarSeams::oxygenAddImmediately.Bind([](double n) { BubbleBar::AddImmediately(n); }));
+  seams_.push_back(TopBarSeams::crystalsUpdateLabel.Bind([] { CrystalsBar::UpdateLabel(); }));
+  seams_.push_back(TopBarSeams::hideInfoText.Bind([] { HideInfoText(); }));
+  seams_.push_back(TopBarSeams::showInfoTextAndHideAfter.Bind(
+      [](const std::string& text, float seconds) { ShowInfoTextAndHideAfter(QString::fromStdString(text), seconds); }));
   if (Main::data) Main::data->levelValueMax = PlayerLevel::Requirement(Main::data->level);
   bubbleBar->Start();
   CrystalsBar::UpdateLabel();

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QGraphicsObject>
+#include <vector>
 
 #include "core/Event.h"
+#include "core/Seam.h"
 #include "platform/qt/Tween.h"
 
 namespace verdelle {
@@ -81,6 +83,7 @@ class TopBar final : public QGraphicsObject {
 
   static inline TopBar* instance_ = nullptr;
   Subscription configChanged_;
+  std::vector<SeamBinding> seams_;  // TopBarSeams
   Tween::Slot infoHide_, levelPunch_;
   int availableShown_ = -1;
 };

@@ -1,23 +1,34 @@
 // The confirmation popup.
 #include "events/scene/ConfirmationPopup.h"
 
+#include <utility>
+
 #include "events/scene/PopupKit.h"
 #include "publisher/AD.h"
 #include "platform/qt/Button.h"
+#include "platform/qt/RichTextLabel.h"
 #include "services/SoundBase.h"
 
 namespace verdelle {
+namespace {
+
+const QString kTitle = QStringLiteral("确认");
+const QString kMessage = QStringLiteral("确定要购买吗？");
+const QString kYes = QStringLiteral("确定");
+const QString kNo = QStringLiteral("取消");
+
+}  // namespace
 
 ConfirmationPopup::ConfirmationPopup(QGraphicsItem* layer) : Popup(layer, "ConfirmationPopup") {
   instance_ = this;
   const QSizeF panel(880, 640);
   PopupKit::Panel(*this, panel);
-  PopupKit::Title(*this, QStringLiteral("确认"), panel);
-  PopupKit::Message(*this, "Message", QStringLiteral("确定要购买吗？"), -30, 700);
-  auto* yes = PopupKit::MakeButton(popup(), "ConfirmationPopup.Yes", QStringLiteral("确定"),
-                                   Palette::ButtonStyle::Green, QSizeF(330, 150), QPointF(185, 170));
-  auto* no = PopupKit::MakeButton(popup(), "ConfirmationPopup.No", QStringLiteral("取消"),
-                                  Palette::ButtonStyle::Grey, QSizeF(330, 150), QPointF(-185, 170));
+  title_ = PopupKit::Title(*this, kTitle, panel);
+  message_ = PopupKit::Message(*this, "Message", kMessage, -30, 700);
+  auto* yes = yes_ = PopupKit::MakeButton(popup(), "ConfirmationPopup.Yes", kYes, Palette::ButtonStyle::Green,
+                                          QSizeF(330, 150), QPointF(185, 170));
+  auto* no = no_ = PopupKit::MakeButton(popup(), "ConfirmationPopup.No", kNo, Palette::ButtonStyle::Grey,
+                                        QSizeF(330, 150), QPointF(-185, 170));
   auto* close = PopupKit::Close(*this, "ConfirmationPopup.Close", panel);
   connect(yes, &Button::clicked, this, [this] { Yes(); });
   connect(no, &Button::clicked, this, [this] { No(); });
@@ -29,8 +40,27 @@ ConfirmationPopup::~ConfirmationPopup() {
 }
 
 void ConfirmationPopup::Show(std::function<void()> callback) {
+  SetTexts(kTitle, kMessage, kYes, kNo);
   callback_ = std::move(callback);
+  onNo_ = nullptr;
+  asking_ = false;
   Show();
+}
+
+void ConfirmationPopup::AskQuestion(const QString& title, const QString& message, const QString& yes, const QString& no,
+                                    std::function<void()> onYes, std::function<void()> onNo) {
+  SetTexts(title, message, yes, no);
+  callback_ = std::move(onYes);
+  onNo_ = std::move(onNo);
+  asking_ = true;
+  Show();
+}
+
+void ConfirmationPopup::SetTexts(const QString& title, const QString& message, const QString& yes, const QString& no) {
+  title_->SetText(title);
+  message_->SetText(message);
+  yes_->SetText(yes);
+  no_->SetText(no);
 }
 
 void ConfirmationPopup::Show() {
@@ -38,13 +68,24 @@ void ConfirmationPopup::Show() {
   AD::OpenLoadMsg();
 }
 
+void ConfirmationPopup::Ask(std::function<void()> callback) {
+  if (instance_) instance_->Show(std::move(callback));
+}
+
 void ConfirmationPopup::Yes() {
+  std::function<void()> callback = std::exchange(callback_, nullptr);
   Hide();
-  if (callback_) callback_();
-  OnConfirmed.Raise();
+  onNo_ = nullptr;
+  if (callback) callback();
+  // Only a spend has buttons to refresh.
+  if (!asking_) OnConfirmed.Raise();
   SoundBase::PlayOneShot(SoundClip::collect, 0.2f);
 }
 
-void ConfirmationPopup::No() { Hide(); }
+void ConfirmationPopup::No() {
+  callback_ = nullptr;
+  Hide();
+  if (auto onNo = std::exchange(onNo_, nullptr)) onNo();
+}
 
 }  // namespace verdelle

@@ -80,6 +80,22 @@ NowLaterPopup::NowLaterPopup(QGraphicsItem* layer) : Popup(layer, "NowLaterPopup
   tutorialButton_->hide();
   tutorialPulse_ = new ButtonAnim({tutorialButton_}, nullptr, this);
   tutorialPulse_->Start();
+  // Quitting with an item still offered keeps it, in the save that follows.
+  quitting_ = Main::OnApplicationQuitting.Subscribe([this] {
+    if (IsOpen() && !decided_) HideImmediately();
+  });
+}
+
+void NowLaterPopup::Offer(std::shared_ptr<GameData_InventoryItem> item) {
+  if (!item) return;
+  if (instance_) {
+    instance_->Show(std::move(item));
+    return;
+  }
+  if (!Main::data) return;
+  if (!Main::data->inventoryItems) Main::data->inventoryItems.emplace();
+  Main::data->inventoryItems->push_back(std::move(item));
+  OnStoredForLater.Raise();
 }
 
 NowLaterPopup::~NowLaterPopup() {
@@ -89,6 +105,12 @@ NowLaterPopup::~NowLaterPopup() {
 void NowLaterPopup::Show(std::shared_ptr<GameData_InventoryItem> item) {
   tutorialButton_->setVisible(TutorialSeams::isOnStep(TutorialStep::ClickedOnShopButton) && Main::data &&
                               !Main::data->tutorialShopItemUseNow);
+  // An item still waiting for its choice is kept, not replaced.
+  if (IsOpen() && !decided_ && item_ && Main::data) {
+    if (!Main::data->inventoryItems) Main::data->inventoryItems.emplace();
+    Main::data->inventoryItems->push_back(item_);
+    OnStoredForLater.Raise();
+  }
   item_ = std::move(item);
   const int type = item_ ? static_cast<int>(item_->type) : -1;
   if (type >= 0 && type < static_cast<int>(kLooks.size())) {

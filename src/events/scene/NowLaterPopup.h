@@ -29,6 +29,8 @@ class NowLaterPopup final : public Popup {
 
   void Show(std::shared_ptr<GameData_InventoryItem> item);
   void Show() override;
+  // Offers the item on the popup; without one the item goes to the inventory.
+  static void Offer(std::shared_ptr<GameData_InventoryItem> item);
   void UseNow();
   void UseLater();
   // Closed by anything but its two buttons (another popup, the tutorial's
@@ -53,6 +55,7 @@ class NowLaterPopup final : public Popup {
   ButtonAnim* tutorialPulse_;
   int iconIndex_ = 0;
   bool decided_ = true;  // no item waits for a choice
+  Subscription quitting_;
 };
 
 }  // namespace verdelle

@@ -37,12 +37,19 @@ Popup::~Popup() {
   const auto it = std::find(active_.begin(), active_.end(), this);
   if (it != active_.end()) {
     active_.erase(it);
-    isActive = !active_.empty();
-    if (PopupShadow* s = PopupShadow::Instance()) s->setVisible(isActive);
+    UpdateActive();
+    if (PopupShadow* s = PopupShadow::Instance()) s->setVisible(!active_.empty());
   }
 }
 
 bool Popup::IsOpen() const { return window_->isVisible(); }
+
+void Popup::UpdateActive() { isActive = !active_.empty() || held_; }
+
+void Popup::SetHeld(bool held) {
+  held_ = held;
+  UpdateActive();
+}
 
 void Popup::Open() {
   // Popups are never stacked: whatever was open closes, without a sound.
@@ -95,8 +102,8 @@ void Popup::Hide() {
 
 void Popup::HideImmediately() {
   active_.erase(std::remove(active_.begin(), active_.end(), this), active_.end());
-  isActive = !active_.empty();
-  if (PopupShadow* shadow = PopupShadow::Instance()) shadow->setVisible(isActive);
+  UpdateActive();
+  if (PopupShadow* shadow = PopupShadow::Instance()) shadow->setVisible(!active_.empty());
   window_->hide();
   backButton_.SetEnabled(false);
   AD::CloseLoadMsg();

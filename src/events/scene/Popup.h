@@ -24,8 +24,11 @@ class Popup : public QGraphicsObject {
 
   // The popups currently shown (at most one in practice).
   static const std::vector<Popup*>& activePopups() { return active_; }
-  // True while a popup is open. Screens that are not popups but act like one set it themselves.
+  // True while a popup is open or a screen holds it (below).
   static inline bool isActive = false;
+  // A screen that is not a popup but acts as one (the daily gift) holds
+  // isActive while it shows; no popup closing meanwhile clears it.
+  static void SetHeld(bool held);
 
   virtual void Show();
   virtual void ShowImmediately();
@@ -49,7 +52,9 @@ class Popup : public QGraphicsObject {
 
  private:
   void Open();
+  static void UpdateActive();
   static inline std::vector<Popup*> active_;
+  static inline bool held_ = false;
   LayerItem* window_;
   double restScale_ = 0;
   AndroidBackButtonHandler backButton_;

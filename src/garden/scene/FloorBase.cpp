@@ -8,6 +8,7 @@
 #include "economy/scene/TopBar.h"
 #include "events/TutorialSeams.h"
 #include "garden/MoverSeams.h"
+#include "garden/FloorSeams.h"
 #include "garden/PlantInfoManager.h"
 #include "garden/StorageSeams.h"
 #include "garden/scene/Decoration.h"
@@ -34,6 +35,12 @@ FloorBase::FloorBase(QGraphicsItem* worldRoot) : LayerItem(worldRoot, QStringLit
   displays = new LayerItem(mover, QStringLiteral("FloorBase.Displays"));
   displays->setZValue(30);
   if (scene()) pointer_ = std::make_unique<PointerTracker>(scene());
+  seams_.push_back(FloorSeams::mover.Bind([this]() -> QGraphicsItem* { return mover; }));
+  seams_.push_back(FloorSeams::firstBoardY.Bind([this] { return baseY + bannerY; }));
+  seams_.push_back(FloorSeams::spacing.Bind([this] { return offsetY; }));
+  seams_.push_back(FloorSeams::moveTo.Bind([this](float x, float y) {
+    MoveFloorTo(WorldSpace::WorldOf(mover, QPointF(x, -y)), 0);
+  }));
 }
 
 FloorBase::~FloorBase() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Event.h"
+#include "core/Seam.h"
 #include "events/scene/AndroidBackButtonHandler.h"
 #include "garden/FloorColumn.h"
 #include "platform/qt/LayerItem.h"
@@ -105,6 +106,7 @@ class FloorBase final : public LayerItem {
   std::unique_ptr<PointerTracker> pointer_;
   Subscription update_;
   Subscription configChanged_;
+  std::vector<SeamBinding> seams_;  // FloorSeams
   Tween::Slot moverTween_;
   Tween::Slot selectorTween_;
   AndroidBackButtonHandler placingBack_{[this] { HidePlaceHolders(); }};

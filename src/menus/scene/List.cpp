@@ -17,10 +17,13 @@
 #include "menus/ListTabs.h"
 #include "menus/PanelSeams.h"
 #include "menus/ShopSeams.h"
+#include "menus/scene/DecorationListSection.h"
 #include "menus/scene/ListArt.h"
+#include "menus/scene/BoostersListSection.h"
 #include "menus/scene/ListSection.h"
 #include "menus/scene/PlantListSection.h"
 #include "menus/scene/ScrollView.h"
+#include "menus/scene/ShopListSection.h"
 #include "menus/scene/WorldListButton.h"
 #include "platform/Device.h"
 #include "platform/qt/Button.h"
@@ -74,7 +77,7 @@ bool Defaults_FTUE() { return ZarnJsonData::data.Defaults.FTUE_Enable; }
 
 }  // namespace
 
-ListSection* List::MakeSection(const QString& name, int icon, bool withContent) {
+ListSection* List::MakeSection(const QString& name, int icon, bool withContent, const SectionFactory& make) {
   ListSection::Parts parts;
   auto* tab = new LayerItem(rect, name + ".Tab");
   auto* base = new ArtItem(UiPainter::Tab(kTab, false), tab);
@@ -104,7 +107,13 @@ ListSection* List::MakeSection(const QString& name, int icon, bool withContent) 
     note->setPos(Canvas::kWidth / 2, kBodyHeight * 0.4);
   }
   ListSection* section = nullptr;
-  if (withContent) {
+  if (make) {
+    section = make(parts);
+  } else if (name == "List.Boosters") {
+    section = new BoostersListSection(parts, this);
+  } else if (name == "List.Shop") {
+    section = new ShopListSection(parts, this);
+  } else if (withContent) {
     section = new PlantListSection(parts, this);
   } else {
     section = new ListSection(name, parts, this);
@@ -124,9 +133,10 @@ List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), and
   body->setPos(0, kTabBarHeight);
 
   plants = static_cast<PlantListSection*>(MakeSection("List.Plants", static_cast<int>(TabIcon::Plants), true));
-  boosters = MakeSection("List.Boosters", static_cast<int>(TabIcon::Boosters), false);
-  shop = MakeSection("List.Shop", static_cast<int>(TabIcon::Shop), false);
-  decorations = MakeSection("List.Decorations", static_cast<int>(TabIcon::Decorations), false);
+  boosters = MakeSection("List.Boosters", static_cast<int>(TabIcon::Boosters), true);
+  shop = MakeSection("List.Shop", static_cast<int>(TabIcon::Shop), true);
+  decorations = MakeSection("List.Decorations", static_cast<int>(TabIcon::Decorations), true,
+                            [this](const ListSection::Parts& p) { return new DecorationListSection(p, this); });
   currentSection = plants;
 
   auto* worldTab = new LayerItem(rect, "List.World.Tab");
@@ -160,6 +170,16 @@ List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), and
   seams_.push_back(PanelSeams::refreshPlantList.Bind([this] { CheckPlants(); }));
   seams_.push_back(PanelSeams::showShop.Bind([this] { ShowShop(); }));
   seams_.push_back(PanelSeams::showShopOxygen.Bind([this] { ShowShoOxygen(); }));
+  seams_.push_back(PanelSeams::highlight.Bind([this](int kind) { Highlight(kind); }));
+  seams_.push_back(PanelSeams::showBoosters.Bind([this] { Set(boosters); }));
+  seams_.push_back(PanelSeams::showBoosterBadge.Bind([this] { ShowBoosterBadge(); }));
+  seams_.push_back(PanelSeams::plantKindsChanged.Bind([this](bool newPlant) {
+    // The world shown keeps a fresh copy of its kinds, which the rows are built from.
+    if (GamePlay* gp = GamePlay::Instance())
+      gp->plantInfos = PlantInfoManager::GetPlantInfos(gp->worldIndex).value_or(gp->plantInfos);
+    plants->UpdateButtons();
+    if (newPlant) ShowPlantBadge(true);
+  }));
   if (Main::HasTasks()) {
     Main::Tasks().AfterSeconds(0, [alive = QPointer<List>(this)] {
       if (alive) alive->Start();
@@ -312,6 +332,7 @@ void List::CheckAll() {
   if (!isActive) return;
   plants->Check();
   boosters->Check();
+  shop->Check();
   decorations->Check();
 }
 

@@ -10,6 +10,7 @@
 #include "core/Event.h"
 #include "core/Seam.h"
 #include "events/scene/AndroidBackButtonHandler.h"
+#include "menus/scene/ListSection.h"
 
 class QPropertyAnimation;
 
@@ -82,7 +83,8 @@ class List final : public QGraphicsObject {
   void ShowCompleted();
   void LayoutTabs();
   bool shopAfterWorld_ = false;  // from the last CheckButtonsAvailable
-  ListSection* MakeSection(const QString& name, int icon, bool withContent);
+  using SectionFactory = std::function<ListSection*(const ListSection::Parts&)>;
+  ListSection* MakeSection(const QString& name, int icon, bool withContent, const SectionFactory& make = {});
 
   static inline List* instance_ = nullptr;
   double position_ = 0;

@@ -99,6 +99,8 @@ void AppLifecycle::HandleTerminationSignals() {
   sa.sa_flags = SA_RESTART;
   sigaction(SIGINT, &sa, nullptr);
   sigaction(SIGTERM, &sa, nullptr);
+  // A closed terminal ends the game too; it saves first, as on any other request to end.
+  sigaction(SIGHUP, &sa, nullptr);
 }
 
 }  // namespace verdelle

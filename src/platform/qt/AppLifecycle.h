@@ -33,7 +33,7 @@ class AppLifecycle final : public QObject {
   // Enters or leaves the background; repeated calls with the same state do nothing.
   void SetBackground(bool background);
   bool inBackground() const { return background_; }
-  // Turns SIGINT and SIGTERM into an orderly quit of the application.
+  // Turns SIGINT, SIGTERM and SIGHUP into an orderly quit of the application.
   static void HandleTerminationSignals();
 
  protected:

@@ -36,6 +36,14 @@ void QtHttpClient::Get(const std::string& url, double timeoutSeconds, Callback d
   request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
   QNetworkReply* reply = manager_.get(request);
   running_.insert(reply);
+  // Only the headers are wanted (the time is in "Date"): the reply ends as soon
+  // as they are in, and holds little of a body before that, however long the
+  // body a server sends.
+  reply->setReadBufferSize(kMaxBufferedBytes);
+  connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, done] {
+    if (running_.contains(reply) && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+      Finish(reply, done);
+  });
   // An overall limit: Qt's own transfer timeout only counts silence, so a
   // server that trickles bytes would otherwise hold the request for ever.
   auto* timer = new QTimer(reply);
@@ -46,14 +54,23 @@ void QtHttpClient::Get(const std::string& url, double timeoutSeconds, Callback d
 }
 
 void QtHttpClient::Finish(QNetworkReply* reply, const Callback& done) {
-  running_.remove(reply);
+  if (!running_.remove(reply)) return;
+  reply->disconnect(this);
   reply->deleteLater();
   HttpResponse r;
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   r.status = status.isValid() ? status.toInt() : 0;
   for (const auto& [name, value] : reply->rawHeaderPairs())
     r.headers.emplace_back(name.toStdString(), value.toStdString());
-  if (reply->error() == QNetworkReply::OperationCanceledError) {
+  const bool headersIn = r.status != 0 && reply->isRunning();
+  if (headersIn) {
+    reply->abort();  // the rest is not read
+    if (r.status >= 400) {
+      r.error = "HTTP status " + std::to_string(r.status);
+    } else {
+      r.ok = true;
+    }
+  } else if (reply->error() == QNetworkReply::OperationCanceledError) {
     r.error = "timed out";
   } else if (reply->error() != QNetworkReply::NoError) {
     r.error = reply->errorString().toStdString();

@@ -15,6 +15,9 @@ class QtHttpClient final : public QObject, public HttpClient {
   Q_OBJECT
 
  public:
+  // A reply is answered once its headers are in; at most this much of a body is held meanwhile.
+  static constexpr qint64 kMaxBufferedBytes = 16 * 1024;
+
   explicit QtHttpClient(QObject* parent = nullptr);
   // Requests still running are dropped without calling back.
   ~QtHttpClient() override;

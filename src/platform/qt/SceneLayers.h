@@ -13,5 +13,7 @@ inline constexpr double Overlay = 300;    // guide, videos, flying currency
 // Inside the popup layer.
 inline constexpr double PopupShadow = 0;
 inline constexpr double PopupWindow = 1;
+// Inside the overlay layer: the daily gift covers the guide.
+inline constexpr double GiftScreen = 50;
 
 }  // namespace verdelle::ZOrder

@@ -57,7 +57,9 @@ TEST(CommandLineTest, TheScreenshotsSeedAndClock) {
 
 TEST(CommandLineTest, RefusesWhatItCannotUse) {
   const QStringList bad[] = {{"--frames"},        {"--frames", "0"},     {"--frames", "x"}, {"--size", "540"},
-                             {"--size", "10x10"}, {"--data-dir"},        {"--colour"},      {"--screenshot"}, {"--channel"}};
+                             {"--size", "10x10"}, {"--data-dir"},        {"--colour"},      {"--screenshot"}, {"--channel"},
+                             // An empty path would mean the default folder, or a run that never ends.
+                             {"--data-dir", ""},   {"--screenshot", ""},  {"--art-sheet", ""}};
   for (const QStringList& args : bad) EXPECT_FALSE(Parse(args).error.isEmpty()) << args.join(' ').toStdString();
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "economy/scene/LevelUpPopup.h"
+#include "events/SeasonalEvent.h"
 #include "economy/scene/TopBar.h"
 #include "garden/scene/Floor.h"
 #include "garden/scene/FloorPlace.h"
@@ -164,8 +165,12 @@ TEST_F(GreedyPlayerTest, AnHourOfPlayAndARestart) {
   for (const auto& [kind, list] : *world().plants)
     for (const auto& p : *list)
       if (p && p->planted && p->floor >= 0) EXPECT_NE(PlantOf(*p), nullptr) << kind;
-  // The list reads the same rows back.
-  EXPECT_EQ(plants().rows().size(), PlantInfoManager::Instance().world0.size());
+  // The list reads the same rows back: the world's kinds and the seasonal
+  // ones whose event showed during the hour.
+  size_t kinds = 0;
+  for (const auto& e : SeasonalEvent::kEvents) kinds += SeasonalEvent::appeared(e.kind) ? 1 : 0;
+  for (const auto& k : PlantInfoManager::Instance().world0) kinds += PlantRow::IsSeasonal(k->type) ? 0 : 1;
+  EXPECT_EQ(plants().rows().size(), kinds);
 }
 
 }  // namespace

@@ -46,6 +46,30 @@ TEST_F(NetworkTimeLoopbackTest, AGoodDateHeaderSetsTheTime) {
   EXPECT_EQ(a.Requests(), 1);
 }
 
+// A server that never ends its body: the answer is taken from the headers and
+// the connection closed, whether the body is sized or chunked.
+TEST_F(NetworkTimeLoopbackTest, AnEndlessBodyIsNotRead) {
+  const std::string heads[] = {
+      "HTTP/1.1 200 OK\r\nContent-Length: 100000000000\r\nDate: " + std::string(kDateA) + "\r\n\r\n",
+      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nDate: " + std::string(kDateA) + "\r\n\r\n10000\r\n",
+  };
+  for (const std::string& head : heads) {
+    Server a(Server::Mode::EndlessBody, head);
+    bool ended = false;
+    HttpResponse got;
+    client.Get(a.Url(), 60.0, [&](const HttpResponse& r) {
+      got = r;
+      ended = true;
+    });
+    ASSERT_TRUE(Server::SpinUntil([&] { return ended; }));
+    EXPECT_TRUE(got.ok) << got.error;
+    EXPECT_EQ(got.Header("date").value_or(""), kDateA);
+    // Let the server notice the close; what it got through is what the client held.
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_LT(a.BodyBytesSent(), 32ll << 20) << head;
+  }
+}
+
 TEST_F(NetworkTimeLoopbackTest, ASlowAnswerWithinTheTimeoutCounts) {
   Server a(Server::Mode::Hold, Server::DateResponse(kDateA));
   GameCtrl::dateUrls = {a.Url(), "", ""};

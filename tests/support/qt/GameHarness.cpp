@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "core/Main.h"
 #include "events/scene/Popup.h"
+#include "garden/PlantInfoManager.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/BackKey.h"
 #include "platform/qt/Fonts.h"
@@ -23,6 +24,7 @@ namespace {
 void ResetGlue() {
   Wiring::ResetServices();
   BackKey::Reset();
+  Popup::SetHeld(false);
   Popup::isActive = false;
 }
 
@@ -41,10 +43,13 @@ GameHarness::GameHarness(Options options) : device(options.seed) {
   }
   device.store.Save();
   Fonts::Install();
+  catalogue_ = std::make_unique<PlantInfoManager>(std::move(*CatalogueData::LoadEmbedded().data));
   GameOptions gameOptions;
   gameOptions.audio = &audio;
   gameOptions.startupPopups = options.startupPopups;
+  if (options.configure) options.configure(gameOptions);
   game_ = std::make_unique<Game>(gameOptions);
+  if (options.giftTaken && Main::data) Main::data->giftCollectedTime = device.clock.Now();
   view_ = std::make_unique<GameView>(game_->scene());
   view_->resize(options.size);
   game_->lifecycle().Watch(view_.get());
@@ -56,6 +61,7 @@ GameHarness::GameHarness(Options options) : device(options.seed) {
 GameHarness::~GameHarness() {
   view_.reset();
   game_.reset();
+  catalogue_.reset();
   ResetGlue();
   MyLog::SetSink(std::move(previousSink_));
 }

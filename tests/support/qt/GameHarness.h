@@ -25,7 +25,9 @@
 namespace verdelle {
 
 class Game;
+struct GameOptions;
 class GameScene;
+class PlantInfoManager;
 class GameView;
 
 class GameHarness {
@@ -38,6 +40,11 @@ class GameHarness {
     std::optional<DateTime> utcNow;
     std::map<std::string, KeyValueStore::Value> store;
     bool startupPopups = true;
+    // Today's crystal gift counts as taken, so that its screen stays out of
+    // the way; a test of the gift asks for it.
+    bool giftTaken = true;
+    // Changes the game's options before it is made.
+    std::function<void(GameOptions&)> configure;
   };
 
   GameHarness();
@@ -94,6 +101,9 @@ class GameHarness {
   void Mouse(int type, QPoint at);
   std::shared_ptr<std::vector<std::string>> log_ = std::make_shared<std::vector<std::string>>();
   std::function<void(LogSeverity, const std::string&)> previousSink_;
+  // Each run reads the catalogue afresh, as a new process would: kinds earned
+  // in one test (or before a restart) are found again only through the save.
+  std::unique_ptr<PlantInfoManager> catalogue_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<GameView> view_;
 };

@@ -1,5 +1,6 @@
 // A tiny HTTP server on 127.0.0.1 for tests: it answers every GET with one
-// fixed response, at once, when the test releases it, or never.
+// fixed response, at once, when the test releases it, or never; or sends the
+// response's head followed by a body without end (stopping by itself at a bound).
 #pragma once
 
 #include <QCoreApplication>
@@ -16,7 +17,9 @@ namespace verdelle {
 
 class LoopbackHttpServer {
  public:
-  enum class Mode { Answer, Hold, Drop, Silent };
+  enum class Mode { Answer, Hold, Drop, Silent, EndlessBody };
+  // What an endless body sends at most, so a client that reads it all still ends.
+  static constexpr qint64 kEndlessBound = 1024ll << 20;
 
   LoopbackHttpServer(Mode mode, std::string response) : mode_(mode), response_(std::move(response)) {
     server_.listen(QHostAddress::LocalHost, 0);
@@ -36,6 +39,8 @@ class LoopbackHttpServer {
     return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
   }
   int Requests() const { return requests_; }
+  // Body bytes an endless body got into the connection before the client closed it.
+  qint64 BodyBytesSent() const { return bodyBytes_; }
   // Sends the held responses.
   void Release() {
     mode_ = Mode::Answer;
@@ -65,7 +70,21 @@ class LoopbackHttpServer {
       case Mode::Hold: held_.push_back(s); break;
       case Mode::Drop: s->disconnectFromHost(); break;
       case Mode::Silent: break;
+      case Mode::EndlessBody: SendEndless(s); break;
     }
+  }
+  void SendEndless(QTcpSocket* s) {
+    s->write(response_.data(), static_cast<qint64>(response_.size()));
+    auto more = [this, s] {
+      static const QByteArray chunk(64 * 1024, 'x');
+      // Keeps a little in flight, so what was sent is what the client took.
+      while (s->bytesToWrite() < chunk.size() && bodyBytes_ < kEndlessBound && s->state() == QAbstractSocket::ConnectedState) {
+        s->write(chunk);
+        bodyBytes_ += chunk.size();
+      }
+    };
+    QObject::connect(s, &QTcpSocket::bytesWritten, s, more);
+    more();
   }
   void Send(QTcpSocket* s) {
     s->write(response_.data(), static_cast<qint64>(response_.size()));
@@ -76,6 +95,7 @@ class LoopbackHttpServer {
   Mode mode_;
   std::string response_;
   int requests_ = 0;
+  qint64 bodyBytes_ = 0;
   std::vector<QTcpSocket*> held_;
   std::map<QTcpSocket*, std::string> buffers_;
 };

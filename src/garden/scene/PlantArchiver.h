@@ -1,0 +1,56 @@
+// The storage room in the customisation panel: its drop zones (the open
+// panel's list area, or a small zone by the tabs while the panel is lowered),
+// taking items in, and the list of stored records to place again.
+#pragma once
+
+#include <QPointF>
+#include <QSizeF>
+#include <vector>
+
+#include "core/Seam.h"
+#include "platform/qt/LayerItem.h"
+#include "platform/qt/Tween.h"
+
+namespace verdelle {
+
+class ArchivedButton;
+class ArtItem;
+class FloorPlaceItem;
+class RichTextLabel;
+class ScrollView;
+
+class PlantArchiver final : public LayerItem {
+  Q_OBJECT
+ public:
+  static constexpr double originY = 12;
+  static constexpr double deltaY = 150;
+  // `parent` holds the list; `lowered` is where the zone by the tabs stands.
+  PlantArchiver(QGraphicsItem* parent, QGraphicsItem* lowered, QSizeF size);
+  ~PlantArchiver() override;
+  static PlantArchiver* Instance() { return instance_; }
+
+  RichTextLabel* counter;
+  ArtItem* buttonPlaceholder;
+  ArtItem* scrollPlaceholder;
+  ScrollView* scrollRect;
+  std::vector<ArchivedButton*> buttons;
+  bool isHighlighted = false;
+  int archivedPlantsCounter = 0;
+
+  // Counts and lists the stored records again (when shown).
+  void UpdateButtons();
+  void ShowButtonPlaceholder();
+  void HideButtonPlaceholder();
+  void Highlight();
+  void Unhighlight();
+  bool HitsDropZone(QPointF scenePos) const;
+  void Archivate(FloorPlaceItem* item);
+  void PlantUnarchived();
+
+ private:
+  void ShowCounter();
+  static inline PlantArchiver* instance_ = nullptr;
+  std::vector<SeamBinding> seams_;
+};
+
+}  // namespace verdelle

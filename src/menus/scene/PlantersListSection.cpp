@@ -1,0 +1,194 @@
+// The planter swatches.
+#include "menus/scene/PlantersListSection.h"
+
+#include <algorithm>
+
+#include <QPainter>
+
+#include "core/Main.h"
+#include "garden/PlantInfoManager.h"
+#include "garden/scene/FloorBase.h"
+#include "garden/scene/Plant.h"
+#include "menus/CustomizationRows.h"
+#include "platform/qt/Button.h"
+#include "platform/qt/LayerItem.h"
+#include "platform/qt/RichTextLabel.h"
+#include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/Palette.h"
+
+namespace verdelle {
+namespace {
+
+constexpr double kSwatch = 104;
+constexpr double kStep = 118;
+constexpr int kPerRow = 8;
+
+ArtRef Swatch(const QColor& c, const QString& label) {
+  return {QStringLiteral("planters/swatch-%1-%2").arg(c.rgba(), 0, 16).arg(label), QSizeF(kSwatch, kSwatch),
+          [c, label](QPainter& p, const QRectF& r) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(0x8A, 0x6A, 0x48), 4));
+            p.setBrush(c);
+            p.drawRoundedRect(r.adjusted(6, 6, -6, -6), 18, 18);
+            if (!label.isEmpty()) {
+              QFont f = p.font();
+              f.setPixelSize(static_cast<int>(r.height() * 0.26));
+              p.setFont(f);
+              p.setPen(QColor(0x5B, 0x43, 0x30));
+              p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, label);
+            }
+          }};
+}
+
+ArtRef Ring(const QColor& c, const QString& key) {
+  return {key, QSizeF(kSwatch + 12, kSwatch + 12), [c](QPainter& p, const QRectF& r) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(c, 8));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(r.adjusted(5, 5, -5, -5), 22, 22);
+          }};
+}
+
+RichTextLabel* Title(QGraphicsItem* parent, const QString& name, const QString& text, double y) {
+  auto* l = new RichTextLabel(parent, name);
+  l->SetFontSize(40);
+  l->SetBold(true);
+  l->SetAlignment(Qt::AlignLeft);
+  l->SetColor(Palette::Color(Palette::kTextDark));
+  l->setPos(40, y);
+  l->SetText(text);
+  return l;
+}
+
+}  // namespace
+
+PlantersListSection::PlantersListSection(const Parts& parts, QObject* parent)
+    : ListSection(QStringLiteral("Customization.Planters"), parts, parent) {
+  colorScrollRect = new LayerItem(section, QStringLiteral("Planters.Colors"));
+  patternScrollRect = new LayerItem(section, QStringLiteral("Planters.Patterns"));
+  Title(colorScrollRect, QStringLiteral("Planters.ColorTitle"), QStringLiteral("花盆颜色"), 24);
+  Title(patternScrollRect, QStringLiteral("Planters.PatternTitle"), QStringLiteral("花盆图案"), 24);
+}
+
+void PlantersListSection::Start() {
+  ListSection::Start();
+  MakeSwatches();
+}
+
+void PlantersListSection::MakeSwatches() {
+  const auto& m = PlantInfoManager::Instance();
+  auto make = [this](LayerItem* strip, std::vector<Button*>& into, std::vector<LayerItem*>& marks, int count,
+                     const std::function<ArtRef(int)>& art, const QString& prefix, const std::function<void(int)>& pick) {
+    for (int k = 0; k < count; ++k) {
+      auto* b = new Button(strip, prefix + QString::number(k), art(k));
+      b->setPos(40 + kSwatch / 2 + kStep * (k % kPerRow), 120 + kStep * (k / kPerRow));
+      auto* hl = new LayerItem(b, prefix + QString::number(k) + ".Highlight");
+      new ArtItem(Ring(QColor(0xFF, 0xC8, 0x2E), QStringLiteral("planters/ring-pick")), hl);
+      auto* sel = new LayerItem(b, prefix + QString::number(k) + ".Selected");
+      new ArtItem(Ring(QColor(0x4D, 0xB4, 0x49), QStringLiteral("planters/ring-current")), sel);
+      sel->setScale(0.9);
+      hl->hide();
+      sel->hide();
+      marks.push_back(hl);
+      marks.push_back(sel);
+      connect(b, &Button::clicked, this, [pick, k] { pick(k); });
+      into.push_back(b);
+    }
+  };
+  make(colorScrollRect, colorButtons, colorMarks_, static_cast<int>(m.planterColors.size()),
+       [&m](int k) { return Swatch(QColor::fromRgba(m.planterColors[static_cast<size_t>(k)]), {}); },
+       QStringLiteral("Planters.Color"), [this](int k) { SelectColor(k + 1); });
+  // The pattern strip starts below however many rows of colours the catalogue has.
+  const int colorRows = std::max(1, (static_cast<int>(m.planterColors.size()) + kPerRow - 1) / kPerRow);
+  patternScrollRect->setPos(0, 120 + kStep * (colorRows - 1) + kSwatch / 2 + 16);
+  make(patternScrollRect, patternButtons, patternMarks_, static_cast<int>(m.patterns.size()),
+       [&m](int k) { return Swatch(QColor(0xF4, 0xE9, 0xD4), QString::fromStdString(m.patterns[static_cast<size_t>(k)].title)); },
+       QStringLiteral("Planters.Pattern"), [this](int k) { SelectPattern(k); });
+}
+
+Plant* PlantersListSection::PlantOfData() const { return data ? dynamic_cast<Plant*>(data->plant) : nullptr; }
+
+void PlantersListSection::Show() {
+  ListSection::Show();
+  data = Main::data && Main::data->currentWorld ? CustomizationRows::PlanterPlant(*Main::data->currentWorld) : nullptr;
+  Plant* plant = PlantOfData();
+  if (!data || !plant) {
+    colorScrollRect->hide();
+    patternScrollRect->hide();
+    return;
+  }
+  colorScrollRect->show();
+  patternScrollRect->show();
+  selectedColorButton = data->planterColor;
+  selectedPatternButton = data->pattern;
+  if (FloorBase* base = FloorBase::Instance()) {
+    base->SelectPlant(data.get());
+    base->MoveFloorTo(plant->WorldPosition(), -2.85f);
+  }
+  UpdateColorButtons();
+  UpdatePatternButtons();
+}
+
+void PlantersListSection::SetData(PlantData& record) {
+  if (Plant* old = PlantOfData()) {
+    old->HidePlanterColor();
+    old->HidePattern();
+  }
+  auto* plant = dynamic_cast<Plant*>(record.plant);
+  if (!plant) return;
+  data = plant->data;
+  selectedColorButton = data->planterColor;
+  selectedPatternButton = data->pattern;
+  colorScrollRect->show();
+  patternScrollRect->show();
+  if (FloorBase* base = FloorBase::Instance()) base->SelectPlant(data.get());
+  UpdateColorButtons();
+  UpdatePatternButtons();
+}
+
+void PlantersListSection::UpdateColorButtons() {
+  if (!data) return;
+  const int n = static_cast<int>(colorButtons.size());
+  const int current = CustomizationRows::ColorSwatch(data->planterColor, n);
+  for (int k = 0; k < n; ++k) {
+    colorButtons[static_cast<size_t>(k)]->show();
+    colorMarks_[static_cast<size_t>(2 * k)]->setVisible(k + 1 == selectedColorButton);
+    colorMarks_[static_cast<size_t>(2 * k + 1)]->setVisible(k + 1 == current);
+  }
+}
+
+void PlantersListSection::UpdatePatternButtons() {
+  if (!data) return;
+  const int n = static_cast<int>(patternButtons.size());
+  const int current = CustomizationRows::PatternSwatch(data->pattern, n);
+  for (int k = 0; k < n; ++k) {
+    patternButtons[static_cast<size_t>(k)]->show();
+    patternMarks_[static_cast<size_t>(2 * k)]->setVisible(k == selectedPatternButton);
+    patternMarks_[static_cast<size_t>(2 * k + 1)]->setVisible(k == current);
+  }
+}
+
+void PlantersListSection::SelectColor(int index) {
+  selectedColorButton = index;
+  if (Plant* plant = PlantOfData()) plant->ChangePlanterColor(index);
+  UpdateColorButtons();
+}
+
+void PlantersListSection::SelectPattern(int index) {
+  selectedPatternButton = index;
+  if (Plant* plant = PlantOfData()) plant->ChangePattern(index);
+  UpdatePatternButtons();
+}
+
+void PlantersListSection::Hide() {
+  if (data) {
+    if (FloorBase* base = FloorBase::Instance()) base->SelectPlant(nullptr);
+    if (Plant* plant = PlantOfData()) {
+      plant->HidePlanterColor();
+      plant->HidePattern();
+    }
+  }
+  ListSection::Hide();
+}
+
+}  // namespace verdelle
