@@ -8,7 +8,7 @@
 
 #include "core/Format.h"
 #include "core/GameDataPort.h"
-#include "economy/PlayerLevel.h"
+#include "core/PlayerLevel.h"
 
 namespace verdelle {
 namespace {

@@ -2,7 +2,7 @@
 #include "economy/LevelUpRules.h"
 
 #include "core/GameData.h"
-#include "economy/PlayerLevel.h"
+#include "core/PlayerLevel.h"
 #include "services/ZarnJsonData_Defaults.h"
 
 namespace verdelle {

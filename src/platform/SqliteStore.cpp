@@ -59,9 +59,13 @@ SqliteStore::SqliteStore(const std::string& path, Mode mode) : path_(path) {
   // Neither the rows nor the keys to their end: what is stored is not known,
   // and a save could replace what could not be seen.
   if (!allRows && !allKeys) Fail("the file is damaged beyond reading: " + ReadProblems().back(), false);
+  // Saves never checkpoint the log themselves: a thread of its own does.
+  if (db_ && mode == Mode::ReadWrite) checkpointer_ = std::make_unique<WalCheckpointer>(db_, path_);
 }
 
 SqliteStore::~SqliteStore() {
+  // The checkpoint thread goes first; closing the last connection checkpoints what is left.
+  checkpointer_.reset();
   if (db_) sqlite3_close(db_);
 }
 

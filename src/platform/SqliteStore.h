@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/KeyValueStore.h"
+#include "platform/WalCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -28,6 +30,8 @@ class SqliteStore final : public KeyValueStore {
   const std::string& Path() const { return path_; }
   // Why the file cannot be used; empty when it opened.
   const std::string& Problem() const { return problem_; }
+  // The log's checkpoints, which run off the game's thread; null when the store is not open for writing.
+  WalCheckpointer* checkpointer() { return checkpointer_.get(); }
 
  protected:
   bool Commit(bool deleteAll, const std::vector<Change>& changes) override;
@@ -45,6 +49,7 @@ class SqliteStore final : public KeyValueStore {
   std::string path_;
   std::string problem_;
   sqlite3* db_ = nullptr;
+  std::unique_ptr<WalCheckpointer> checkpointer_;
   bool reportedFailure_ = false;
 };
 

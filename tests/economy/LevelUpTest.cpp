@@ -5,7 +5,7 @@
 #include "economy/LevelUpFollowUp.h"
 #include "economy/LevelUpReward.h"
 #include "economy/LevelUpRules.h"
-#include "economy/PlayerLevel.h"
+#include "core/PlayerLevel.h"
 #include "services/ZarnJsonData.h"
 #include "support/NewGameFixture.h"
 

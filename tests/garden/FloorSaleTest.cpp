@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/PlayerLevel.h"
+#include "core/PlayerLevel.h"
 #include "support/NewGameFixture.h"
 
 namespace verdelle {

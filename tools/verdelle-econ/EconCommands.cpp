@@ -14,7 +14,7 @@
 #include "core/Main.h"
 #include "core/SaveDocument.h"
 #include "economy/AwayEarnings.h"
-#include "economy/PlayerLevel.h"
+#include "core/PlayerLevel.h"
 #include "garden/CatalogueData.h"
 #include "garden/FloorSale.h"
 #include "platform/Device.h"

@@ -43,10 +43,16 @@ void BubbleBar::Start() {
 }
 
 void BubbleBar::Refresh() {
-  if (countUp_.animating()) return;
+  if (countUp_.animating()) {
+    // The count-up writes the label itself; read the balance again after it.
+    shown_ = -1;
+    return;
+  }
   const GameData* data = Main::data.get();
   if (!data || !data->currentIsland || data->currentIsland->bubbleType != BubbleType::Green) return;
-  SetText(StringExtension::ToCurrency(data->currentIsland->bubbles));
+  if (data->currentIsland->bubbles == shown_) return;
+  shown_ = data->currentIsland->bubbles;
+  SetText(StringExtension::ToCurrency(shown_));
 }
 
 void BubbleBar::AddAnimate(double value) {

@@ -32,6 +32,7 @@ class BubbleBar final : public CurrencyBar {
  private:
   static inline BubbleBar* instance_ = nullptr;
   BubbleCountUp countUp_;
+  double shown_ = -1;  // the amount the label was last set from, refreshed every frame
   Subscription update_;
 };
 

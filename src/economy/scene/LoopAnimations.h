@@ -2,7 +2,10 @@
 // sweep over a button. Both run while their item is visible.
 #pragma once
 
+#include <QBrush>
 #include <QGraphicsObject>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QPointer>
 
 class QAbstractAnimation;
@@ -24,6 +27,7 @@ class StarAnimation final : public QGraphicsObject {
   void Start();
   void Stop();
   double size_;
+  QPixmap sprite_;  // the star at its full size in device pixels
   QPointer<QAbstractAnimation> loop_;
 };
 
@@ -49,6 +53,8 @@ class ShineAnimation final : public QGraphicsObject {
   void Stop();
   QGraphicsObject* parent_;
   QSizeF area_;
+  QPolygonF frame_;  // the rounded area the band shows in, as a convex polygon
+  QBrush band_;      // the band's gradient, centred on x = 0
   double pivot_ = fromPivot;
   QPointer<QAbstractAnimation> sweep_, pulse_;
 };

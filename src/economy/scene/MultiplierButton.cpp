@@ -121,9 +121,9 @@ void MultiplierButton::StartRefresh() {
 
 void MultiplierButton::RefreshStep() {
   UpdateLabels();
-  refresh_ = Main::Tasks().AfterSeconds(1.0f, [alive = QPointer<MultiplierButton>(this)] {
-    if (alive) alive->RefreshStep();
-  });
+  // The destructor and StopRefresh cancel the task, so `this` is safe; a bare
+  // pointer also fits the function's own storage (a refresh each second allocates nothing).
+  refresh_ = Main::Tasks().AfterSeconds(1.0f, [this] { RefreshStep(); });
 }
 
 void MultiplierButton::StopRefresh() {

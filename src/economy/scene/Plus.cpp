@@ -1,6 +1,9 @@
 // The floating amounts and their pools.
 #include "economy/scene/Plus.h"
 
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
+
 #include "core/StringExtension.h"
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/WorldCamera.h"
@@ -22,34 +25,41 @@ Plus::Plus(QGraphicsItem* parent, PlusPool* pool, double unit) : QGraphicsObject
   text->SetColor(Qt::white);
   text->SetOutline(QColor(40, 90, 50, 200), 6);
   text->setScale(unit / kCanvasPerUnit);
+  grow_ = Tween::Make(this, "scale", 1.0, 0.5, QEasingCurve::OutBack, 0.0);
+  rise_ = Tween::Make(this, "y", 0.0, 1.0, QEasingCurve::InSine, 0.0);
+  fade_ = new QSequentialAnimationGroup(this);
+  fade_->addPause(Tween::Ms(0.75));
+  fade_->addAnimation(Tween::Make(text, "opacity", 0.0, 0.25, QEasingCurve::Linear, 1.0));
+  connect(fade_, &QAbstractAnimation::finished, this, [this] { Hide(); });
 }
 
-Plus::~Plus() {
-  move_.Kill();
-  scale_.Kill();
-  fade_.Kill();
+Plus::~Plus() { StopAll(); }
+
+void Plus::StopAll() {
+  grow_->stop();
+  rise_->stop();
+  fade_->stop();
 }
 
 void Plus::Show(double value, int orderLayer) {
-  move_.Kill();
-  scale_.Kill();
-  fade_.Kill();
-  text->SetText(QStringLiteral("+") + QString::fromStdString(StringExtension::ToCurrency(value)));
+  StopAll();
+  if (value != shownValue_) {
+    text->SetText(QStringLiteral("+") + QString::fromStdString(StringExtension::ToCurrency(value)));
+    shownValue_ = value;
+  }
   text->SetColor(Qt::white);
   text->setOpacity(1);
   setZValue(100 + orderLayer);
   setScale(0);
-  scale_.Start(Tween::To(this, "scale", 1.0, 0.5, QEasingCurve::OutBack, 0.0));
-  move_.Start(Tween::To(this, "y", y() - unit_, 1.0, QEasingCurve::InSine));
-  auto* fade = Tween::Make(text, "opacity", 0.0, 0.25);
-  Tween::OnFinished(fade, this, [this] { Hide(); });
-  fade_.Start(Tween::After(0.75, fade));
+  grow_->start();
+  rise_->setStartValue(y());
+  rise_->setEndValue(y() - unit_);
+  rise_->start();
+  fade_->start();
 }
 
 void Plus::Hide() {
-  move_.Kill();
-  scale_.Kill();
-  fade_.Kill();
+  StopAll();
   if (pool_) {
     pool_->Release(this);
   } else {

@@ -5,7 +5,11 @@
 
 #include <QGraphicsObject>
 #include <QPointer>
+#include <cmath>
 #include <memory>
+
+class QPropertyAnimation;
+class QSequentialAnimationGroup;
 
 #include "platform/qt/ObjectPool.h"
 #include "platform/qt/Tween.h"
@@ -32,9 +36,14 @@ class Plus final : public QGraphicsObject {
   void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 
  private:
+  void StopAll();
   QPointer<PlusPool> pool_;
   double unit_;
-  Tween::Slot move_, scale_, fade_;
+  // Made once and run again at every show: a tick's label costs no allocation.
+  QPropertyAnimation* grow_;
+  QPropertyAnimation* rise_;
+  QSequentialAnimationGroup* fade_;
+  double shownValue_ = std::nan("");
 };
 
 class PlusPool final : public QObject {

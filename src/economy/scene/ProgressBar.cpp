@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/qt/PainterState.h"
+
 namespace verdelle {
 
 ProgressBar::ProgressBar(QGraphicsItem* parent, const QString& name, QSizeF size)
@@ -29,6 +31,7 @@ void ProgressBar::SetColors(const QColor& track, const QColor& fill) {
 QRectF ProgressBar::boundingRect() const { return {-size_.width() / 2, -size_.height() / 2, size_.width(), size_.height()}; }
 
 void ProgressBar::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+  const PainterState keep(*p);
   const QRectF r = boundingRect();
   const double radius = r.height() / 2;
   p->setRenderHint(QPainter::Antialiasing);

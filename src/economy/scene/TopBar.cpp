@@ -8,7 +8,7 @@
 #include "core/Main.h"
 #include "core/scene/GamePlay.h"
 #include "economy/LevelUpRules.h"
-#include "economy/PlayerLevel.h"
+#include "core/PlayerLevel.h"
 #include "economy/TopBarSeams.h"
 #include "economy/scene/BubbleBar.h"
 #include "economy/scene/CrystalsBar.h"

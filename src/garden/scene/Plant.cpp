@@ -306,27 +306,30 @@ void Plant::Bounce() {
   if (jumping || bouncing || placing) return;
   KillMotions();
   bouncing = true;
-  const double rest = artY();
-  const double low = hanging() ? 1.425 : 1.195;
+  bounceRest_ = artY();
+  bounceLow_ = hanging() ? 1.425 : 1.195;
   squash_->setOrigin(QVector3D(0, 0, 0));
-  auto* bounce = new QVariantAnimation(this);
-  bounce->setStartValue(0.0);
-  bounce->setEndValue(1.0);
-  bounce->setDuration(Tween::Ms(0.3));
-  connect(bounce, &QVariantAnimation::valueChanged, this, [this, rest, low](const QVariant& v) {
-    const double t = v.toDouble();
-    const double k = t < 0.5 ? t * 2 : (1 - t) * 2;  // there and back
-    squash_->setYScale(1.0 - 0.06 * k);
-    WorldSpace::SetY(skin, rest + (low - rest) * k);
-  });
-  auto done = [this] {
-    bouncing = false;
-    squash_->setYScale(1);
-  };
-  connect(bounce, &QAbstractAnimation::finished, this, done);
-  connect(bounce, &QObject::destroyed, this, done);
-  bounce->start(QAbstractAnimation::DeleteWhenStopped);
-  motion_.Start(bounce);
+  if (!bounce_) {
+    // Made once: a plant bounces at every tick.
+    bounce_ = new QVariantAnimation(this);
+    bounce_->setStartValue(0.0);
+    bounce_->setEndValue(1.0);
+    bounce_->setDuration(Tween::Ms(0.3));
+    connect(bounce_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+      const double t = v.toDouble();
+      const double k = t < 0.5 ? t * 2 : (1 - t) * 2;  // there and back
+      squash_->setYScale(1.0 - 0.06 * k);
+      WorldSpace::SetY(skin, bounceRest_ + (bounceLow_ - bounceRest_) * k);
+    });
+    // Finished or stopped by another motion.
+    connect(bounce_, &QAbstractAnimation::stateChanged, this, [this](QAbstractAnimation::State now) {
+      if (now != QAbstractAnimation::Stopped) return;
+      bouncing = false;
+      squash_->setYScale(1);
+    });
+  }
+  bounce_->start();
+  motion_.Start(bounce_);
 }
 
 void Plant::ShowPlus(bool tapped, QPointF worldAt) {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class QVariantAnimation;
+
 #include "core/FrameTasks.h"
 #include "core/SceneViews.h"
 #include "garden/PlantPlus.h"
@@ -102,6 +104,8 @@ class Plant final : public FloorPlaceItem, public PlantView {
   PlantPlus plus_;
   QGraphicsScale* squash_;
   Tween::Slot motion_;
+  QVariantAnimation* bounce_ = nullptr;
+  double bounceRest_ = 0, bounceLow_ = 0;
   int shownColor_ = 0;  // 1-based colour on show (a preview), 0: the stored one
   int shownPattern_ = -1;
   std::vector<FrameTasks::TaskId> tasks_;

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/qt/PainterState.h"
+#include "platform/qt/art/ArtCache.h"
 #include "platform/qt/art/Palette.h"
+#include "platform/qt/art/PixelPlacement.h"
 
 namespace verdelle {
 namespace {
@@ -12,6 +15,33 @@ namespace {
 double Hash(int i) {
   const double x = std::sin(i * 12.9898 + 4.1414) * 43758.5453;
   return x - std::floor(x);
+}
+
+struct Drop {
+  double radius, fillAlpha, rimAlpha, rimWidth;
+};
+
+// The three rising bubbles, then the burst's drop at its largest.
+Drop DropOf(int sprite) {
+  if (sprite < 3) return {0.05 + 0.04 * Hash(sprite + 7), 0.45, 200, 0.015};
+  return {0.06, 0.8, 220, 0.012};
+}
+
+ArtRef Sprite(int sprite) {
+  const Drop d = DropOf(sprite);
+  const double side = 2 * d.radius + d.rimWidth;
+  return {QStringLiteral("effect/drop/%1").arg(sprite), QSizeF(side, side), [d](QPainter& p, const QRectF& r) {
+            QColor fill = Palette::Color(Palette::kOxygen[0]);
+            fill.setAlphaF(d.fillAlpha);
+            p.setPen(QPen(QColor(255, 255, 255, static_cast<int>(d.rimAlpha)), d.rimWidth));
+            p.setBrush(fill);
+            p.drawEllipse(r.center(), d.radius, d.radius);
+          }};
+}
+
+const ArtRef& Sprites(int sprite) {
+  static const ArtRef sprites[] = {Sprite(0), Sprite(1), Sprite(2), Sprite(3)};
+  return sprites[sprite];
 }
 
 }  // namespace
@@ -57,9 +87,22 @@ QRectF PlantEffect::boundingRect() const {
   return {};
 }
 
+void PlantEffect::DrawSprite(QPainter& p, int sprite, QPointF centre, double radius, double alpha) {
+  const ArtRef& art = Sprites(sprite);
+  // The burst's drops shrink as they fly: drawn scaled from the drop at its largest.
+  const double side = art.size.width() * radius / DropOf(sprite).radius;
+  const PixelPlacement place(p, QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side));
+  QPixmap& held = held_[sprite % 3];
+  const QSize full = ArtCache::PixelSize(art.size, place.scale());
+  if (held.size() != full) held = ArtCache::Get(art, full);
+  const double opacity = p.opacity();
+  p.setOpacity(opacity * alpha);
+  place.Draw(p, held);
+  p.setOpacity(opacity);
+}
+
 void PlantEffect::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
-  p->setRenderHint(QPainter::Antialiasing);
-  const QColor bubble = Palette::Color(Palette::kOxygen[0]);
+  const PainterState keep(*p);
   switch (kind_) {
     case Kind::Bubbles: {
       // Three bubbles, each on its own offset of the loop, rising and fading.
@@ -67,13 +110,8 @@ void PlantEffect::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) 
         const double t = std::fmod(phase_ + i / 3.0, 1.0);
         const double x = (Hash(i) - 0.5) * 0.9 + std::sin(t * 6.28 + i) * 0.08;
         const double y = -0.7 - t * 1.6;
-        const double r = 0.05 + 0.04 * Hash(i + 7);
         const double a = t < 0.15 ? t / 0.15 : 1.0 - (t - 0.15) / 0.85;
-        p->setPen(QPen(QColor(255, 255, 255, static_cast<int>(200 * a)), 0.015));
-        QColor fill = bubble;
-        fill.setAlphaF(0.45 * a);
-        p->setBrush(fill);
-        p->drawEllipse(QPointF(x, y), r, r);
+        DrawSprite(*p, i, QPointF(x, y), DropOf(i).radius, a);
       }
       break;
     }
@@ -83,15 +121,12 @@ void PlantEffect::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) 
         const double ang = i * 6.283 / 7 + Hash(i);
         const double d = 0.12 + phase_ * 0.38;
         const double r = 0.06 * (1.0 - phase_ * 0.5);
-        QColor fill = bubble;
-        fill.setAlphaF(0.8 * a);
-        p->setPen(QPen(QColor(255, 255, 255, static_cast<int>(220 * a)), 0.012));
-        p->setBrush(fill);
-        p->drawEllipse(QPointF(std::cos(ang) * d, std::sin(ang) * d), r, r);
+        DrawSprite(*p, 3, QPointF(std::cos(ang) * d, std::sin(ang) * d), r, a);
       }
       break;
     }
     case Kind::LevelUp: {
+      p->setRenderHint(QPainter::Antialiasing);
       const double a = phase_ < 0.2 ? phase_ / 0.2 : 1.0 - (phase_ - 0.2) / 0.8;
       const QColor gold = QColor(0xFF, 0xD5, 0x4F);
       // A soft glow, a ring and rising stars.

@@ -1,9 +1,10 @@
 // The small effects around a plant, drawn from one animated phase each:
 // bubbles rising from a grown plant, the burst at a tap and the sparkle
-// ring of a level-up.
+// ring of a level-up. Bubbles and burst drops are pre-drawn sprites.
 #pragma once
 
 #include <QGraphicsObject>
+#include <QPixmap>
 #include <QVariantAnimation>
 
 namespace verdelle {
@@ -23,8 +24,10 @@ class PlantEffect final : public QGraphicsObject {
   void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
  private:
+  void DrawSprite(QPainter& p, int sprite, QPointF centre, double radius, double alpha);
   Kind kind_;
   double phase_ = 0;
+  QPixmap held_[3];  // the bubble sprites as last drawn, one per bubble
   QVariantAnimation anim_;
 };
 

@@ -2,6 +2,7 @@
 #include "garden/scene/PlantProgressBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "menus/scene/ListArt.h"
 #include "platform/qt/art/ArtItem.h"
@@ -21,7 +22,11 @@ PlantProgressBar::PlantProgressBar(QGraphicsItem* parent, const QString& name) :
 
 void PlantProgressBar::SetAmount(float fraction) {
   amount_ = std::clamp(fraction, 0.0f, 1.0f);
-  fill->setTransform(QTransform::fromScale(std::max(0.001f, amount_), 1));
+  // Set every frame; the fill moves in steps of about a device pixel, since a
+  // change of its transform is a geometry change for the scene.
+  const double shown = std::max(0.001, std::round(static_cast<double>(amount_) * kSteps) / kSteps);
+  if (shown == fill->transform().m11()) return;
+  fill->setTransform(QTransform::fromScale(shown, 1));
 }
 
 }  // namespace verdelle

@@ -23,6 +23,8 @@ class PlantProgressBar final : public QGraphicsObject {
 
   ArtItem* bg;
   ArtItem* fill;
+  // Steps the fill is drawn in over the bar's length.
+  static constexpr int kSteps = 160;
   // Where the fill's left end rests: the bar's left edge.
   float minMaskX = static_cast<float>(-kWidth / 2);
 

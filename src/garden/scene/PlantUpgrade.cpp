@@ -1,6 +1,8 @@
 // The free-levels bubble.
 #include "garden/scene/PlantUpgrade.h"
 
+#include <cmath>
+
 #include "core/Main.h"
 #include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/Plant.h"
@@ -103,8 +105,17 @@ void PlantUpgrade::Refresh() {
 }
 
 void PlantUpgrade::ShowTexts() {
-  label->SetText(QString::fromStdString(PlantUpgradeOffer::LevelText()));
-  timeLabel->SetText(QString::fromStdString(PlantUpgradeOffer::TimeText()));
+  // Runs every frame; the texts change with the levels offered and once a second.
+  const double second = std::ceil(static_cast<double>(PlantUpgradeOffer::duration) -
+                                  static_cast<double>(PlantUpgradeOffer::timeWaited));
+  if (PlantUpgradeOffer::upgradeLevel != shownLevel_) {
+    shownLevel_ = PlantUpgradeOffer::upgradeLevel;
+    label->SetText(QString::fromStdString(PlantUpgradeOffer::LevelText()));
+  }
+  if (second != shownSecond_) {
+    shownSecond_ = second;
+    timeLabel->SetText(QString::fromStdString(PlantUpgradeOffer::TimeText()));
+  }
   progress->SetAmount(PlantUpgradeOffer::Progress());
 }
 

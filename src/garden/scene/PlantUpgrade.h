@@ -55,6 +55,8 @@ class PlantUpgrade final : public QGraphicsObject {
   Subscription changed_;
   Subscription frame_;
   PlantOverlay overlay_;
+  int32_t shownLevel_ = -1;
+  double shownSecond_ = -1;
 };
 
 }  // namespace verdelle

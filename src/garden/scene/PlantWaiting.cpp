@@ -132,7 +132,13 @@ void PlantWaiting::OnTimerUpdate() {
   const PlantData& record = *parent_.data;
   if (!record.timer) return;
   overlay_.Follow();
-  timeLabel->SetText(QString::fromStdString(GrowthWait::Countdown(record.timer->GetTimeLeft())));
+  // Every frame runs this; the text changes once a second.
+  const TimeSpan left = record.timer->GetTimeLeft();
+  const int64_t second = std::max<int64_t>(0, left.Ticks()) / TimeSpan::FromSeconds(1).Ticks();
+  if (second != shownSecond_) {
+    shownSecond_ = second;
+    timeLabel->SetText(QString::fromStdString(GrowthWait::Countdown(left)));
+  }
   progress->SetAmount(record.timer->GetPercentage());
   if (Main::Clock().frameCount % 30 == 0 && collEnabled()) button->SetTint(availableColor);
 }

@@ -56,6 +56,7 @@ class PlantWaiting final : public QGraphicsObject {
   Plant& parent_;
   Subscription timerUpdate_;
   Subscription timerComplete_;
+  int64_t shownSecond_ = -1;  // the whole second the countdown shows; written again only when it changes
   QParallelAnimationGroup* appear_ = nullptr;
   QParallelAnimationGroup* fadeOut_ = nullptr;
   PlantOverlay overlay_;

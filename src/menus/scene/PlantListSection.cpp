@@ -62,10 +62,9 @@ void PlantListSection::Check() {
 }
 
 void PlantListSection::CheckBuyCount(bool listActive) {
-  std::vector<const PlantRow*> all;
-  all.reserve(rows_.size());
-  for (const PlantButton* row : rows_) all.push_back(&row->row());
-  const PlantBuyCount::Badge badge = count_.Update(all, listActive, isActive);
+  rowStates_.clear();
+  for (const PlantButton* row : rows_) rowStates_.push_back(&row->row());
+  const PlantBuyCount::Badge badge = count_.Update(rowStates_, listActive, isActive);
   buyCount = count_.buyCount;
   if (badge.raise) List::ShowPlantBadge(badge.newPlant);
 }

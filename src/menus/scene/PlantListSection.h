@@ -38,6 +38,7 @@ class PlantListSection final : public ListSection {
 
  private:
   std::vector<PlantButton*> rows_;
+  std::vector<const PlantRow*> rowStates_;  // kept between frames: the count runs every frame
   PlantBuyCount count_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Main.h"
+#include "platform/qt/art/ArtCache.h"
 
 namespace verdelle {
 
@@ -18,6 +19,7 @@ void FrameAnimationDriver::OnFrame() {
   // Unscaled time: the interface keeps moving whatever the game's time scale.
   totalMs_ += static_cast<double>(Main::Clock().unscaledDeltaTime) * 1000.0;
   if (isRunning()) advance();
+  ArtCache::NextFrame();
 }
 
 qint64 FrameAnimationDriver::elapsed() const { return static_cast<qint64>(std::llround(totalMs_ - startMs_)); }

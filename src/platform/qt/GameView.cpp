@@ -6,13 +6,16 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QThreadPool>
 #include <algorithm>
 
 #include "platform/qt/BackKey.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/GameScene.h"
+#include "platform/qt/art/ArtCache.h"
 #include "platform/qt/art/Palette.h"
 
 namespace verdelle {
@@ -25,9 +28,18 @@ GameView::GameView(GameScene& scene, QString settingsFile, QWidget* parent)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-  setViewportUpdateMode(FullViewportUpdate);
+  // Qt's raster engine splits tall scaled or antialiased fills over the global
+  // thread pool; waking a thread per core for a few rows each costs more than
+  // it saves. Two keep a resize's redraw quick.
+  QThreadPool::globalInstance()->setMaxThreadCount(kPaintThreads);
+  // Every item's paint leaves the painter as it found it (PainterState), so
+  // the view need not save it around each one.
   setOptimizationFlags(DontSavePainterState);
-  setBackgroundBrush(Palette::Color(Palette::kLetterbox));
+  setViewportUpdateMode(BoundingRectViewportUpdate);
+  // The canvas is opaque and drawForeground paints the bars beside it, so
+  // neither the widget nor the view fills the background first.
+  setBackgroundBrush(Qt::NoBrush);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(270, 480);
   resize(kDefaultWidth, kDefaultHeight);
 }
@@ -136,6 +148,42 @@ void GameView::EndDrag() {
   QMouseEvent release(QEvent::MouseButtonRelease, away, viewport()->mapToGlobal(away), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QCoreApplication::sendEvent(viewport(), &release);
+}
+
+void GameView::paintEvent(QPaintEvent* e) {
+  ArtCache::StartFrame();
+  QGraphicsView::paintEvent(e);
+}
+
+void GameView::drawForeground(QPainter* painter, const QRectF& rect) {
+  // The letterbox covers whatever lies beyond the canvas (panels parked below it).
+  const QRectF canvas = Canvas::Rect();
+  if (canvas.contains(rect)) return;
+  // Drawn here rather than as the background: the canvas covers the rest.
+  const QColor bar = Palette::Color(Palette::kLetterbox);
+  const QRectF bars[] = {{rect.left(), rect.top(), rect.width(), canvas.top() - rect.top()},
+                         {rect.left(), canvas.bottom(), rect.width(), rect.bottom() - canvas.bottom()},
+                         {rect.left(), canvas.top(), canvas.left() - rect.left(), canvas.height()},
+                         {canvas.right(), canvas.top(), rect.right() - canvas.right(), canvas.height()}};
+  for (const QRectF& r : bars)
+    if (r.width() > 0 && r.height() > 0) painter->fillRect(r, bar);
+}
+
+bool GameView::OnCanvas(QPointF viewportPoint) const {
+  return Canvas::Rect().contains(mapToScene(viewportPoint.toPoint()));
+}
+
+// A press outside the canvas reaches nothing; a drag begun on it still ends normally.
+void GameView::mousePressEvent(QMouseEvent* e) {
+  if (OnCanvas(e->position())) QGraphicsView::mousePressEvent(e);
+}
+
+void GameView::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (OnCanvas(e->position())) QGraphicsView::mouseDoubleClickEvent(e);
+}
+
+void GameView::wheelEvent(QWheelEvent* e) {
+  if (OnCanvas(e->position())) QGraphicsView::wheelEvent(e);
 }
 
 void GameView::closeEvent(QCloseEvent* e) {

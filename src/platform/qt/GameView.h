@@ -1,8 +1,9 @@
 // The game window: one QGraphicsView showing the canvas letterboxed in a
-// portrait, resizable window that remembers its size and position. F11 turns
-// full screen on and off; other keys go to the scene. A drag whose release
-// never arrives (the window lost the pointer or the keyboard meanwhile) is
-// ended with a release away from every item, so nothing stays held.
+// portrait, resizable window that remembers its size and position. Nothing
+// outside the canvas is shown or takes input; only what changed is repainted.
+// F11 turns full screen on and off; other keys go to the scene. A drag whose
+// release never arrives (the window lost the pointer or the keyboard
+// meanwhile) is ended with a release away from every item, so nothing stays held.
 #pragma once
 
 #include <QGraphicsView>
@@ -17,6 +18,8 @@ class GameView final : public QGraphicsView {
  public:
   static constexpr int kDefaultWidth = 540;
   static constexpr int kDefaultHeight = 960;
+  // Threads Qt's painting may use besides the one painting.
+  static constexpr int kPaintThreads = 2;
 
   // `settingsFile` keeps the window geometry; empty keeps nothing.
   explicit GameView(GameScene& scene, QString settingsFile = {}, QWidget* parent = nullptr);
@@ -44,9 +47,15 @@ class GameView final : public QGraphicsView {
   void hideEvent(QHideEvent* e) override;
   bool viewportEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void drawForeground(QPainter* painter, const QRectF& rect) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   void Fit();
+  bool OnCanvas(QPointF viewportPoint) const;
   QString settingsFile_;
   bool leftHeld_ = false;  // a left press the viewport saw, not yet released
 };

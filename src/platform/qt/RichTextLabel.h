@@ -1,12 +1,21 @@
 // A text label of the interface that understands the game's tags (sprites,
 // colour, size, bold, space). It is positioned by its anchor: the middle of
 // its left edge, its centre or the middle of its right edge, after its
-// alignment. Drawn once per text and scale and kept as an image.
+// alignment. Its text is laid out once per change and drawn once per text and
+// scale, rim included, into a picture that paints copy pixel for pixel.
 #pragma once
 
 #include <QColor>
 #include <QGraphicsObject>
 #include <QImage>
+#include <QPixmap>
+#include <memory>
+
+class QTextDocument;
+
+namespace verdelle {
+struct LabelKey;
+}
 
 namespace verdelle {
 
@@ -14,6 +23,7 @@ class RichTextLabel : public QGraphicsObject {
   Q_OBJECT
  public:
   explicit RichTextLabel(QGraphicsItem* parent = nullptr, const QString& name = {});
+  ~RichTextLabel() override;
 
   void SetText(const QString& markup);
   const QString& text() const { return markup_; }
@@ -38,9 +48,20 @@ class RichTextLabel : public QGraphicsObject {
 
   // The image of the text at `scale` pixels per unit (screenshots, tests).
   QImage Render(double scale) const;
+  // The same through a whole text document, which plain text skips (tests).
+  QImage RenderDocument(double scale) const;
+  QSizeF DocumentSize() const;
+  // Times the text was laid out and drawn, over all labels.
+  static long long layouts() { return layouts_; }
+  static long long renders() { return renders_; }
 
  private:
   void Changed();
+  const QTextDocument& Layout() const;
+  LabelKey Key(double scale) const;
+  QImage Draw(double scale, bool plain) const;
+  // The text drawn at `scale`, shared with every label of the same text and look.
+  QPixmap Picture(double scale) const;
   QString markup_;
   double fontSize_ = 46;
   QColor color_ = QColor(0x5B, 0x43, 0x30);
@@ -50,10 +71,17 @@ class RichTextLabel : public QGraphicsObject {
   QColor outline_;
   double outlineWidth_ = 0;
   double tagUnit_ = 1;
+  // The text laid out at its logical size; rebuilt when anything changes.
+  mutable std::unique_ptr<QTextDocument> layout_;
   mutable QSizeF size_;
   mutable bool sizeValid_ = false;
-  QImage cache_;
-  double cacheScale_ = 0;
+  QPixmap picture_;
+  double pictureScale_ = 0;
+  double wantedScale_ = 0;
+  int steady_ = 0;
+  unsigned long long paintedFrame_ = 0;
+  static inline long long layouts_ = 0;
+  static inline long long renders_ = 0;
 };
 
 }  // namespace verdelle

@@ -9,6 +9,7 @@
 #include "platform/DesktopAdSdk.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/PainterState.h"
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/Palette.h"
 #include "platform/qt/art/PlantPainter.h"
@@ -66,6 +67,7 @@ VideoOverlay::~VideoOverlay() = default;
 QRectF VideoOverlay::boundingRect() const { return Canvas::Rect(); }
 
 void VideoOverlay::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
+  const PainterState keep(*p);
   p->fillRect(Canvas::Rect(), QColor(20, 28, 22, 225));
   const QPainterPath screen = Shapes::RoundedRect(kScreen, 40);
   Shapes::FillVertical(*p, screen, Palette::Color(Palette::kSkyTop), Palette::Color(Palette::kSkyBottom));

@@ -1,7 +1,7 @@
 // Levelling up on screen: the button at the requirement, the popup's reward
 // taken plain, three times over after a video, or five times over for
 // crystals (with and without enough of them), and its layouts.
-#include "economy/PlayerLevel.h"
+#include "core/PlayerLevel.h"
 #include "economy/scene/BubbleBar.h"
 #include "economy/scene/CrystalsBar.h"
 #include "economy/scene/LevelUpPopup.h"

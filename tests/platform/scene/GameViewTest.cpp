@@ -1,6 +1,7 @@
-// The window: the canvas letterboxed at any size, its geometry remembered,
-// the back key read from Escape and Qt's back key, F11 for full screen, and
-// drags that end cleanly when their release is lost.
+// The window: the canvas letterboxed at any size with nothing beyond it shown
+// or taking input, its geometry remembered, the back key read from Escape and
+// Qt's back key, F11 for full screen, and drags that end cleanly when their
+// release is lost.
 #include "platform/qt/GameView.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,18 @@
 #include <functional>
 #include <QTemporaryDir>
 
+#include <QMouseEvent>
+
+#include "core/GameData.h"
+#include "core/Main.h"
+#include "menus/scene/List.h"
 #include "platform/qt/BackKey.h"
 #include "platform/qt/Button.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/GameScene.h"
 #include "platform/qt/art/Palette.h"
 #include "platform/qt/art/UiPainter.h"
+#include "support/qt/GameHarness.h"
 
 namespace verdelle {
 namespace {
@@ -164,6 +172,50 @@ TEST(GameViewTest, ADragThatLeavesTheWindowOrLosesItsReleaseEndsWithoutATap) {
   mouse(QEvent::MouseButtonPress, centre, Qt::LeftButton);
   mouse(QEvent::MouseButtonRelease, centre, Qt::NoButton);
   EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
+}  // namespace verdelle
+
+namespace verdelle {
+namespace {
+
+// Beyond the canvas of a taller or wider window lie the panels parked off
+// screen: the letterbox covers them, and a tap there reaches nothing.
+TEST(GameViewLetterboxTest, NothingOutsideTheCanvasIsShownOrTakesATap) {
+  struct Case {
+    QSize window;
+    QPoint outside;
+  };
+  const Case cases[] = {{{540, 1200}, {270, 1150}}, {{540, 1200}, {100, 40}}, {{800, 960}, {30, 900}},
+                        {{800, 960}, {780, 500}}};
+  const QColor bar = Palette::Color(Palette::kLetterbox);
+  for (const Case& c : cases) {
+    GameHarness::Options o;
+    o.size = c.window;
+    GameHarness h(o);
+    h.StepSeconds(2);
+    const QImage shot = h.Screenshot();
+    EXPECT_EQ(shot.pixelColor(c.outside), bar) << c.outside.x() << "," << c.outside.y();
+    // The whole canvas is in view.
+    const QRect canvas = h.view().mapFromScene(Canvas::Rect()).boundingRect();
+    EXPECT_TRUE(QRect(QPoint(0, 0), c.window).adjusted(-1, -1, 1, 1).contains(canvas));
+    const double bubbles = Main::data->currentIsland->bubbles;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(c.outside), QPointF(c.outside), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(h.view().viewport(), &press);
+    EXPECT_EQ(h.scene().mouseGrabberItem(), nullptr) << c.outside.x() << "," << c.outside.y();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(c.outside), QPointF(c.outside), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(h.view().viewport(), &release);
+    h.Step(30);
+    EXPECT_EQ(Main::data->currentIsland->bubbles, bubbles);
+    EXPECT_FALSE(List::Instance()->isActive);
+    // On the canvas a button still takes the press.
+    ASSERT_TRUE(h.Press("List.Plants.Button"));
+    EXPECT_NE(h.scene().mouseGrabberItem(), nullptr);
+    h.Release("List.Plants.Button");
+  }
 }
 
 }  // namespace

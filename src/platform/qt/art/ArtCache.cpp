@@ -1,14 +1,21 @@
 // The art cache.
 #include "platform/qt/art/ArtCache.h"
 
+#include <QElapsedTimer>
+#include <QHashFunctions>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace verdelle {
 
-QCache<QString, QPixmap>& ArtCache::Cache() {
+size_t qHash(const ArtKey& key, size_t seed) noexcept {
+  return qHashMulti(seed, key.name, key.pixels.width(), key.pixels.height());
+}
+
+QCache<ArtKey, QPixmap>& ArtCache::Cache() {
   // Costs are in kilobytes.
-  static QCache<QString, QPixmap> cache(kBudgetBytes / 1024);
+  static QCache<ArtKey, QPixmap> cache(kBudgetBytes / 1024);
   return cache;
 }
 
@@ -17,7 +24,14 @@ double ArtCache::BucketScale(double scale) {
   return std::pow(2.0, std::ceil(std::log2(scale) * 4.0 - 1e-9) / 4.0);
 }
 
+QSize ArtCache::PixelSize(QSizeF logical, double scale) {
+  return {std::max(1, static_cast<int>(std::lround(logical.width() * scale))),
+          std::max(1, static_cast<int>(std::lround(logical.height() * scale)))};
+}
+
 QImage ArtCache::Render(const ArtRef& art, QSize pixels) {
+  QElapsedTimer t;
+  t.start();
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
@@ -26,20 +40,54 @@ QImage ArtCache::Render(const ArtRef& art, QSize pixels) {
   art.draw(p, QRectF(QPointF(0, 0), art.size));
   p.end();
   ++drawn_;
+  spentMs_ += static_cast<double>(t.nsecsElapsed()) / 1e6;
   return image;
 }
 
-QPixmap ArtCache::Get(const ArtRef& art, double scale) {
-  if (!art.valid() || art.size.isEmpty()) return {};
-  const double s = BucketScale(scale);
-  const QSize px(std::max(1, static_cast<int>(std::ceil(art.size.width() * s))),
-                 std::max(1, static_cast<int>(std::ceil(art.size.height() * s))));
-  const QString key = art.key + QStringLiteral("@%1x%2").arg(px.width()).arg(px.height());
+const QPixmap* ArtCache::Find(const ArtRef& art, QSize pixels) {
+  if (!art.valid()) return nullptr;
+  return Cache().object(ArtKey{art.key, pixels});
+}
+
+QPixmap ArtCache::Get(const ArtRef& art, QSize pixels) {
+  if (!art.valid() || art.size.isEmpty() || pixels.isEmpty()) return {};
+  ArtKey key{art.key, pixels};
   if (QPixmap* hit = Cache().object(key)) return *hit;
-  auto* pm = new QPixmap(QPixmap::fromImage(Render(art, px)));
+  auto* pm = new QPixmap(QPixmap::fromImage(Render(art, pixels)));
   const QPixmap result = *pm;
-  Cache().insert(key, pm, std::max<qsizetype>(1, static_cast<qsizetype>(px.width()) * px.height() * 4 / 1024));
+  Cache().insert(std::move(key), pm,
+                 std::max<qsizetype>(1, static_cast<qsizetype>(pixels.width()) * pixels.height() * 4 / 1024));
   return result;
+}
+
+std::vector<ArtCache::Waiter>& ArtCache::Waiting() {
+  static std::vector<Waiter> waiting;
+  return waiting;
+}
+
+void ArtCache::RepaintNextFrame(QGraphicsItem* item, const unsigned long long* paintedFrame) {
+  auto& w = Waiting();
+  if (std::none_of(w.begin(), w.end(), [item](const Waiter& x) { return x.item == item; }))
+    w.push_back({item, paintedFrame});
+}
+
+void ArtCache::Forget(QGraphicsItem* item) {
+  auto& w = Waiting();
+  w.erase(std::remove_if(w.begin(), w.end(), [item](const Waiter& x) { return x.item == item; }), w.end());
+}
+
+void ArtCache::NextFrame() {
+  // Kept between frames: the list is short and reused. An item painted in the
+  // frame just ended is still moving and waits; one that was not is asked.
+  auto& w = Waiting();
+  w.erase(std::remove_if(w.begin(), w.end(),
+                         [](const Waiter& x) {
+                           if (*x.paintedFrame == frame_) return false;
+                           x.item->update();
+                           return true;
+                         }),
+          w.end());
+  ++frame_;
 }
 
 void ArtCache::Clear() { Cache().clear(); }

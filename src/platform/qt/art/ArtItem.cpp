@@ -1,9 +1,9 @@
 // Drawing and hit-testing cached art.
 #include "platform/qt/art/ArtItem.h"
 
-#include <QPaintDevice>
+#include "platform/qt/art/PixelPlacement.h"
+
 #include <QPainter>
-#include <QStyleOptionGraphicsItem>
 #include <cmath>
 
 namespace verdelle {
@@ -13,19 +13,28 @@ ArtItem::ArtItem(ArtRef art, QGraphicsItem* parent) : QGraphicsObject(parent), a
   setAcceptedMouseButtons(Qt::NoButton);
 }
 
+ArtItem::~ArtItem() { ArtCache::Forget(this); }
+
 void ArtItem::SetArt(ArtRef art) {
+  if (art.key == art_.key && art.size == art_.size) return;
   prepareGeometryChange();
   art_ = std::move(art);
+  held_ = {};
+  tinted_ = {};
+  wanted_ = {};
   update();
 }
 
 void ArtItem::SetAnchor(QPointF anchor) {
+  if (anchor == anchor_) return;
   prepareGeometryChange();
   anchor_ = anchor;
 }
 
 void ArtItem::SetTint(const QColor& c) {
+  if (c == tint_) return;
   tint_ = c;
+  tinted_ = {};
   update();
 }
 
@@ -44,34 +53,82 @@ bool ArtItem::contains(const QPointF& point) const {
   const QRectF r = boundingRect();
   if (!r.contains(point)) return false;
   if (alphaThreshold_ <= 0) return true;
-  const QImage img = ArtCache::Get(art_, lastScale_).toImage();
+  const QImage img = held_.isNull() ? ArtCache::Get(art_, 1.0).toImage() : held_.toImage();
   if (img.isNull()) return false;
   const int x = std::clamp(static_cast<int>((point.x() - r.left()) / r.width() * img.width()), 0, img.width() - 1);
   const int y = std::clamp(static_cast<int>((point.y() - r.top()) / r.height() * img.height()), 0, img.height() - 1);
   return qAlpha(img.pixel(x, y)) >= alphaThreshold_ * 255.0;
 }
 
-void ArtItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-  if (!art_.valid()) return;
-  const QTransform& t = painter->worldTransform();
-  const double lod = std::sqrt(std::fabs(t.determinant()));
-  const double dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-  lastScale_ = std::max(0.01, lod * dpr);
-  QPixmap pm = ArtCache::Get(art_, lastScale_);
-  if (pm.isNull()) return;
-  const QRectF target = boundingRect();
-  if (tint_ == Qt::white) {
-    painter->drawPixmap(target, pm, QRectF(pm.rect()));
+void ArtItem::Hold(QSize want, bool settled) {
+  if (held_.size() == want) return;
+  if (const QPixmap* hit = ArtCache::Find(art_, want)) {
+    held_ = *hit;
     return;
   }
-  QImage img = pm.toImage();
-  QPainter tp(&img);
-  tp.setCompositionMode(QPainter::CompositionMode_Multiply);
-  tp.fillRect(img.rect(), tint_);
-  tp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-  tp.drawPixmap(0, 0, pm);
-  tp.end();
-  painter->drawImage(target, img);
+  // Shown for the first time, or at rest at a new size: drawn exactly, unless
+  // this frame has drawn enough already and a stand-in can show it meanwhile.
+  if (held_.isNull() || (settled && ArtCache::WithinFrameBudget())) {
+    held_ = ArtCache::Get(art_, want);
+    return;
+  }
+  if (settled) return;
+  // Changing size by a few percent (a squash, a pulse): the drawing held will do.
+  const auto near = [&](int have, int wanted) {
+    return std::abs(have - wanted) <= PixelPlacement::kNearScale * wanted;
+  };
+  if (near(held_.width(), want.width()) && near(held_.height(), want.height())) return;
+  // Further: the nearest quarter-octave drawing, so a tween reuses a few sizes.
+  const double scale = ArtCache::BucketScale(static_cast<double>(want.height()) / art_.size.height());
+  const QSize bucket = ArtCache::PixelSize(art_.size, scale);
+  if (held_.size() == bucket) return;
+  if (const QPixmap* hit = ArtCache::Find(art_, bucket)) {
+    held_ = *hit;
+  } else if (ArtCache::WithinFrameBudget() || held_.width() < bucket.width() / 2) {
+    held_ = ArtCache::Get(art_, bucket);
+  }
+}
+
+const QPixmap& ArtItem::Shown() {
+  if (tint_ == Qt::white) return held_;
+  if (tinted_.isNull() || tintedFrom_ != held_.cacheKey()) {
+    QImage img = held_.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter tp(&img);
+    tp.setCompositionMode(QPainter::CompositionMode_Multiply);
+    tp.fillRect(img.rect(), tint_);
+    tp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    tp.drawPixmap(0, 0, held_);
+    tp.end();
+    tinted_ = QPixmap::fromImage(std::move(img));
+    tintedFrom_ = held_.cacheKey();
+  }
+  return tinted_;
+}
+
+void ArtItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  if (!art_.valid() || art_.size.isEmpty()) return;
+  const PixelPlacement place(*painter, boundingRect());
+  const QSize want = place.pixels();
+  // At rest once the size has held for a few frames (a squash passes through
+  // sizes; a resize stops at one), or at the very first paint.
+  const unsigned long long frame = ArtCache::frame();
+  if (want != wanted_) {
+    steady_ = 0;
+  } else if (frame != paintedFrame_) {
+    ++steady_;
+  }
+  paintedFrame_ = frame;
+  wanted_ = want;
+  const bool settled = held_.isNull() || steady_ >= kSettlePaints;
+  Hold(want, settled);
+  if (held_.isNull()) return;
+  if (place.Draw(*painter, Shown())) {
+    ++exactPaints_;
+    return;
+  }
+  ++scaledPaints_;
+  // Back next frame to draw it exactly once its size holds.
+  if (held_.size() != want) ArtCache::RepaintNextFrame(this, &paintedFrame_);
 }
 
 }  // namespace verdelle

@@ -1,9 +1,12 @@
 // A scene item that shows one piece of cached art, centred on its position
-// unless another anchor is set. It redraws from the cache at the resolution
-// it is shown at, so it stays sharp at any window size.
+// unless another anchor is set. At rest the art is held at exactly the device
+// pixels it covers and copied to the screen pixel for pixel; while its size
+// changes (a tween, a resize) it is drawn scaled from the nearest drawn size
+// and made exact again once it settles.
 #pragma once
 
 #include <QGraphicsObject>
+#include <QPixmap>
 
 #include "platform/qt/art/ArtCache.h"
 
@@ -14,6 +17,7 @@ class ArtItem : public QGraphicsObject {
   Q_PROPERTY(QColor tint READ tint WRITE SetTint)
  public:
   explicit ArtItem(ArtRef art = {}, QGraphicsItem* parent = nullptr);
+  ~ArtItem() override;
 
   void SetArt(ArtRef art);
   const ArtRef& art() const { return art_; }
@@ -30,12 +34,27 @@ class ArtItem : public QGraphicsObject {
   QPainterPath shape() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+  // Paints that copied the art pixel for pixel, and those that scaled it.
+  static long long exactPaints() { return exactPaints_; }
+  // Frames in a row at one size after which an item is drawn exactly at it.
+  static constexpr int kSettlePaints = 2;
+  static long long scaledPaints() { return scaledPaints_; }
+
  private:
+  void Hold(QSize want, bool settled);
+  const QPixmap& Shown();
   ArtRef art_;
   QPointF anchor_{0.5, 0.5};
   QColor tint_ = Qt::white;
   double alphaThreshold_ = 0;
-  double lastScale_ = 1;
+  QPixmap held_;    // the art at some pixel size, usually the one wanted
+  QSize wanted_;    // the pixel size wanted at the last paint
+  int steady_ = 0;  // frames in a row that wanted it
+  unsigned long long paintedFrame_ = 0;
+  QPixmap tinted_;  // held_ with the tint applied
+  qint64 tintedFrom_ = 0;
+  static inline long long exactPaints_ = 0;
+  static inline long long scaledPaints_ = 0;
 };
 
 }  // namespace verdelle

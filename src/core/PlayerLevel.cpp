@@ -1,5 +1,5 @@
 // The level requirement curve.
-#include "economy/PlayerLevel.h"
+#include "core/PlayerLevel.h"
 
 #include <cmath>
 
