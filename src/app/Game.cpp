@@ -5,6 +5,8 @@
 
 #include "core/Main.h"
 #include "core/scene/GamePlay.h"
+#include "economy/scene/GardenerPopup.h"
+#include "economy/scene/OfflineEarnings.h"
 #include "economy/scene/LevelUpPopup.h"
 #include "economy/scene/SideButtons.h"
 #include "economy/scene/TimeJumpScreen.h"
@@ -25,6 +27,8 @@
 #include "menus/scene/List.h"
 #include "menus/scene/BoosterEffects.h"
 #include "menus/scene/BoosterIcons.h"
+#include "menus/scene/List.h"
+#include "menus/scene/MapScreen.h"
 #include "menus/scene/ListCustomization.h"
 #include "menus/scene/ShopWindow.h"
 #include "platform/PlatformServices.h"
@@ -106,6 +110,7 @@ void Game::LoadScene() {
   new BoosterIcons(scene_->interface());
   new SideButtons(scene_->interface());
   new ShopWindow(scene_->interface());
+  new MapScreen(scene_->interface());
   QGraphicsItem* layer = scene_->popups();
   new TimeJumpScreen(layer);
   new ConfirmationPopup(layer);
@@ -113,6 +118,8 @@ void Game::LoadScene() {
   new TipPopup(layer);
   new ExitPopup(layer);
   new AlertPopup(layer);
+  new OfflineEarnings(layer);
+  new GardenerPopup(layer);
   new SettingsPopup(layer);
   RewardScene::Build(*scene_);
   if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk())) new VideoOverlay(scene_->overlay(), *sdk);

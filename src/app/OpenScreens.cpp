@@ -3,6 +3,9 @@
 
 #include "app/BoosterScreenOpeners.h"
 #include "app/RewardScreenOpeners.h"
+#include "core/Main.h"
+#include "economy/scene/GardenerPopup.h"
+#include "economy/scene/OfflineEarnings.h"
 #include "events/SettingsSeams.h"
 #include "events/scene/SettingsPopup.h"
 #include "menus/scene/List.h"
@@ -11,6 +14,8 @@
 #include "menus/scene/PlantersListSection.h"
 #include "menus/scene/StyleListSection.h"
 #include "menus/scene/PlantListSection.h"
+#include "menus/scene/WorldListButton.h"
+#include "platform/Device.h"
 
 namespace verdelle {
 
@@ -21,6 +26,37 @@ QString OpenPlants(Game&, const QString&) {
   if (!list) return QStringLiteral("the panel is not there");
   // As a tap on its tab would.
   list->Set(list->plants);
+  return {};
+}
+
+// The away popup over the current world's earnings: a period younger than
+// STEP hours (3 when none is given) is aged to that, so that there is
+// something to offer.
+QString OpenAway(Game&, const QString& step) {
+  OfflineEarnings* away = OfflineEarnings::Instance();
+  GameData* data = Main::data.get();
+  if (!away || !data || !data->currentWorld) return QStringLiteral("the away popup is not there");
+  bool ok = false;
+  const double hours = step.isEmpty() ? 3.0 : step.toDouble(&ok);
+  if (!step.isEmpty() && (!ok || hours <= 0)) return QStringLiteral("the step is a number of hours");
+  const DateTime aged = Device::clock().UtcNow() - TimeSpan::FromHours(hours);
+  if (data->currentWorld->OOWTimestamp > aged) data->currentWorld->OOWTimestamp = aged;
+  away->Check();
+  return away->IsOpen() ? QString() : QStringLiteral("nothing to offer: the world produces nothing");
+}
+
+QString OpenGardener(Game&, const QString&) {
+  GardenerPopup* popup = GardenerPopup::Instance();
+  if (!popup) return QStringLiteral("the gardener popup is not there");
+  popup->ShowPopup();
+  return {};
+}
+
+QString OpenMap(Game&, const QString&) {
+  List* list = List::Instance();
+  if (!list) return QStringLiteral("the panel is not there");
+  // As a tap on the world button would, whether or not it is shown yet.
+  list->world->OpenWorlds();
   return {};
 }
 
@@ -65,6 +101,10 @@ QString OpenStorage(Game& game, const QString&) { return OpenCustomization(game,
 const std::vector<OpenScreen>& OpenScreens::All() {
   static const std::vector<OpenScreen> screens = {
       {QStringLiteral("plants"), QStringLiteral("the plant list"), OpenPlants},
+      // The offer is checked by its opener: the rest of the start-up sequence stays out of the picture.
+      {QStringLiteral("away"), QStringLiteral("the away earnings (away:HOURS ages the period, 3 by default)"), OpenAway},
+      {QStringLiteral("gardener"), QStringLiteral("the gardener's popup"), OpenGardener},
+      {QStringLiteral("map"), QStringLiteral("the world map"), OpenMap},
       {QStringLiteral("customization"), QStringLiteral("the customisation panel (:archive, :backgrounds, :shelves, :planters)"),
        OpenCustomization},
       {QStringLiteral("decorations"), QStringLiteral("the decorations tab"), OpenDecorations},

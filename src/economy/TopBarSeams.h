@@ -1,8 +1,8 @@
 // What other screens ask of the top bar and its currency bars: the floors and
 // the panel (the customisation arrows, which bars show), the reward screens
 // and the shop (counting a gain up, showing it at once, a hint for some
-// seconds). TopBar binds these; without it nothing is shown (the balances are
-// paid all the same).
+// seconds), and the map (the garden's whole level-up). TopBar binds these;
+// without it nothing is shown (the balances are paid all the same).
 #pragma once
 
 #include <string>
@@ -27,6 +27,8 @@ struct TopBarSeams {
   static inline Seam<void()> hideInfoText;
   // Rich text in the bar's information line, hidden after `seconds`.
   static inline Seam<void(const std::string& text, float seconds)> showInfoTextAndHideAfter;
+  // The map's top bar levels up through the garden's whole level-up.
+  static inline Seam<void()> levelUp;
 };
 
 }  // namespace verdelle

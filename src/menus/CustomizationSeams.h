@@ -16,6 +16,8 @@ struct CustomizationSeams {
   static inline Seam<void()> open;      // the top bar's customisation icon
   static inline Seam<void()> deactivate;
   static inline Seam<void()> refreshButton;
+  // A new shelf style is owned (a world was bought): the button shows its badge.
+  static inline Seam<void()> showBadge;
   static inline Seam<void()> moveUp;
   static inline Seam<void()> moveDown;
   static inline Seam<void()> close;

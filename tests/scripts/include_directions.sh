@@ -14,12 +14,15 @@ cd "$src"
 
 # Scene pieces shared by every screen rather than screens of their own: the
 # popup kit with the one-line tips and the shared confirmation and
-# now-or-later popups, the floating amounts, the particle effects, the
-# upgrade button of plant rows and offers, the panel's rows and scroll view,
-# and the list's art.
+# now-or-later popups, the reward buttons of the video and crystal bonuses,
+# the start-up sequence popups register with, the floating amounts, the
+# particle effects, the progress bar, the upgrade button of plant rows and
+# offers, the panel's rows and scroll view, and the list's art.
 kit=(
   events/scene/Popup.h events/scene/PopupKit.h events/scene/AndroidBackButtonHandler.h
   events/scene/TipPopup.h events/scene/ConfirmationPopup.h events/scene/NowLaterPopup.h
+  events/scene/RewardButton.h events/scene/CollectRewardButton.h events/scene/CollectCrystalButton.h
+  events/scene/Popup_Base.h economy/scene/ProgressBar.h
   economy/scene/Plus.h garden/scene/PlantEffects.h garden/scene/UpgradeButton.h
   menus/scene/ListArt.h menus/scene/CheckButton.h menus/scene/ScrollView.h
 )

@@ -38,6 +38,13 @@ expect "floor of world 2" "$(printf '51840000.0\t260')" "$tool" floor 2 2
 expect "levelmax 1" "500.0" "$tool" levelmax 1
 expect "three hours with the gardener" '{"cap":10,"OOWEarnings":1080000.0,"paid":108000.0}' \
   away '{"v":100,"OOWTimestamp":"2024-01-15T09:00:00Z","now":"2024-01-15T12:00:00Z","Gardener":true}'
+# The offer's own cases (tests/economy/AwayOfferTest.cpp pays the same amounts).
+expect "thirty hours with the gardener" '{"cap":10,"OOWEarnings":3600000.0,"paid":360000.0}' \
+  away '{"v":100,"OOWTimestamp":"2024-01-14T06:00:00Z","now":"2024-01-15T12:00:00Z","Gardener":true}'
+expect "thirty hours with the gardener and power 0" '{"cap":11,"OOWEarnings":3960000.0,"paid":396000.0}' \
+  away '{"v":100,"OOWTimestamp":"2024-01-14T06:00:00Z","now":"2024-01-15T12:00:00Z","Gardener":true,"power0":true}'
+expect "three hours with power 13" '{"cap":10,"OOWEarnings":1080000.0,"paid":110159.99794006348}' \
+  away '{"v":100,"OOWTimestamp":"2024-01-15T09:00:00Z","now":"2024-01-15T12:00:00Z","Gardener":true,"power13":true}'
 expect "thirty hours, power 0, map only" '{"cap":9,"OOWEarnings":3240000.0,"paid":324000.0}' \
   away '{"v":100,"OOWTimestamp":"2024-01-14T06:00:00Z","now":"2024-01-15T12:00:00Z","Gardener":false,"Map":true,"power0":true}'
 expect "fertiliser and watering together" '{"cap":10,"OOWEarnings":1110000.0,"paid":111000.0}' \

@@ -1,6 +1,7 @@
 // The world build, the back key and the publisher start of the game scene.
 #include "core/scene/GamePlay.h"
 
+#include "core/GamePlaySeams.h"
 #include "core/Main.h"
 #include "core/MyLog.h"
 #include "events/scene/AndroidBackButtonHandler.h"
@@ -13,6 +14,7 @@ GamePlay::GamePlay() {
   MyLog::Log("game scene");
   if (Main::data) worldIndex = Main::data->world;
   instance_ = this;
+  reload_ = GamePlaySeams::reloadWorld.Bind([this] { ReloadWorld(); });
 }
 
 GamePlay::~GamePlay() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/Event.h"
+#include "core/Seam.h"
 #include "garden/PlantInfoManager.h"
 
 namespace verdelle {
@@ -33,6 +34,7 @@ class GamePlay {
   void OnFrame();
   static inline GamePlay* instance_ = nullptr;
   Subscription frame_;
+  SeamBinding reload_;
   bool started_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "events/SeasonalEventSeams.h"
 #include "events/StartupGiftSeams.h"
 #include "events/TutorialSeams.h"
+#include "events/scene/CollectCrystalButton.h"
 #include "events/scene/PopupKit.h"
 #include "menus/MapSeams.h"
 #include "platform/Device.h"
@@ -70,8 +71,9 @@ LevelUpPopup::LevelUpPopup(QGraphicsItem* layer) : Popup(layer, QStringLiteral("
                                        Palette::ButtonStyle::Green, kButton, {0, 140});
   collectx2Button = PopupKit::MakeButton(popup(), QStringLiteral("LevelUpPopup.Collectx2"),
                                          QStringLiteral("▶ x3 领取"), Palette::ButtonStyle::Orange, kButton, {0, 300});
-  crystalsButton = PopupKit::MakeButton(popup(), QStringLiteral("LevelUpPopup.CollectCrystals"), QString(),
-                                        Palette::ButtonStyle::Blue, kButton, {0, 300});
+  crystalsButton = new CollectCrystalButton(popup(), QStringLiteral("LevelUpPopup.CollectCrystals"),
+                                           QStringLiteral("x5 领取"), kButton);
+  crystalsButton->setPos(0, 300);
   defaultButton = collectButton;
   connect(collectButton, &Button::clicked, this, [this] { Collect(); });
   connect(collectx2Button, &Button::clicked, this, [this] { TapCollectx2(); });
@@ -91,18 +93,17 @@ void LevelUpPopup::SetRewardText(double amount) { rewardLabel->SetText(QStringLi
 
 void LevelUpPopup::Arrange() {
   const bool triple = Ads::CanShowRewarded(AdRewardSource::LevelUp, true);
-  const int hc = ZarnJsonData::data.Defaults.HC_Multiply;
-  crystalsButton->SetText(QStringLiteral("x5 领取 <sprite=1> %1").arg(hc));
   collectx2Button->setVisible(triple && layout != 3);
   crystalsButton->setVisible(layout != 1);
+  crystalsButton->OnEnable();
   double y = 130;
-  for (Button* b : {collectx2Button, crystalsButton, collectButton}) {
-    if (!b->isVisible()) continue;
+  for (Button* b : {collectx2Button, static_cast<Button*>(crystalsButton), collectButton}) {
+    if (!b->isVisibleTo(popup())) continue;
     b->setPos(0, y);
     y += 160;
   }
   // Plain is always offered; with both extras it is the quiet one below them.
-  collectButton->setScale(collectx2Button->isVisible() && crystalsButton->isVisible() ? 0.85 : 1.0);
+  collectButton->setScale(collectx2Button->isVisibleTo(popup()) && crystalsButton->isVisibleTo(popup()) ? 0.85 : 1.0);
 }
 
 void LevelUpPopup::Show() {

@@ -11,6 +11,7 @@
 namespace verdelle {
 
 class Button;
+class CollectCrystalButton;
 class RichTextLabel;
 
 class LevelUpPopup final : public Popup {
@@ -28,7 +29,7 @@ class LevelUpPopup final : public Popup {
   RichTextLabel* notice;
   Button* collectButton;
   Button* collectx2Button;
-  Button* crystalsButton;
+  CollectCrystalButton* crystalsButton;
   int layout = 1;
 
   // The layout for Multiply_Earnings_Type: 1 plain and triple, 2 all three,

@@ -7,12 +7,12 @@
 
 #include "core/Main.h"
 #include "core/scene/GamePlay.h"
-#include "economy/GardenerSeams.h"
 #include "economy/LevelUpRules.h"
 #include "core/PlayerLevel.h"
 #include "economy/TopBarSeams.h"
 #include "economy/scene/BubbleBar.h"
 #include "economy/scene/CrystalsBar.h"
+#include "economy/scene/GardenerButton.h"
 #include "economy/scene/LevelUpPopup.h"
 #include "economy/scene/LoopAnimations.h"
 #include "economy/scene/ProgressBar.h"
@@ -102,6 +102,7 @@ TopBar::TopBar(QGraphicsItem* layer) : QGraphicsObject(layer) {
   levelUpButton->hide();
   levelUpShine = new ShineAnimation(levelUpButton, {250, 100});
   connect(levelUpButton, &Button::clicked, this, [this] { LevelUp(); });
+  seams_.push_back(TopBarSeams::levelUp.Bind([this] { LevelUp(); }));
 
   bubbleBar = new BubbleBar(normalGroup, kOxygenWidth);
   bubbleBar->setPos(kOxygenWithCrystals, kBarY);
@@ -120,10 +121,9 @@ TopBar::TopBar(QGraphicsItem* layer) : QGraphicsObject(layer) {
     SoundBase::PlayOneShot(SoundClip::click, 0.2f);
     CustomizationSeams::open();
   });
-  gardenerButton = new Button(this, QStringLiteral("TopBar.Gardener"), TopBarIcons::Gardener(100));
+  gardenerButton = new GardenerButton(this, 100);
   gardenerButton->setPos(Canvas::kWidth - 60, kBarY + 232);
   gardenerButton->hide();
-  connect(gardenerButton, &Button::clicked, this, [] { GardenerSeams::open(); });
 
   infoBackground = new ArtItem(UiPainter::Pill({760, 84}), this);
   infoBackground->setPos(Canvas::kWidth / 2, kInfoY);

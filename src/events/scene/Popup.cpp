@@ -103,6 +103,12 @@ void Popup::Show() {
 }
 
 void Popup::ShowImmediately() {
+  if (restScale_ == 0) restScale_ = window_->scale();
+  // At rest at once: a first opening would otherwise keep the window transparent.
+  fade_->stop();
+  grow_->stop();
+  window_->setOpacity(1);
+  window_->setScale(restScale_);
   Open();
   if (PopupShadow* shadow = PopupShadow::Instance()) {
     shadow->StopFade();

@@ -15,6 +15,7 @@
 #include "garden/scene/PointerTracker.h"
 #include "garden/scene/WorldSpace.h"
 #include "menus/CustomizationSeams.h"
+#include "menus/MapSeams.h"
 #include "menus/PanelSeams.h"
 
 namespace verdelle {
@@ -111,7 +112,9 @@ void FloorBase::OnUpdate() {
     Floor* floor = floors[static_cast<size_t>(sale)];
     if (floor->floorLock->price != column_.ForSalePrice()) floor->UpdatePrice();
   }
-  const bool blocked = ListOpen() || Popup::isActive || CustomizationActive() || PanelAnimating();
+  // The map covers the column: a drag on it does not scroll the garden beneath.
+  const bool blocked =
+      ListOpen() || Popup::isActive || CustomizationActive() || PanelAnimating() || MapSeams::isShowing();
   if (blocked) pendingScroll_ = 0;
   if (pointer_) {
     if (!blocked) {

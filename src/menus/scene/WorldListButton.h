@@ -1,7 +1,9 @@
-// The world-map button beside the tabs. The map itself joins later: until
-// then a tap opens nothing and the button keeps no badge.
+// The world-map button beside the tabs: shown from level 20 with the map
+// switched on, it opens the map (the world being left starts counting its
+// away time) and marks a world to buy or kinds to buy in another world.
 #pragma once
 
+#include "core/Event.h"
 #include "platform/qt/Button.h"
 
 namespace verdelle {
@@ -11,12 +13,22 @@ class WorldListButton final : public Button {
  public:
   WorldListButton(QGraphicsItem* parent, double size);
 
-  // The badge telling that a world can be bought or has kinds to buy.
-  void Check();
-  // The button's look after the player's level changed.
-  void CheckLevelUp();
-
   ArtItem* badge;
+  ArtItem* badgeNew;  // the marker while the first-time flow is on
+  bool wasHidden = false;
+  bool linesAvailable = false;
+
+  void OpenWorlds();
+  // After a level-up, at start and when the configuration changes.
+  void CheckLevelUp();
+  // On every change of the balance.
+  void CheckLinesAvailable();
+  // Every frame.
+  void Check();
+
+ private:
+  void ShowMarkers(bool badgeOn, bool badgeNewOn);
+  Subscription added_, spent_;
 };
 
 }  // namespace verdelle

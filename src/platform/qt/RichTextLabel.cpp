@@ -23,7 +23,7 @@ namespace verdelle {
 namespace {
 
 std::unique_ptr<QTextDocument> Document(const QString& markup, double fontPx, const QColor& colour, bool bold,
-                                        Qt::Alignment align, double width) {
+                                        Qt::Alignment align, double width, double unit) {
   auto doc = std::make_unique<QTextDocument>();
   doc->setDocumentMargin(0);
   doc->setDefaultFont(Fonts::Game(fontPx, bold));
@@ -45,7 +45,7 @@ std::unique_ptr<QTextDocument> Document(const QString& markup, double fontPx, co
   }
   const char* alignName = align & Qt::AlignLeft ? "left" : align & Qt::AlignRight ? "right" : "center";
   doc->setHtml(QStringLiteral("<div align=\"%1\" style=\"color:%2; white-space:pre-wrap\">%3</div>")
-                   .arg(alignName, colour.name(QColor::HexRgb), RichTextMarkup::ToHtml(markup, fontPx)));
+                   .arg(alignName, colour.name(QColor::HexRgb), RichTextMarkup::ToHtml(markup, fontPx, unit)));
   if (width > 0) {
     doc->setTextWidth(width);
   } else {
@@ -102,19 +102,21 @@ QImage Tinted(const QImage& src, const QColor& c) {
 // (the "+N" of a plant's tick is the same every second).
 struct LabelKey {
   QString markup;
-  double fontSize, width, outlineWidth, scale;
+  double fontSize, width, outlineWidth, scale, tagUnit;
   QRgb colour, outline;
   bool bold;
   int align;
   friend bool operator==(const LabelKey& a, const LabelKey& b) {
     return a.scale == b.scale && a.fontSize == b.fontSize && a.width == b.width && a.outlineWidth == b.outlineWidth &&
+           a.tagUnit == b.tagUnit &&
            a.colour == b.colour && a.outline == b.outline && a.bold == b.bold && a.align == b.align &&
            a.markup == b.markup;
   }
 };
 
 size_t qHash(const LabelKey& k, size_t seed = 0) noexcept {
-  return qHashMulti(seed, k.markup, k.fontSize, k.width, k.outlineWidth, k.scale, k.colour, k.outline, k.bold, k.align);
+  return qHashMulti(seed, k.markup, k.fontSize, k.width, k.outlineWidth, k.scale, k.tagUnit, k.colour, k.outline, k.bold,
+                    k.align);
 }
 
 namespace {
@@ -170,6 +172,13 @@ void RichTextLabel::SetColor(const QColor& c) {
   Changed();
 }
 
+void RichTextLabel::SetTagUnit(double unit) {
+  unit = unit > 0 ? unit : 1.0;
+  if (unit == tagUnit_) return;
+  tagUnit_ = unit;
+  Changed();
+}
+
 void RichTextLabel::SetBold(bool bold) {
   if (bold == bold_) return;
   bold_ = bold;
@@ -200,7 +209,7 @@ void RichTextLabel::SetOutline(const QColor& c, double width) {
 
 const QTextDocument& RichTextLabel::Layout() const {
   if (!layout_) {
-    layout_ = Document(markup_, fontSize_, color_, bold_, align_, width_);
+    layout_ = Document(markup_, fontSize_, color_, bold_, align_, width_, tagUnit_);
     const double pad = outlineWidth_ * 2;
     size_ = QSizeF(std::max(width_, layout_->size().width()) + pad, layout_->size().height() + pad);
     sizeValid_ = true;
@@ -211,7 +220,8 @@ const QTextDocument& RichTextLabel::Layout() const {
 }
 
 LabelKey RichTextLabel::Key(double scale) const {
-  return {markup_, fontSize_, width_, outlineWidth_, scale, color_.rgba(), outline_.rgba(), bold_, static_cast<int>(align_)};
+  return {markup_,          fontSize_,      width_, outlineWidth_, scale, tagUnit_, color_.rgba(),
+          outline_.rgba(), bold_, static_cast<int>(align_)};
 }
 
 QSizeF RichTextLabel::size() const {
@@ -234,7 +244,7 @@ QSizeF RichTextLabel::size() const {
 }
 
 QSizeF RichTextLabel::DocumentSize() const {
-  const auto doc = Document(markup_, fontSize_, color_, bold_, align_, width_);
+  const auto doc = Document(markup_, fontSize_, color_, bold_, align_, width_, tagUnit_);
   const double pad = outlineWidth_ * 2;
   return {std::max(width_, doc->size().width()) + pad, doc->size().height() + pad};
 }
@@ -282,7 +292,8 @@ QImage RichTextLabel::Draw(double scale, bool plain) const {
       // At the logical size the laid-out document is drawn as it is.
       std::unique_ptr<QTextDocument> scaled;
       if (scale != 1.0)
-        scaled = Document(markup_, fontSize_ * scale, color_, bold_, align_, width_ > 0 ? width_ * scale : 0);
+        scaled = Document(markup_, fontSize_ * scale, color_, bold_, align_, width_ > 0 ? width_ * scale : 0,
+                          tagUnit_ * scale);
       Layout();
       QTextDocument& doc = scaled ? *scaled : *layout_;
       // Centre the document in the label box when it is narrower (wrapped labels).

@@ -33,6 +33,9 @@ class RichTextLabel : public QGraphicsObject {
   double fontSize() const { return fontSize_; }
   void SetColor(const QColor& c);
   void SetBold(bool bold);
+  // Canvas units per unit of the sizes written in the tags ("<size=12>"):
+  // texts authored for a smaller label keep their proportions. 1 by default.
+  void SetTagUnit(double unit);
   void SetAlignment(Qt::Alignment horizontal);
   // Wrap width in canvas units; 0 breaks lines only at line breaks.
   void SetWidth(double width);
@@ -67,6 +70,7 @@ class RichTextLabel : public QGraphicsObject {
   double width_ = 0;
   QColor outline_;
   double outlineWidth_ = 0;
+  double tagUnit_ = 1;
   // The text laid out at its logical size; rebuilt when anything changes.
   mutable std::unique_ptr<QTextDocument> layout_;
   mutable QSizeF size_;

@@ -42,10 +42,10 @@ bool ReadTag(const QString& s, qsizetype from, Tag& tag) {
 }
 
 // A length in pixels: "12", "12px", "1.5em", "150%"; relative forms "+4" and
-// "-4" only where `relativeTo` is given.
-bool Length(QString v, double base, double* out, bool allowSigned) {
+// "-4" only where `allowSigned`. Absolute lengths count `px` pixels per unit.
+bool Length(QString v, double base, double* out, bool allowSigned, double px = 1.0) {
   v = v.trimmed().toLower();
-  double unit = 1;
+  double unit = px;
   bool relative = false;
   if (v.endsWith("px")) {
     v.chop(2);
@@ -61,7 +61,7 @@ bool Length(QString v, double base, double* out, bool allowSigned) {
   bool ok = false;
   const double n = v.toDouble(&ok);
   if (!ok || !std::isfinite(n)) return false;
-  *out = relative ? base + n : n * unit;
+  *out = relative ? base + n * px : n * unit;
   return *out > 0;
 }
 
@@ -107,7 +107,7 @@ bool Usable(const Tag& tag, double base) {
 QUrl RichTextMarkup::SpriteUrl(int index) { return QUrl(QStringLiteral("sprite:%1").arg(index)); }
 QUrl RichTextMarkup::SpaceUrl() { return QUrl(QStringLiteral("space:")); }
 
-QString RichTextMarkup::ToHtml(const QString& markup, double fontSize) {
+QString RichTextMarkup::ToHtml(const QString& markup, double fontSize, double unit) {
   QString out;
   std::vector<Open> open;
   auto size = [&] { return open.empty() ? fontSize : open.back().size; };
@@ -139,7 +139,7 @@ QString RichTextMarkup::ToHtml(const QString& markup, double fontSize) {
     }
     if (tag.name == "space") {
       double w = 0;
-      Length(tag.value, size(), &w, false);
+      Length(tag.value, size(), &w, false, unit);
       flush();
       out += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"1\"/>").arg(SpaceUrl().toString(), Px(w));
       continue;
@@ -173,7 +173,7 @@ QString RichTextMarkup::ToHtml(const QString& markup, double fontSize) {
       o.closeHtml = "</span>";
     } else {
       double px = 0;
-      Length(tag.value, size(), &px, true);
+      Length(tag.value, size(), &px, true, unit);
       o.size = px;
       o.openHtml = QStringLiteral("<span style=\"font-size:%1px\">").arg(Px(px));
       o.closeHtml = "</span>";

@@ -11,8 +11,10 @@ namespace verdelle {
 
 struct RichTextMarkup {
   // The HTML fragment for `markup` at a base font size in pixels (which
-  // relative sizes and sprite sizes follow).
-  static QString ToHtml(const QString& markup, double fontSize);
+  // relative sizes and sprite sizes follow). Absolute lengths in the tags
+  // ("<size=12>", "<space=8px>") are multiplied by `unit`: the pixels of one
+  // unit of the label's own lengths at the size it is drawn.
+  static QString ToHtml(const QString& markup, double fontSize, double unit = 1.0);
   // The text without any of the known tags (sprites and spaces leave nothing).
   static QString ToPlainText(const QString& markup);
 

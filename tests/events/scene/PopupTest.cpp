@@ -89,6 +89,7 @@ TEST_F(PopupTest, TheWindowGrowsFromHalfToItsRestScaleCapturedOnTheFirstShow) {
 TEST_F(PopupTest, ShowImmediatelyOpensWithoutAnimationOrSound) {
   confirm.ShowImmediately();
   EXPECT_TRUE(confirm.IsOpen());
+  EXPECT_EQ(confirm.popup()->opacity(), 1.0) << "shown at once, even the first time";
   EXPECT_EQ(shadow.color(), confirm.shadowColor);
   EXPECT_EQ(h.Played(kWhoosh), 0);
   confirm.HideImmediately();

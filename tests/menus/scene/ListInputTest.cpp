@@ -52,20 +52,18 @@ TEST_F(ListInputTest, TheWheelScrollsTheOpenListAndNotTheShelves) {
 }
 
 TEST_F(ListInputTest, NumberKeysPressTheTabsShownFromLeftToRight) {
-  // A new garden shows the plants, the boosters and the map.
-  ASSERT_EQ(list().ShownTabs().size(), 3u);
+  // A new garden shows the plants and the boosters (the map from level 20).
+  ASSERT_EQ(list().ShownTabs().size(), 2u);
   int maps = 0;
   SeamBinding map = MapSeams::open.Bind([&] { ++maps; });
   H().Key(Qt::Key_2);
   H().StepSeconds(0.9);
   EXPECT_TRUE(list().isActive);
   EXPECT_EQ(list().currentSection, list().boosters);
-  H().Key(Qt::Key_3);
-  EXPECT_EQ(maps, 1);
-  H().Key(Qt::Key_4);  // there is no fourth tab yet
+  H().Key(Qt::Key_3);  // there is no third tab yet
   H().Key(Qt::Key_1);
   EXPECT_EQ(list().currentSection, list().plants);
-  EXPECT_EQ(maps, 1);
+  EXPECT_EQ(maps, 0);
 
   AllTabs();
   float shop = -1;
@@ -82,9 +80,9 @@ TEST_F(ListInputTest, NumberKeysPressTheTabsShownFromLeftToRight) {
   // The shop stands left of the map.
   H().Key(Qt::Key_4);
   EXPECT_EQ(shop, 0.0f);
-  EXPECT_EQ(maps, 1);
+  EXPECT_EQ(maps, 0);
   H().Key(Qt::Key_5);
-  EXPECT_EQ(maps, 2);
+  EXPECT_EQ(maps, 1);
 }
 
 TEST_F(ListInputTest, TabKeysWaitWhileAPopupIsOpenAndIgnoreRepeatsAndModifiers) {

@@ -92,7 +92,7 @@ TEST_F(ListTest, TheBackKeyAndADragOnThePanelClose) {
 TEST_F(ListTest, TabsFollowTheLevelAndTheConfiguration) {
   EXPECT_TRUE(H().IsShown("List.Plants.Button"));
   EXPECT_TRUE(H().IsShown("List.Boosters.Button"));
-  EXPECT_TRUE(H().IsShown("List.World"));
+  EXPECT_FALSE(H().IsShown("List.World")) << "the map opens at level 20";
   EXPECT_FALSE(H().IsShown("List.Shop.Button"));
   EXPECT_FALSE(H().IsShown("List.Decorations.Button"));
   data().level = 5;
@@ -101,7 +101,7 @@ TEST_F(ListTest, TabsFollowTheLevelAndTheConfiguration) {
   const DateTime revealed = data().shopRevealedTime;
   EXPECT_NE(revealed, DateTime::MinValue());
   config().Decoration_Enable = true;
-  data().level = 15;
+  data().level = 20;
   H().StepSeconds(1);
   ZarnJsonData::onValueChange.Raise();
   EXPECT_TRUE(H().IsShown("List.Decorations.Button"));
@@ -112,7 +112,7 @@ TEST_F(ListTest, TabsFollowTheLevelAndTheConfiguration) {
 
 // The shop tab stands left of the world button; the first-time variant swaps them.
 TEST_F(ListTest, TheShopAndTheWorldButtonSwapWithTheFirstTimeVariant) {
-  data().level = 5;
+  data().level = 20;  // the shop from level 5, the world button from 20
   for (bool firstTime : {false, true, false}) {
     SCOPED_TRACE(firstTime);
     config().FTUE_Enable = firstTime;

@@ -50,6 +50,20 @@ TEST(RichTextMarkupTest, SpritesFollowTheSizeAroundThem) {
             R"h(<span style="font-size:20px"><img src="sprite:1" width="23" height="23" style="vertical-align: middle"/></span>)h");
 }
 
+TEST(RichTextMarkupTest, AbsoluteLengthsCountTheUnit) {
+  const struct {
+    const char* markup;
+    const char* html;
+  } cases[] = {
+      {"<size=12>x</size>", R"h(<span style="font-size:48px">x</span>)h"},
+      {"<size=12px>x</size>", R"h(<span style="font-size:48px">x</span>)h"},
+      {"<size=+2>x</size>", R"h(<span style="font-size:48px">x</span>)h"},  // the base is already in pixels
+      {"<size=150%>x</size>", R"h(<span style="font-size:60px">x</span>)h"},
+      {"a<space=3>b", R"h(a<img src="space:" width="12" height="1"/>b)h"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RichTextMarkup::ToHtml(QString::fromUtf8(c.markup), 40, 4), c.html) << c.markup;
+}
+
 TEST(RichTextMarkupTest, NestedCrossingAndUnclosedTags) {
   EXPECT_EQ(Html("<sprite=0><b><color=#00CE9D>x2</color></b> 效果持续1时!"),
             QString(kSprite46).arg(0) + R"h(<b><span style="color:#00ce9d">x2</span></b> 效果持续1时!)h");
@@ -99,6 +113,29 @@ TEST(RichTextLabelTest, DrawsTheSpriteImageInline) {
   EXPECT_GT(blue, 100);
   label.SetText("<sprite=1><space=100><sprite=1>");
   EXPECT_NEAR(label.size().width(), 2 * 46 + 100, 6);
+}
+
+TEST(RichTextLabelTest, SizedTextKeepsItsProportionsAtEveryScale) {
+  // A text written for a label of size 12, shown four times larger.
+  RichTextLabel label;
+  label.SetFontSize(48);
+  label.SetTagUnit(4);
+  label.SetText("<sprite=0> <size=12>800.00m");
+  RichTextLabel plain;
+  plain.SetFontSize(48);
+  plain.SetText("<sprite=0> 800.00m");
+  EXPECT_NEAR(label.size().width(), plain.size().width(), 2);
+  // Drawn at twice the size, the image is twice as large: the tag follows the scale.
+  const QImage one = label.Render(1.0), two = label.Render(2.0);
+  EXPECT_NEAR(two.width(), 2 * one.width(), 2);
+  const auto inked = [](const QImage& img) {
+    int right = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (img.pixelColor(x, y).alpha() > 128) right = std::max(right, x);
+    return right;
+  };
+  EXPECT_NEAR(inked(two), 2 * inked(one), 6);
 }
 
 }  // namespace

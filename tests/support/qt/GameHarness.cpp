@@ -13,6 +13,7 @@
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/BackKey.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/FrameLoop.h"
 #include "platform/qt/GameScene.h"
 #include "platform/qt/GameView.h"
 #include "platform/qt/RichTextLabel.h"
@@ -186,6 +187,7 @@ void GameHarness::ReleaseBack(bool autoRepeat) {
 }
 
 void GameHarness::Minimise() {
+  loopWasRunning_ = game_->loop().running();
   view_->showMinimized();
   QCoreApplication::processEvents();
 }
@@ -193,6 +195,9 @@ void GameHarness::Minimise() {
 void GameHarness::Restore() {
   view_->showNormal();
   QCoreApplication::processEvents();
+  // Coming back starts the 60 Hz loop; frames here are stepped by hand, and a
+  // loop left running would add frames of wall-clock time between them.
+  if (!loopWasRunning_) game_->loop().Stop();
 }
 
 QImage GameHarness::Screenshot() {

@@ -115,6 +115,7 @@ class GameHarness {
   std::unique_ptr<PlantInfoManager> catalogue_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<GameView> view_;
+  bool loopWasRunning_ = false;
 };
 
 }  // namespace verdelle

@@ -130,6 +130,25 @@ inline constexpr QRgb kParcelRibbon = 0xFFE2504C;
 inline constexpr QRgb kArrowTop = 0xFFFFD65A;
 inline constexpr QRgb kArrowBottom = 0xFFF59B1E;
 
+// The world map: the land, and an entry's card, title and oxygen amount by
+// its state (locked, for sale, owned).
+inline constexpr QRgb kMapSky = 0xFFBFE6F5;
+inline constexpr QRgb kMapMeadowTop = 0xFFB9E08C;
+inline constexpr QRgb kMapMeadowBottom = 0xFF7CC36A;
+inline constexpr QRgb kMapPath = 0xFFF3E2B8;
+inline constexpr QRgb kMapWater = 0xFF8ED0EC;
+inline constexpr QRgb kWorldLocked = 0xFFD9D2C6;
+inline constexpr QRgb kWorldAvailable = 0xFFFFD77A;
+inline constexpr QRgb kWorldUnlocked = 0xFFC6EBA8;
+inline constexpr QRgb kWorldTitleLocked = 0xFF857B6E;
+inline constexpr QRgb kWorldTitleAvailable = 0xFF8A4A12;
+inline constexpr QRgb kWorldTitleUnlocked = 0xFF2F6B3A;
+inline constexpr QRgb kWorldOxygenLocked = 0xFFC0392B;
+inline constexpr QRgb kWorldOxygenAvailable = 0xFF5B4330;
+inline constexpr QRgb kWorldOxygenUnlocked = 0xFF2F6B3A;
+inline constexpr QRgb kSwitchOn = 0xFF4DB449;
+inline constexpr QRgb kSwitchOff = 0xFFC2B9AB;
+
 // The bottom panel: the tab icons (plants, boosters, shop, decorations, world
 // map), the button glyphs, the rows, the bars, the thumbnails and the offer bubble.
 inline constexpr QRgb kTabLeaf = 0xFF5DB84F;

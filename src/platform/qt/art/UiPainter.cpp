@@ -192,4 +192,21 @@ ArtRef UiPainter::Ribbon(QSizeF size) {
           }};
 }
 
+ArtRef UiPainter::Switch(QSizeF size, bool on) {
+  return {QStringLiteral("ui/switch/%1x%2/%3").arg(size.width()).arg(size.height()).arg(on), size,
+          [on](QPainter& p, const QRectF& r) {
+            const QRectF b = r.adjusted(4, 4, -4, -4);
+            const double R = b.height() / 2;
+            const QColor c = Color(on ? Palette::kSwitchOn : Palette::kSwitchOff);
+            Shapes::FillVertical(p, Shapes::RoundedRect(b, R), Darker(c, 0.12), c);
+            p.setPen(QPen(Qt::white, 4));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(b, R, R);
+            const QPointF knob(on ? b.right() - R : b.left() + R, b.center().y());
+            p.setPen(QPen(Darker(c, 0.25), 3));
+            p.setBrush(Qt::white);
+            p.drawEllipse(knob, R - 6, R - 6);
+          }};
+}
+
 }  // namespace verdelle

@@ -1,5 +1,6 @@
 // Interface pieces: panels with an optional title header, chunky buttons,
-// badges, tabs, the round close button, currency pills and the top bar plate.
+// badges, tabs, the round close button, currency pills, the top bar plate
+// and switches.
 #pragma once
 
 #include "platform/qt/art/ArtCache.h"
@@ -19,6 +20,8 @@ struct UiPainter {
   static ArtRef Pill(QSizeF size);
   static ArtRef TopBar(QSizeF size);
   static ArtRef Ribbon(QSizeF size);
+  // An on/off switch: a pill with its knob on the right when on.
+  static ArtRef Switch(QSizeF size, bool on);
 
   static void DrawPanel(QPainter& p, const QRectF& r, double header);
   static void DrawButton(QPainter& p, const QRectF& r, Palette::ButtonStyle style, bool pressed);
