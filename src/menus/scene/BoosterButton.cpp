@@ -38,15 +38,6 @@ Kind KindOf(BoosterType t) {
   return {BoosterArt::Reload, "Reload", "刷新"};
 }
 
-RichTextLabel* Text(QGraphicsItem* parent, const QString& name, double size, bool bold, QPointF at) {
-  auto* l = new RichTextLabel(parent, name);
-  l->SetFontSize(size);
-  l->SetBold(bold);
-  l->SetAlignment(Qt::AlignLeft);
-  l->setPos(at);
-  return l;
-}
-
 }  // namespace
 
 BoosterButton::BoosterButton(QGraphicsItem* parent, BoosterType t) : CheckButton(parent), type(t) {
@@ -58,11 +49,11 @@ BoosterButton::BoosterButton(QGraphicsItem* parent, BoosterType t) : CheckButton
   auto* frame = new ArtItem(ListArt::ThumbFrame(kThumb), this);
   frame->setPos(24 + kThumb / 2, kHeight / 2 - 3);
   new ArtItem(BoosterPainter::Icon(kind.art, kThumb - 20, false), frame);
-  auto* title = Text(this, name + ".Title", 48, true, QPointF(kTextX, 48));
+  auto* title = RowText(this, name + ".Title", 48, true, QPointF(kTextX, 48));
   title->SetText(QString::fromUtf8(kind.title));
-  levelLabel = Text(this, name + ".Level", 36, false, QPointF(kTextX, 100));
+  levelLabel = RowText(this, name + ".Level", 36, false, QPointF(kTextX, 100));
   levelLabel->SetColor(Palette::Color(Palette::kTextDark));
-  descriptionLabel = Text(this, name + ".Description", 34, true, QPointF(kTextX, 152));
+  descriptionLabel = RowText(this, name + ".Description", 34, true, QPointF(kTextX, 152));
   descriptionLabel->SetColor(QColor(0x2F, 0x8A, 0x44));
   button = new Button(this, name + ".Button", UiPainter::Button(kButton, availableColor),
                       UiPainter::Button(kButton, availableColor, true));

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <QGraphicsObject>
+#include <QPointF>
+#include <QString>
 
 namespace verdelle {
+
+class RichTextLabel;
 
 class CheckButton : public QGraphicsObject {
   Q_OBJECT
@@ -14,6 +18,10 @@ class CheckButton : public QGraphicsObject {
 
   QRectF boundingRect() const override { return {}; }
   void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+ protected:
+  // A left-aligned line of the row (title, level, description) at `at`.
+  static RichTextLabel* RowText(QGraphicsItem* parent, const QString& name, double size, bool bold, QPointF at);
 };
 
 }  // namespace verdelle

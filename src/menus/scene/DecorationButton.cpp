@@ -39,15 +39,6 @@ ArtRef Tick(double size) {
           }};
 }
 
-RichTextLabel* Text(QGraphicsItem* parent, const QString& name, double size, bool bold, QPointF at) {
-  auto* l = new RichTextLabel(parent, name);
-  l->SetFontSize(size);
-  l->SetBold(bold);
-  l->SetAlignment(Qt::AlignLeft);
-  l->setPos(at);
-  return l;
-}
-
 }  // namespace
 
 DecorationButton::DecorationButton(QGraphicsItem* parent, const DecorationInfo* i, int position)
@@ -63,9 +54,9 @@ DecorationButton::DecorationButton(QGraphicsItem* parent, const DecorationInfo* 
   icon = new ArtItem(DecorationPainter::Art(info->index, kThumb - 24), this);
   icon->setObjectName(name + ".Icon");
   icon->setPos(frame->pos());
-  titleLabel = Text(this, name + ".Title", 46, true, QPointF(kTextX, 52));
+  titleLabel = RowText(this, name + ".Title", 46, true, QPointF(kTextX, 52));
   titleLabel->SetText(QString::fromStdString(info->title));
-  descriptionLabel = Text(this, name + ".Description", 34, false, QPointF(kTextX, 120));
+  descriptionLabel = RowText(this, name + ".Description", 34, false, QPointF(kTextX, 120));
   descriptionLabel->SetColor(QColor(0x2F, 0x8A, 0x44));
   descriptionLabel->SetWidth(kWidth - kTextX - kAction.width() - 40);
   descriptionLabel->SetText(QString::fromStdString(info->description));

@@ -34,15 +34,6 @@ constexpr int kThumbStage = 5;  // the kind at its finest
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-RichTextLabel* Text(QGraphicsItem* parent, const QString& name, double size, bool bold, QPointF at) {
-  auto* l = new RichTextLabel(parent, name);
-  l->SetFontSize(size);
-  l->SetBold(bold);
-  l->SetAlignment(Qt::AlignLeft);
-  l->setPos(at);
-  return l;
-}
-
 }  // namespace
 
 PlantButton::PlantButton(QGraphicsItem* parent, const PlantInfo* info, int position) : CheckButton(parent), row_(info) {
@@ -61,9 +52,9 @@ PlantButton::PlantButton(QGraphicsItem* parent, const PlantInfo* info, int posit
   icon->setObjectName(name + ".Icon");
   icon->setPos(frame->pos());
 
-  titleLabel = Text(this, name + ".Title", 48, true, QPointF(kTextX, 48));
+  titleLabel = RowText(this, name + ".Title", 48, true, QPointF(kTextX, 48));
   titleLabel->SetText(Q(info->title));
-  levelLabel = Text(this, name + ".Level", 36, false, QPointF(kTextX, 100));
+  levelLabel = RowText(this, name + ".Level", 36, false, QPointF(kTextX, 100));
   levelLabel->SetColor(Palette::Color(Palette::kTextDark));
   progressTrack = new ArtItem(ListArt::BarTrack(kBar), this);
   progressTrack->SetAnchor(QPointF(0, 0.5));
@@ -71,7 +62,7 @@ PlantButton::PlantButton(QGraphicsItem* parent, const PlantInfo* info, int posit
   progress = new ArtItem(ListArt::BarFill(kBar, QColor(0x6C, 0xC8, 0x4E)), progressTrack);
   progress->setObjectName(name + ".Progress");
   progress->SetAnchor(QPointF(0, 0.5));
-  descriptionLabel = Text(this, name + ".Description", 36, true, QPointF(kTextX, 166));
+  descriptionLabel = RowText(this, name + ".Description", 36, true, QPointF(kTextX, 166));
 
   buyButton = new UpgradeButton(this, name + ".Buy", kBuy);
   buyButton->setPos(kWidth - kMargin - kBuy.width() / 2, kHeight / 2 - 2);
