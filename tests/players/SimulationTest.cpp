@@ -216,13 +216,16 @@ TEST_F(SimulationTest, StoredTimeJumpsPayAtOnceAndMultipliersStart) {
 }
 
 TEST_F(SimulationTest, TheTapperTapsEverySecondAndGetsFurther) {
-  Simulation sim({});
-  PlaySession tapper(sim, Player::Tapper());
-  tapper.PlayUntil(kHour, {});
-  const ProgressRow tapped = sim.Measure();
-  // The first second has no grown plant to tap yet.
-  EXPECT_GE(tapper.counts().taps, 3590);
-  EXPECT_LE(tapper.counts().taps, 3600);
+  ProgressRow tapped;
+  {  // one game at a time: a second would bind the same seams
+    Simulation sim({});
+    PlaySession tapper(sim, Player::Tapper());
+    tapper.PlayUntil(kHour, {});
+    tapped = sim.Measure();
+    // The first second has no grown plant to tap yet.
+    EXPECT_GE(tapper.counts().taps, 3590);
+    EXPECT_LE(tapper.counts().taps, 3600);
+  }
   const auto greedy = Play(Player::Greedy(), kHour);
   EXPECT_GT(tapped.level, greedy.back().level);
 }
