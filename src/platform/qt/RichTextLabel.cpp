@@ -342,7 +342,9 @@ void RichTextLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
       pictureScale_ = scale;
     }
   }
-  if (!place.Draw(*painter, picture_) && pictureScale_ != want) ArtCache::RepaintNextFrame(this, &paintedFrame_);
+  if (place.Draw(*painter, picture_, PixelPlacement::OnlyExact)) return;
+  if (place.Near(picture_) || !resampled_.Draw(*painter, boundingRect(), picture_)) place.Draw(*painter, picture_);
+  if (pictureScale_ != want) ArtCache::RepaintNextFrame(this, &paintedFrame_);
 }
 
 }  // namespace verdelle
