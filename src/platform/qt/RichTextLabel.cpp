@@ -143,7 +143,9 @@ RichTextLabel::RichTextLabel(QGraphicsItem* parent, const QString& name) : QGrap
 RichTextLabel::~RichTextLabel() { ArtCache::Forget(this); }
 
 void RichTextLabel::Changed() {
-  prepareGeometryChange();
+  // Unmeasured since its last change, its old geometry is known to no one:
+  // telling Qt would measure it, laying out the texts of screens not yet shown.
+  if (sizeValid_) prepareGeometryChange();
   layout_.reset();
   sizeValid_ = false;
   picture_ = {};
