@@ -9,6 +9,7 @@
 #include "events/scene/RewardSceneFixture.h"
 #include "garden/scene/WorldSpace.h"
 #include "menus/CustomizationSeams.h"
+#include "menus/scene/ListCustomization.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/Canvas.h"
 
@@ -162,6 +163,7 @@ TEST_F(FlyingBonusTest, AnArrowAtTheBirdsXPointsToItOffScreenButNotInCustomisati
   EXPECT_NEAR(bonus().buttonUp->x(), bird()->mapToScene(QPointF()).x(), 1e-6);
   EXPECT_GT(bonus().buttonUp->x(), Canvas::kWidth / 2);
   {
+    delete ListCustomization::Instance();  // a fake takes the customisation panel's place
     SeamBinding customising = CustomizationSeams::isActive.Bind([] { return true; });
     H().Step();
     EXPECT_FALSE(H().IsShown("FlyingBonus.Up"));

@@ -11,6 +11,7 @@
 #include "garden/scene/PlantSkin.h"
 #include "garden/scene/WorldSpace.h"
 #include "menus/CustomizationSeams.h"
+#include "menus/scene/ListCustomization.h"
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
 
@@ -178,6 +179,7 @@ TEST_F(PlantTest, HangingPlantsHangHigher) {
 TEST_F(PlantTest, TapsInTheCustomisationPanelSelectOrDoNothing) {
   auto p = QuietPlant(0, 5, 0, 0);
   PlantData* selected = nullptr;
+  delete ListCustomization::Instance();  // fakes take the customisation panel's place
   {
     SeamBinding open = CustomizationSeams::planterSectionOpen.Bind([] { return true; });
     SeamBinding select = CustomizationSeams::selectPlanter.Bind([&](PlantData& r) { selected = &r; });
