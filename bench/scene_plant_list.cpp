@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "core/Main.h"
 #include "garden/PlantInfoManager.h"
+#include "garden/PlantLevels.h"
 #include "menus/scene/List.h"
 #include "menus/scene/PlantListSection.h"
 #include "platform/AudioOutput.h"
@@ -45,7 +46,7 @@ struct FullList {
       p->level = 1 + static_cast<int32_t>(k) % 49;
       p->floor = -1;
       p->planted = true;
-      p->SetInfo(kinds[k].get());
+      PlantLevels::SetInfo(*p, kinds[k].get());
       d.currentWorld->AddPlantData(p);
     }
     List::Instance()->plants->UpdateButtons();

@@ -72,18 +72,7 @@ struct PlantData {
   float interval = 1.0f;
   float nextTime = 0.0f;
 
-  // Production per tick of rank `checkIndex` at `checkLevel`, and the price of
-  // reaching `checkLevel`.
-  static double GetValue(int32_t checkIndex, int32_t checkLevel);
-  static double GetPrice(int32_t checkIndex, int32_t checkLevel);
-  // Attaches the catalogue entry and recomputes `value`; seeds get their growth timer.
-  void SetInfo(const PlantInfo* newInfo);
-  void IncreaseLevel();
-  void IncreaseLevelNow();
-  // The tick check at game time `now`; at most one tick per call.
-  void UpdateBubblesPerSecond(float now);
-  // One tick's production; returns the amount (value x booster x multiplier).
-  double AddBubbles();
+  // Its levels and numbers: garden/PlantLevels.h; its production: economy/Earnings.h.
 };
 
 struct DecorationData {
@@ -119,13 +108,7 @@ struct GameData_World {
   void AddDecorationData(std::shared_ptr<DecorationData> data);
   void RemoveDecorationData(const DecorationData& data);
   void AddPlantData(std::shared_ptr<PlantData> data);
-
-  // Production per second of every record, shown or not, at multiplier 1.
-  double GetEarningsPerSec() const;
-  // Hours of away time this world is paid for.
-  int32_t GetOOCap() const;
-  // Away earnings from OOWTimestamp to `now` (UTC), before the booster's share.
-  void UpdateOOWEarnings(DateTime now);
+  // Its earnings: economy/Earnings.h and economy/AwayEarnings.h.
 };
 
 struct GameData_Booster {
@@ -181,8 +164,6 @@ struct GameData_Island {
 
   // The booster of the current island, whatever island this is.
   std::shared_ptr<GameData_Booster> GetBooster(BoosterType type) const;
-  // The away-earnings rate over the unlocked worlds, per second.
-  double GetWorldsEarningsPerSecond() const;
 };
 
 struct GameData_AdCount {
@@ -212,9 +193,6 @@ struct GameData_InventoryItem {
   // in the document and every consumer skips it.
   bool Known() const { return type >= InventoryItemType::TimeJump1h && type <= InventoryItemType::Shop; }
   static bool Usable(const std::shared_ptr<GameData_InventoryItem>& item) { return item && item->Known(); }
-
-  // Starts or extends a multiplier item; time jumps and the shop entry do nothing here.
-  void Activate() const;
 };
 
 struct GameData {
@@ -291,12 +269,7 @@ struct GameData {
 
   GameData_World* World(int32_t number) const;
   GameData_Island* Island(int32_t number) const;
-
-  // The per-frame earnings step, at the frame's game time (Main::time()).
-  void UpdateEarnings();
-  void UpdateEarnings(float now);
-  // The production multiplier now: 2, or twice the sum of the running factors.
-  double GetMultiplier() const;
+  // The earnings step and the multiplier: economy/Earnings.h.
 };
 
 }  // namespace verdelle

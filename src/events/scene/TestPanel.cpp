@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "core/Main.h"
+#include "economy/Bubbles.h"
 #include "economy/TopBarSeams.h"
 #include "events/scene/FlyingBonus.h"
 #include "events/scene/PopupKit.h"
@@ -105,7 +106,7 @@ void TestPanel::Add100lvl() {
 void TestPanel::AddMoney() {
   const auto oxygen = static_cast<double>(TestOperations::Parse(Text(*this)));
   // The bar follows the balance through its change event.
-  Main::UpdateBubbles(BubbleType::Green, oxygen);
+  Bubbles::Update(BubbleType::Green, oxygen);
 }
 
 void TestPanel::AddCrystal() {

@@ -5,6 +5,7 @@
 #include <QGraphicsSceneMouseEvent>
 
 #include "core/Main.h"
+#include "economy/Earnings.h"
 #include "economy/scene/Plus.h"
 #include "events/TutorialSeams.h"
 #include "garden/GrowthWait.h"
@@ -359,7 +360,7 @@ void Plant::Click(QPointF worldAt) {
     return;
   }
   if (CustomizationSeams::isActive()) return;
-  data->AddBubbles();
+  Earnings::AddBubbles(*data);
   ShowPlus(true, worldAt);
   Jump();
   SoundBase::PlayOneShotTimeLock(SoundBase::tapPlant, 0.1f);

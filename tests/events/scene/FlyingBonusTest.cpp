@@ -3,6 +3,7 @@
 // the edge arrows and what takes it away.
 #include "events/scene/FlyingBonus.h"
 
+#include "economy/Earnings.h"
 #include "events/FlyingBonusOffer.h"
 #include "events/scene/FlyingBird.h"
 #include "events/scene/FlyingBonusPopup.h"
@@ -98,7 +99,7 @@ TEST_F(FlyingBonusTest, ItLandsOnAFloorOfTheWorldAfterFiveSecondsAndLeavesTwenty
 }
 
 TEST_F(FlyingBonusTest, ThreePopupsOfferOxygenOxygenAndFifteenCrystals) {
-  const double rate = island().GetWorldsEarningsPerSecond();
+  const double rate = Earnings::GetWorldsEarningsPerSecond(island());
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     Land();
