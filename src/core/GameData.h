@@ -18,10 +18,6 @@ namespace verdelle {
 class Timer;
 class PlantInfo;
 class DecorationInfo;
-struct BackgroundInfo;
-struct ShelfInfo;
-struct PlanterColorSwatch;
-struct PlanterPatternSwatch;
 class PlantView;       // a plant's scene object, implemented by the scene
 class DecorationView;  // a decoration's scene object
 struct GameData_World;
@@ -252,15 +248,8 @@ struct GameData {
   std::optional<InsertionMap<std::string, std::shared_ptr<GameData_AdCountDaily>>> dailyAdCounts{std::in_place};
 
   // Ad counters; the entry is created on first use.
+  // The customisation entries' counters: garden/AdCountEntries.h.
   std::shared_ptr<GameData_AdCount> GetAdCount(const std::string& key, int32_t countNeed);
-  // The counters of the customisation entries: a prefix and the entry's index as
-  // the key ("background3", "shelf1", "decoration12", "PlantersColor5",
-  // "PlantersPattern2"), the entry's price as the videos needed.
-  std::shared_ptr<GameData_AdCount> GetAdCount(const BackgroundInfo& entry);
-  std::shared_ptr<GameData_AdCount> GetAdCount(const ShelfInfo& entry);
-  std::shared_ptr<GameData_AdCount> GetAdCount(const DecorationInfo& entry);
-  std::shared_ptr<GameData_AdCount> GetAdCount(const PlanterColorSwatch& entry);
-  std::shared_ptr<GameData_AdCount> GetAdCount(const PlanterPatternSwatch& entry);
   std::shared_ptr<GameData_AdCountDaily> GetAdCountDaily(const std::string& key, int32_t countNeed,
                                                           int32_t countPerDay);
   std::shared_ptr<GameData_AdCountDaily> freeCrystal() { return GetAdCountDaily("freeCrystal", 1, 5); }
