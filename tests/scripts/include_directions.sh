@@ -36,15 +36,12 @@ kit=(
 known=(
   "menus/scene/ArchiverListSection.cpp garden/scene/PlantArchiver.h"
   "menus/scene/ArchiverListSection.cpp garden/scene/PlantMover.h"
-  "menus/scene/DecorationButton.cpp garden/scene/FloorBase.h"
   "menus/scene/ListCustomization.cpp economy/scene/TopBar.h"
   "menus/scene/ListCustomization.cpp garden/scene/FloorBase.h"
   "menus/scene/ListCustomization.cpp garden/scene/PlantArchiver.h"
   "menus/scene/ListCustomization.cpp garden/scene/PlantMover.h"
   "menus/scene/PlantersListSection.cpp garden/scene/FloorBase.h"
   "menus/scene/PlantersListSection.cpp garden/scene/Plant.h"
-  "menus/scene/StyleListSection.cpp garden/scene/Background.h"
-  "menus/scene/StyleListSection.cpp garden/scene/FloorBase.h"
 )
 
 # Core records whose members are still defined elsewhere; nothing may join.

@@ -7,7 +7,8 @@
 #include "events/TutorialSeams.h"
 #include "events/scene/TipPopup.h"
 #include "garden/DecorationInfo.h"
-#include "garden/scene/FloorBase.h"
+#include "garden/FloorPlaceItemData.h"
+#include "garden/FloorSeams.h"
 #include "menus/scene/List.h"
 #include "menus/scene/ListArt.h"
 #include "platform/qt/Button.h"
@@ -106,11 +107,8 @@ void DecorationButton::DecorationBought() {
 
 void DecorationButton::Place() {
   if (List* list = List::Instance()) list->Hide();
-  FloorBase* base = FloorBase::Instance();
-  if (!base) return;
-  base->itemToPlace() = data;
-  base->ShowPlaceHolders();
-  if (!base->HaveIdelPlaceHolders()) TipPopup::NeedFloorPlace();
+  // Without a column nothing happens; with every open place taken the tip says so.
+  if (FloorSeams::beginPlacing(FloorPlaceItemData(data)) == PlacingStart::NoFreePlace) TipPopup::NeedFloorPlace();
 }
 
 }  // namespace verdelle
