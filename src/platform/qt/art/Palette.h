@@ -233,6 +233,18 @@ inline constexpr QRgb kTruck = 0xFF4FA8E8;
 inline constexpr QRgb kTyre = 0xFF4A3A2A;
 inline constexpr QRgb kSideBadge = 0xFF2F6B3A;
 
+// Labels and dims of the screens: the shade under the shop, the shop's card
+// captions and notes, the outlines of the multiplier's time, of a "+" and of
+// a seed's wait, and the night sky of the time jump.
+inline constexpr QRgb kShopShade = 0x6E000000;
+inline constexpr QRgb kShopCaption = 0xFF2F8A44;
+inline constexpr QRgb kOfferNote = 0xFF9A8670;
+inline constexpr QRgb kTimeLeftOutline = 0xFF2F4A34;
+inline constexpr QRgb kPlusOutline = 0xC8285A32;
+inline constexpr QRgb kWaitOutline = 0x46000000;
+inline constexpr QRgb kTimeJumpSkyTop = 0xAA3A2A6A;
+inline constexpr QRgb kTimeJumpSkyBottom = 0xDC140C2A;
+
 // What the view from the window holds for a background's scenery.
 struct SceneryColors {
   QRgb hill;
