@@ -58,7 +58,7 @@ DecorationButton::DecorationButton(QGraphicsItem* parent, const DecorationInfo* 
   titleLabel = RowText(this, name + ".Title", 46, true, QPointF(kTextX, 52));
   titleLabel->SetText(QString::fromStdString(info->title));
   descriptionLabel = RowText(this, name + ".Description", 34, false, QPointF(kTextX, 120));
-  descriptionLabel->SetColor(QColor(0x2F, 0x8A, 0x44));
+  descriptionLabel->SetColor(Palette::Color(Palette::kCaptionGreen));
   descriptionLabel->SetWidth(kWidth - kTextX - kAction.width() - 40);
   descriptionLabel->SetText(QString::fromStdString(info->description));
   buyButton = new Button(this, name + ".Buy", UiPainter::Button(kAction, Palette::ButtonStyle::Green));

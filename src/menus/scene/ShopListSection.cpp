@@ -79,7 +79,7 @@ ShopListSection::ShopListSection(Parts parts, QObject* parent) : ListSection("Li
   });
   auto* note = new RichTextLabel(crystalsScrollView, "Shop.Panel.CrystalsNote");
   note->SetFontSize(34);
-  note->SetColor(Palette::Color(Palette::kOfferNote));
+  note->SetColor(Palette::Color(Palette::kNoteText));
   note->SetText(QStringLiteral("升级、每日奖励和活动都会送出水晶"));
   note->setPos(w / 2, 560);
   scrollRect->SetContentHeight(140 + 2 * 345.0 + 20);

@@ -94,7 +94,7 @@ Card MakeCard(QGraphicsItem* parent, const QString& name, QPointF centre, const 
   new ArtItem(BoosterPainter::ShopCard(kCard, accent), c.root);
   auto* picture = new ArtItem(std::move(icon), c.root);
   picture->setPos(0, -kCard.height() / 2 + 82);
-  c.caption = Text(c.root, name + ".Caption", 32, Palette::Color(Palette::kShopCaption), QPointF(0, 16));
+  c.caption = Text(c.root, name + ".Caption", 32, Palette::Color(Palette::kCaptionGreen), QPointF(0, 16));
   c.button = new Button(c.root, name + ".Buy", UiPainter::Button(kCardButton, style), UiPainter::Button(kCardButton, style, true));
   c.button->setPos(0, kCard.height() / 2 - kCardButton.height() / 2 - 14);
   c.button->label()->SetFontSize(style == Palette::ButtonStyle::Green ? 30 : 38);
@@ -170,7 +170,7 @@ void ShopWindow::Build() {
   gem->setPos(-banner.width() / 2 + 200, -10);
   auto* amount = Text(card, "Shop.FreeCrystal.Amount", 72, Palette::Color(Palette::kCrystalDeep), QPointF(150, -90));
   amount->SetText(QStringLiteral("+%1").arg(static_cast<int>(kFreeCrystalsAmount)));
-  auto* note = Text(card, "Shop.FreeCrystal.Note", 34, Palette::Color(Palette::kOfferNote), QPointF(150, -20));
+  auto* note = Text(card, "Shop.FreeCrystal.Note", 34, Palette::Color(Palette::kNoteText), QPointF(150, -20));
   note->SetText(QStringLiteral("看视频领取水晶，每天5次"));
   auto* take = new Button(card, "Shop.FreeCrystal.Buy", UiPainter::Button(QSizeF(340, 120), Palette::ButtonStyle::Green),
                           UiPainter::Button(QSizeF(340, 120), Palette::ButtonStyle::Green, true));
