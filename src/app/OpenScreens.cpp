@@ -8,6 +8,7 @@
 #include "economy/scene/OfflineEarnings.h"
 #include "events/SettingsSeams.h"
 #include "events/scene/SettingsPopup.h"
+#include "garden/scene/ArchivedPlantsPopup.h"
 #include "menus/scene/List.h"
 #include "menus/scene/ArchiverListSection.h"
 #include "menus/scene/ListCustomization.h"
@@ -96,6 +97,14 @@ QString OpenDecorations(Game&, const QString&) {
 
 QString OpenStorage(Game& game, const QString&) { return OpenCustomization(game, QStringLiteral("archive")); }
 
+// The older storage room's list, as a tap on its crate would open it.
+QString OpenArchived(Game&, const QString&) {
+  ArchivedPlantsPopup* popup = ArchivedPlantsPopup::Instance();
+  if (!popup) return QStringLiteral("the stored records' list is not there");
+  popup->Show();
+  return {};
+}
+
 }  // namespace
 
 const std::vector<OpenScreen>& OpenScreens::All() {
@@ -109,6 +118,7 @@ const std::vector<OpenScreen>& OpenScreens::All() {
        OpenCustomization},
       {QStringLiteral("decorations"), QStringLiteral("the decorations tab"), OpenDecorations},
       {QStringLiteral("storage"), QStringLiteral("the storage room"), OpenStorage},
+      {QStringLiteral("archived"), QStringLiteral("the older storage room's list of stored records"), OpenArchived},
       {QStringLiteral("boosters"), QStringLiteral("the boosters section (:fertilizer, :watering, :repellant uses one)"),
        BoosterScreenOpeners::Boosters},
       {QStringLiteral("shop"), QStringLiteral("the shop"), BoosterScreenOpeners::Shop},
