@@ -21,6 +21,8 @@ CustomizationButton::CustomizationButton(QGraphicsItem* holder, ArtRef old, ArtR
   // A world bought on the map: the new shelf style is pointed out.
   seams_.push_back(CustomizationSeams::showBadge.Bind([] { ShowBadge(true); }));
   ChangeIcon();
+  // From the start: the configuration document may be read before the first frame.
+  configChanged_ = ZarnJsonData::onValueChange.Subscribe([this] { UpdateIcon(); });
   start_.Start(Tween::Delay(this, 0, [this] { Start(); }));
 }
 
@@ -30,7 +32,6 @@ CustomizationButton::~CustomizationButton() {
 
 void CustomizationButton::Start() {
   if (waitForInstance) ShowBadge(false);
-  configChanged_ = ZarnJsonData::onValueChange.Subscribe([this] { UpdateIcon(); });
 }
 
 void CustomizationButton::ChangeIcon() {

@@ -29,6 +29,12 @@ class CustomizationButtonTest : public GardenSceneTest {
   }
 };
 
+// The shipped document, read as the game starts, switches customisation on.
+TEST_F(CustomizationButtonTest, TheIconFollowsTheDocumentReadAtStart) {
+  ASSERT_TRUE(config().Customization_Enable);
+  EXPECT_EQ(button().art().key, TopBarIcons::Customization(96).key);
+}
+
 TEST_F(CustomizationButtonTest, TheLookFollowsTheSwitchAndTheScaleTheLevelAndTheMap) {
   struct Case {
     bool enable;
