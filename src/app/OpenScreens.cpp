@@ -12,6 +12,7 @@
 #include "menus/scene/List.h"
 #include "menus/scene/ArchiverListSection.h"
 #include "menus/scene/ListCustomization.h"
+#include "menus/scene/PlanterStrip.h"
 #include "menus/scene/PlantersListSection.h"
 #include "menus/scene/StyleListSection.h"
 #include "menus/scene/PlantListSection.h"
@@ -85,6 +86,8 @@ QString OpenCustomization(Game&, const QString& step) {
   else if (step == QStringLiteral("planters")) section = panel->plantersSection;
   else if (!step.isEmpty() && step != QStringLiteral("archive")) return QStringLiteral("no such tab: ") + step;
   panel->Set(section);
+  // The colours are shown open, as after a tap on the strip's button.
+  if (section == panel->plantersSection) panel->plantersSection->colorScrollRect->Expand();
   return {};
 }
 
