@@ -64,12 +64,10 @@ ArchivedButton::ArchivedButton(QGraphicsItem* parent, FloorPlaceItemData record,
 
 void ArchivedButton::Place() {
   SoundBase::PlayOneShot(SoundClip::click, 0.2f);
-  // The panel's room collapses the panel; the older room's list closes.
-  if (ZarnJsonData::data.Defaults.Customization_Enable) {
-    CustomizationSeams::hide();
-  } else if (ArchivedPlantsPopup* popup = ArchivedPlantsPopup::Instance()) {
-    popup->Close();
-  }
+  // The panel's room collapses the panel; the older room's list closes
+  // (whichever room the list was opened from).
+  if (ZarnJsonData::data.Defaults.Customization_Enable) CustomizationSeams::hide();
+  if (ArchivedPlantsPopup* popup = ArchivedPlantsPopup::Instance(); popup && popup->IsOpen()) popup->Close();
   FloorBase* base = FloorBase::Instance();
   if (!base) return;
   base->itemToPlace() = data;

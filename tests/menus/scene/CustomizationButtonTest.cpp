@@ -61,6 +61,17 @@ TEST_F(CustomizationButtonTest, TheLookFollowsTheSwitchAndTheScaleTheLevelAndThe
   }
 }
 
+TEST_F(CustomizationButtonTest, TheLevelUpToTheUnlockLevelShowsTheIcon) {
+  data().level = config().Customization_Lvl_Unlock - 1;
+  CustomizationSeams::refreshButton();
+  ASSERT_EQ(button().scale(), 0);
+  data().levelValue = data().levelValueMax;
+  H().Step();
+  ASSERT_TRUE(H().Tap("TopBar.LevelUp"));
+  EXPECT_EQ(data().level, config().Customization_Lvl_Unlock);
+  EXPECT_EQ(button().scale(), 1);
+}
+
 TEST_F(CustomizationButtonTest, APressEntersCustomisationAndClearsABadgeMeantToGoOnClick) {
   config().Customization_Enable = true;
   data().level = 12;
