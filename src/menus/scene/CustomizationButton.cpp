@@ -43,11 +43,16 @@ void CustomizationButton::ChangeIcon() {
   setScale(shown ? 1.0 : 0.0);
 }
 
-void CustomizationButton::UpdateIcon() { ChangeIcon(); }
+void CustomizationButton::UpdateIcon() {
+  ChangeIcon();
+  // Back from the map: a request made there shows now, as on a first frame.
+  if (!MapSeams::isShowing() && waitForInstance) ShowBadge(false);
+}
 
 void CustomizationButton::ShowBadge(bool hideOnClick) {
   CustomizationButton* button = instance_;
-  if (!button) {
+  // Over the map the garden's icon counts as absent: the request waits for its return.
+  if (!button || MapSeams::isShowing()) {
     waitForInstance = true;
     return;
   }
@@ -64,7 +69,7 @@ void CustomizationButton::ShowBadge(bool hideOnClick) {
 }
 
 void CustomizationButton::HideBadge() {
-  if (instance_) waitForInstance = false;
+  if (instance_ && !MapSeams::isShowing()) waitForInstance = false;
 }
 
 void CustomizationButton::Activate() {

@@ -120,6 +120,21 @@ TEST_F(CustomizationButtonTest, TheShelvesBadgeIsKeptForTheNextIcon) {
   }
 }
 
+// The map covers the garden, icon included: a world bought there asks for the
+// badge as if the icon were gone, and the map's closing shows it.
+TEST_F(CustomizationButtonTest, AWorldBoughtOnTheMapShowsTheBadgeOnceTheMapCloses) {
+  config().Customization_Enable = true;
+  config().FTUE_Enable = false;
+  data().level = 25;
+  MapScreen::Instance()->Show(0, false);
+  CustomizationSeams::showBadge();
+  EXPECT_TRUE(CustomizationButton::waitForInstance);
+  EXPECT_FALSE(BadgeShown()) << "not while the map shows";
+  MapScreen::Instance()->Close();
+  EXPECT_TRUE(BadgeShown());
+  EXPECT_FALSE(button().shouldHideOnClick) << "shown as on the icon's first frame";
+}
+
 TEST_F(CustomizationButtonTest, WithCustomisationOffAPendingBadgeWaits) {
   config().Customization_Enable = false;
   delete CustomizationButton::Instance();
