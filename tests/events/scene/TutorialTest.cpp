@@ -21,6 +21,8 @@
 #include "menus/scene/List.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/Canvas.h"
+#include "menus/scene/ListSection.h"
+#include "platform/qt/Button.h"
 #include "services/SoundBase.h"
 #include "services/ZarnJsonData.h"
 #include "support/qt/GameHarness.h"
@@ -196,6 +198,172 @@ TEST(TutorialTest, APanelClosedDuringItsSlideLeavesNoBlocker) {
   h.StepSeconds(1.5);
   EXPECT_FALSE(TutorialSeams::isGuiding());
   EXPECT_FALSE(List::Instance()->isActive);
+}
+
+TEST(TutorialTest, AnAffordablePlantAfterTheFirstTapGuidesToTheUpgradeButton) {
+  GameHarness h(Guided());
+  StartUp(h);
+  GuideThroughTheFirstPlant(h);
+  ASSERT_TRUE(Tutorial::Instance()->steps().upgradeWaitRunning());
+  // Nothing affordable yet: the wait waits.
+  h.StepSeconds(0.5);
+  EXPECT_EQ(shown(), TutorialStep::None);
+  data().currentIsland->bubbles = 1e6;
+  h.StepSeconds(1.0);
+  ASSERT_EQ(shown(), TutorialStep::ClickOnPlantTab2);
+  // Written as it always was: the wait sets the plants step.
+  EXPECT_EQ(data().tutorialPlantsStep, TutorialStep::WaitForPlantUpdate);
+  EXPECT_EQ(data().tutorialPlantsUpgradeStep, TutorialStep::ClickOnPlantTab2);
+  EXPECT_FALSE(Tutorial::Instance()->steps().upgradeWaitRunning());
+  ASSERT_TRUE(h.Tap("List.Plants.Button"));
+  h.StepSeconds(1.0);
+  ASSERT_EQ(shown(), TutorialStep::ClickOnPlantButton2);
+  EXPECT_EQ(data().tutorialPlantsUpgradeStep, TutorialStep::ClickOnPlantButton2);
+  EXPECT_TRUE(data().tutorialPlantsUpgradeDone);
+  // The plant-upgrade step is not one IsOnStep reads.
+  EXPECT_FALSE(TutorialSeams::isOnStep(TutorialStep::ClickOnPlantButton2));
+  EXPECT_TRUE(hole().intersects(h.Find("PlantList.Row0.Buy")->sceneBoundingRect()));
+  ASSERT_TRUE(h.Tap("PlantList.Row0.Buy"));
+  h.Step();
+  EXPECT_EQ(shown(), TutorialStep::None);
+}
+
+TEST(TutorialTest, TheLevelUpHintShowsOnlyFromLevelOne) {
+  struct Case {
+    int32_t level;
+    bool hint;
+  };
+  for (const Case c : {Case{1, true}, Case{2, false}, Case{5, false}}) {
+    GameHarness::Options o = Guided();
+    o.prepare = [&](GameData& d) {
+      d.level = c.level;
+      d.tutorialPlantsDone = true;  // no first-plant hint in the way
+    };
+    GameHarness h(o);
+    StartUp(h);
+    ASSERT_EQ(shown(), TutorialStep::None) << c.level;
+    data().levelValue = data().levelValueMax;
+    h.StepSeconds(0.5);
+    ASSERT_TRUE(h.IsShown("TopBar.LevelUp")) << c.level;
+    EXPECT_EQ(shown() == TutorialStep::ClickOnLevelUp, c.hint) << c.level;
+    EXPECT_EQ(data().tutorialLevelUpDone, c.hint) << c.level;
+    EXPECT_EQ(data().tutorialLevelUpStep == TutorialStep::ClickOnLevelUp, c.hint) << c.level;
+    if (c.hint) {
+      EXPECT_TRUE(hole().intersects(h.Find("TopBar.LevelUp")->sceneBoundingRect()));
+      ASSERT_TRUE(h.Tap("TopBar.LevelUp"));
+      h.Step();
+      EXPECT_EQ(shown(), TutorialStep::None);
+      EXPECT_EQ(data().level, 2);
+    }
+  }
+}
+
+TEST(TutorialTest, TheBoosterLevelGuidesToTheTabAndThenToTheFertilizer) {
+  GameHarness::Options o = Guided();
+  o.prepare = [](GameData& d) {
+    d.level = 3;
+    d.tutorialPlantsDone = true;
+  };
+  GameHarness h(o);
+  StartUp(h);
+  ZarnJsonData::data.Defaults.Boosters_Lvl_Unlock = 3;
+  // Another level than the configured one starts nothing.
+  TutorialSeams::activateAtLevel(2);
+  h.Step();
+  EXPECT_EQ(shown(), TutorialStep::None);
+  TutorialSeams::activateAtLevel(3);
+  h.Step();
+  ASSERT_EQ(shown(), TutorialStep::ClickedOnBoosterTab);
+  EXPECT_TRUE(TutorialSeams::isOnStep(TutorialStep::ClickedOnBoosterTab));
+  EXPECT_TRUE(data().tutorialBoostersDone);
+  ASSERT_TRUE(h.Tap("List.Boosters.Button"));
+  h.StepSeconds(1.0);
+  ASSERT_EQ(shown(), TutorialStep::ClickedOnBoosterButton);
+  EXPECT_EQ(data().tutorialBoostersStep, TutorialStep::ClickedOnBoosterButton);
+  EXPECT_TRUE(hole().intersects(h.Find("Boosters.Activator.Fertilizer.Button")->sceneBoundingRect()));
+  ASSERT_TRUE(h.Tap("Boosters.Activator.Fertilizer.Button"));
+  h.Step();
+  EXPECT_EQ(shown(), TutorialStep::None);
+  EXPECT_TRUE(data().currentIsland->GetBooster(BoosterType::Fertilizer)->HasBeenUsed());
+}
+
+TEST(TutorialTest, AHintWhoseTargetIsNotOnScreenChangesNothing) {
+  GameHarness::Options o = Guided();
+  o.prepare = [](GameData& d) { d.tutorialPlantsDone = true; };
+  GameHarness h(o);
+  StartUp(h);
+  List::Instance()->boosters->button->setVisible(false);
+  TutorialSeams::activate(TutorialStep::ClickedOnBoosterTab);
+  h.Step();
+  EXPECT_EQ(shown(), TutorialStep::None);
+  EXPECT_FALSE(data().tutorialBoostersDone);
+  EXPECT_EQ(data().tutorialBoostersStep, TutorialStep::None);
+  EXPECT_FALSE(h.IsShown("GuideOverlay"));
+  // Once the tab is back, the same call shows the hint.
+  List::Instance()->boosters->button->setVisible(true);
+  TutorialSeams::activate(TutorialStep::ClickedOnBoosterTab);
+  h.Step();
+  EXPECT_EQ(shown(), TutorialStep::ClickedOnBoosterTab);
+}
+
+TEST(TutorialTest, AStepNoStepHasIsKeptFromTheSaveAndMatchesNothing) {
+  std::map<std::string, KeyValueStore::Value> store;
+  DateTime now;
+  {
+    GameHarness::Options o = Guided();
+    o.prepare = [](GameData& d) {
+      d.tutorialPlantsDone = true;
+      d.tutorialShopStep = static_cast<TutorialStep>(99);
+    };
+    GameHarness h(o);
+    h.Step(3);
+    h.game().lifecycle().Quit();
+    store = h.StoreContents();
+    now = h.device.clock.UtcNow();
+  }
+  GameHarness h(Guided(store, now + TimeSpan::FromHours(1)));
+  StartUp(h);
+  EXPECT_EQ(static_cast<int>(data().tutorialShopStep), 99);
+  for (int s = 1; s <= 37; ++s) EXPECT_FALSE(TutorialSeams::isOnStep(static_cast<TutorialStep>(s))) << s;
+  TutorialSeams::activate(static_cast<TutorialStep>(99));
+  h.Step();
+  EXPECT_EQ(shown(), TutorialStep::None);
+  EXPECT_EQ(static_cast<int>(data().tutorialShopStep), 99);
+}
+
+// A new player guided through the first plant, with the settings changed,
+// quits; the next run starts from the saved steps and shows no hint.
+TEST(TutorialTest, AGuidedFirstPlantThenARestartKeepsTheStepsAndTheSettings) {
+  std::map<std::string, KeyValueStore::Value> store;
+  DateTime now;
+  {
+    GameHarness h(Guided());
+    StartUp(h);
+    GuideThroughTheFirstPlant(h);
+    ASSERT_TRUE(h.Tap("TopBar.Settings"));
+    h.StepSeconds(0.5);
+    ASSERT_TRUE(h.Tap("SettingsPopup.Music"));
+    ASSERT_TRUE(h.Tap("SettingsPopup.Vibration"));
+    h.StepSeconds(0.5);
+    h.game().lifecycle().Quit();
+    store = h.StoreContents();
+    now = h.device.clock.UtcNow();
+  }
+  GameHarness h(Guided(store, now + TimeSpan::FromMinutes(10)));
+  StartUp(h);
+  h.StepSeconds(1.0);
+  EXPECT_EQ(data().tutorialPlantsStep, TutorialStep::ClickOnPlantTap);
+  EXPECT_TRUE(data().tutorialPlantsDone);
+  EXPECT_EQ(data().tutorialPlantsUpgradeStep, TutorialStep::WaitForPlantUpdate);
+  EXPECT_FALSE(data().tutorialPlantsUpgradeDone);
+  EXPECT_EQ(data().tutorialLevelUpStep, TutorialStep::None);
+  EXPECT_TRUE(data().tutorialArchiveDone);
+  EXPECT_EQ(shown(), TutorialStep::None);
+  // The upgrade wait resumes at the start.
+  EXPECT_TRUE(Tutorial::Instance()->steps().upgradeWaitRunning());
+  EXPECT_TRUE(SoundBase::hasSound());
+  EXPECT_FALSE(SoundBase::hasMusic());
+  EXPECT_FALSE(data().hasVibrations);
 }
 
 }  // namespace
