@@ -11,7 +11,7 @@
 namespace verdelle {
 namespace {
 
-const QColor kDim(0, 0, 0, 165);
+const QColor kDim(0, 0, 0, 180);
 const QColor kRim(0xFF, 0xD5, 0x4F);
 constexpr double kRimWidth = 8;
 // Beyond the canvas: a wide window's bars are drawn over it anyway.
