@@ -38,6 +38,8 @@ void GuideOverlay::SetHole(const QRectF& hole) {
 
 void GuideOverlay::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   PainterState state(*painter);
+  // Bands with soft edges would leave a light seam where two of them meet.
+  painter->setRenderHint(QPainter::Antialiasing, false);
   const QRectF all = boundingRect();
   const QRectF h = mapRectFromScene(hole_).intersected(all);
   if (h.isEmpty()) {

@@ -100,7 +100,7 @@ void GuideScreen::Follow() {
   // Off the middle, so the hand does not hide what it points at.
   const QPointF point = current_->point ? current_->point()
                                         : target.center() + QPointF(target.width() * 0.2, target.height() * 0.25);
-  current_->tips->PointAt(point, point.y() > Canvas::kHeight * 0.5);
+  current_->tips->PointAt(point, target, point.y() > Canvas::kHeight * 0.5);
 }
 
 void GuideScreen::HideGuide() {

@@ -78,18 +78,17 @@ GuideTip::GuideTip(QGraphicsItem* parent, const QString& name, const QString& te
   Layout();
 }
 
-void GuideTip::PointAt(QPointF point, bool bubbleAbove) {
-  if (bubbleAbove != bubbleAbove_) {
+void GuideTip::PointAt(QPointF point, const QRectF& target, bool bubbleAbove) {
+  const QPointF local = parentItem() ? parentItem()->mapFromScene(point) : point;
+  const double above = target.top() - point.y(), below = target.bottom() - point.y();
+  if (bubbleAbove != bubbleAbove_ || local.x() != pointX_ || above != above_ || below != below_) {
     prepareGeometryChange();
     bubbleAbove_ = bubbleAbove;
+    pointX_ = local.x();
+    above_ = above;
+    below_ = below;
     Layout();
     update();
-  }
-  const QPointF local = parentItem() ? parentItem()->mapFromScene(point) : point;
-  if (local.x() != pointX_) {
-    prepareGeometryChange();
-    pointX_ = local.x();
-    Layout();
   }
   if (local != pos()) setPos(local);
 }
@@ -99,7 +98,7 @@ void GuideTip::Layout() {
   // The bubble is centred on the hand, kept inside the canvas by the caller's choice of side.
   // Centred on the hand, but never past the canvas's sides.
   const double x = std::max(16 - pointX_, std::min(-bw / 2 + 40, Canvas::kWidth - 16 - bw - pointX_));
-  bubbleAt_ = bubbleAbove_ ? QPointF(x, -bh - 30) : QPointF(x, kHandH + 20);
+  bubbleAt_ = bubbleAbove_ ? QPointF(x, std::min(above_, 0.0) - bh - 16) : QPointF(x, std::max(below_, kHandH) + 16);
   bounds_ = QRectF(0, 0, kHandW, kHandH).united(QRectF(bubbleAt_, QSizeF(bw, bh)));
 }
 

@@ -15,9 +15,9 @@ class GuideTip final : public QGraphicsObject {
  public:
   GuideTip(QGraphicsItem* parent, const QString& name, const QString& text);
 
-  // The fingertip on `point` (scene coordinates); the bubble goes above the
-  // hand when `bubbleAbove`, else below it.
-  void PointAt(QPointF point, bool bubbleAbove);
+  // The fingertip on `point` (scene coordinates), inside `target`; the bubble
+  // goes above the target when `bubbleAbove`, else below the target and hand.
+  void PointAt(QPointF point, const QRectF& target, bool bubbleAbove);
   const QString& text() const { return text_; }
 
   QRectF boundingRect() const override { return bounds_; }
@@ -32,6 +32,8 @@ class GuideTip final : public QGraphicsObject {
   QRectF bounds_;
   bool bubbleAbove_ = true;
   double pointX_ = Canvas::kWidth / 2;
+  // The target's top and bottom from the fingertip.
+  double above_ = 0, below_ = 0;
 };
 
 }  // namespace verdelle
