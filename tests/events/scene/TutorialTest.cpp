@@ -10,6 +10,7 @@
 #include "economy/scene/TopBar.h"
 #include "events/TutorialSeams.h"
 #include "events/scene/ConfirmationPopup.h"
+#include "events/scene/CurrencyGiftScreen.h"
 #include "events/scene/ExitPopup.h"
 #include "events/scene/GuideOverlay.h"
 #include "events/scene/GuideScreen.h"
@@ -364,6 +365,35 @@ TEST(TutorialTest, AGuidedFirstPlantThenARestartKeepsTheStepsAndTheSettings) {
   EXPECT_TRUE(SoundBase::hasSound());
   EXPECT_FALSE(SoundBase::hasMusic());
   EXPECT_FALSE(data().hasVibrations);
+}
+
+TEST(TutorialTest, TheDailyGiftCoversTheFirstHintAndTakesItsTapsAboveIt) {
+  GameHarness::Options o = Guided();
+  o.giftTaken = false;
+  GameHarness h(o);
+  StartUp(h);
+  ASSERT_TRUE(CurrencyGiftScreen::Instance()->showing());
+  EXPECT_EQ(shown(), TutorialStep::ClickOnPlantTab);
+  EXPECT_GT(CurrencyGiftScreen::Instance()->zValue(), Tutorial::Instance()->zValue());
+  const int crystals = data().crystals;
+  h.StepSeconds(1.6);
+  ASSERT_TRUE(h.Tap("CurrencyGiftScreen.Claim"));
+  EXPECT_EQ(data().crystals, crystals + 50);
+  EXPECT_EQ(shown(), TutorialStep::ClickOnPlantTab);
+}
+
+TEST(TutorialTest, AHintWhoseTargetLeavesTheScreenIsTakenDown) {
+  GameHarness h(Guided());
+  StartUp(h);
+  ASSERT_TRUE(h.Tap("List.Plants.Button"));
+  h.StepSeconds(1.0);
+  ASSERT_EQ(shown(), TutorialStep::ClickOnPlantButton);
+  // The panel goes down under the hint (no tap of the player's can do that).
+  List::Instance()->Hide();
+  h.StepSeconds(1.5);
+  EXPECT_EQ(shown(), TutorialStep::None);
+  EXPECT_FALSE(h.IsShown("GuideOverlay"));
+  EXPECT_FALSE(TutorialSeams::isGuiding());
 }
 
 }  // namespace
