@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
+#include "app/OpenScreens.h"
 #include "core/Main.h"
 #include "economy/scene/TopBar.h"
 #include "events/TutorialSeams.h"
@@ -394,6 +395,26 @@ TEST(TutorialTest, AHintWhoseTargetLeavesTheScreenIsTakenDown) {
   EXPECT_EQ(shown(), TutorialStep::None);
   EXPECT_FALSE(h.IsShown("GuideOverlay"));
   EXPECT_FALSE(TutorialSeams::isGuiding());
+}
+
+TEST(TutorialTest, OpenTutorialShowsTheFirstHintWithoutMovingTheSteps) {
+  {
+    GameHarness::Options o = Guided();
+    o.prepare = [](GameData& d) { d.tutorialPlantsDone = true; };
+    GameHarness h(o);
+    StartUp(h);
+    ASSERT_EQ(shown(), TutorialStep::None);
+    EXPECT_TRUE(OpenScreens::Find(QStringLiteral("tutorial"))->open(h.game(), {}).isEmpty());
+    h.Step();
+    EXPECT_EQ(shown(), TutorialStep::ClickOnPlantTab);
+    EXPECT_TRUE(h.IsShown("GuidePlantTab"));
+    EXPECT_EQ(data().tutorialPlantsStep, TutorialStep::Initial);
+  }
+  GameHarness::Options o = Guided();
+  o.prepare = [](GameData& d) { d.tutorialShowed = true; };
+  GameHarness h(o);
+  StartUp(h);
+  EXPECT_FALSE(OpenScreens::Find(QStringLiteral("tutorial"))->open(h.game(), {}).isEmpty());
 }
 
 }  // namespace
