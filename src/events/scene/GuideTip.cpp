@@ -81,12 +81,16 @@ GuideTip::GuideTip(QGraphicsItem* parent, const QString& name, const QString& te
 void GuideTip::PointAt(QPointF point, const QRectF& target, bool bubbleAbove) {
   const QPointF local = parentItem() ? parentItem()->mapFromScene(point) : point;
   const double above = target.top() - point.y(), below = target.bottom() - point.y();
-  if (bubbleAbove != bubbleAbove_ || local.x() != pointX_ || above != above_ || below != below_) {
+  // Near the bottom edge the hand points down from above, so it stays in sight.
+  const bool fromAbove = point.y() + kHandH > Canvas::kHeight - 8;
+  if (bubbleAbove != bubbleAbove_ || local.x() != pointX_ || above != above_ || below != below_ ||
+      fromAbove != fromAbove_) {
     prepareGeometryChange();
     bubbleAbove_ = bubbleAbove;
     pointX_ = local.x();
     above_ = above;
     below_ = below;
+    fromAbove_ = fromAbove;
     Layout();
     update();
   }
@@ -95,17 +99,25 @@ void GuideTip::PointAt(QPointF point, const QRectF& target, bool bubbleAbove) {
 
 void GuideTip::Layout() {
   const double bw = bubble_.width(), bh = bubble_.height();
-  // The bubble is centred on the hand, kept inside the canvas by the caller's choice of side.
   // Centred on the hand, but never past the canvas's sides.
   const double x = std::max(16 - pointX_, std::min(-bw / 2 + 40, Canvas::kWidth - 16 - bw - pointX_));
-  bubbleAt_ = bubbleAbove_ ? QPointF(x, std::min(above_, 0.0) - bh - 16) : QPointF(x, std::max(below_, kHandH) + 16);
-  bounds_ = QRectF(0, 0, kHandW, kHandH).united(QRectF(bubbleAt_, QSizeF(bw, bh)));
+  const QRectF hand = fromAbove_ ? QRectF(0, -kHandH, kHandW, kHandH) : QRectF(0, 0, kHandW, kHandH);
+  bubbleAt_ = bubbleAbove_ ? QPointF(x, std::min(above_, hand.top()) - bh - 16)
+                           : QPointF(x, std::max(below_, hand.bottom()) + 16);
+  bounds_ = hand.united(QRectF(bubbleAt_, QSizeF(bw, bh)));
 }
 
 void GuideTip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   PainterState state(*painter);
   painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-  painter->drawImage(QPointF(0, 0), hand_);
+  if (fromAbove_) {
+    // The picture mirrored top to bottom: the fingertip stays at the origin.
+    painter->scale(1, -1);
+    painter->drawImage(QPointF(0, 0), hand_);
+    painter->scale(1, -1);
+  } else {
+    painter->drawImage(QPointF(0, 0), hand_);
+  }
   painter->drawImage(bubbleAt_, bubble_);
 }
 

@@ -31,6 +31,7 @@ class GuideTip final : public QGraphicsObject {
   QPointF bubbleAt_;
   QRectF bounds_;
   bool bubbleAbove_ = true;
+  bool fromAbove_ = false;
   double pointX_ = Canvas::kWidth / 2;
   // The target's top and bottom from the fingertip.
   double above_ = 0, below_ = 0;
