@@ -11,6 +11,7 @@
 #include "economy/scene/SideButtons.h"
 #include "economy/scene/TimeJumpScreen.h"
 #include "economy/scene/TopBar.h"
+#include "economy/scene/TopBarIcons.h"
 #include "events/scene/AlertPopup.h"
 #include "events/scene/AndroidBackButtonHandler.h"
 #include "events/scene/ConfirmationPopup.h"
@@ -25,6 +26,7 @@
 #include "garden/PlantUpgradeOffer.h"
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/FloorPlace.h"
+#include "garden/scene/ArchivedPlantsPopup.h"
 #include "garden/scene/Garden.h"
 #include "garden/scene/LongPress.h"
 #include "menus/scene/List.h"
@@ -34,6 +36,7 @@
 #include "menus/scene/BoosterIcons.h"
 #include "menus/scene/List.h"
 #include "menus/scene/MapScreen.h"
+#include "menus/scene/CustomizationButton.h"
 #include "menus/scene/ListCustomization.h"
 #include "garden/scene/UpgradeButton.h"
 #include "menus/scene/PlantButton.h"
@@ -135,6 +138,8 @@ void Game::LoadScene() {
   new List(scene_->interface());
   new TestMarker(scene_->interface());
   new ListCustomization(scene_->interface());
+  new CustomizationButton(TopBar::Instance()->customizationHolder, TopBarIcons::CustomizationOld(96),
+                          TopBarIcons::Customization(96));
   new LongPress(scene_->camera().root());
   // Under the bars: the booster fogs over the garden; over the panel: the shop window.
   new BoosterEffects(scene_->interface());
@@ -151,6 +156,7 @@ void Game::LoadScene() {
   new AlertPopup(layer);
   new OfflineEarnings(layer);
   new GardenerPopup(layer);
+  new ArchivedPlantsPopup(layer);
   new SettingsPopup(layer);
   RewardScene::Build(*scene_);
   if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk())) new VideoOverlay(scene_->overlay(), *sdk);

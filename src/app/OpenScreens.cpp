@@ -10,9 +10,11 @@
 #include "events/scene/GuideScreen.h"
 #include "events/scene/SettingsPopup.h"
 #include "events/scene/Tutorial.h"
+#include "garden/scene/ArchivedPlantsPopup.h"
 #include "menus/scene/List.h"
 #include "menus/scene/ArchiverListSection.h"
 #include "menus/scene/ListCustomization.h"
+#include "menus/scene/PlanterStrip.h"
 #include "menus/scene/PlantersListSection.h"
 #include "menus/scene/StyleListSection.h"
 #include "menus/scene/PlantListSection.h"
@@ -86,6 +88,8 @@ QString OpenCustomization(Game&, const QString& step) {
   else if (step == QStringLiteral("planters")) section = panel->plantersSection;
   else if (!step.isEmpty() && step != QStringLiteral("archive")) return QStringLiteral("no such tab: ") + step;
   panel->Set(section);
+  // The colours are shown open, as after a tap on the strip's button.
+  if (section == panel->plantersSection) panel->plantersSection->colorScrollRect->Expand();
   return {};
 }
 
@@ -108,6 +112,14 @@ QString OpenTutorial(Game&, const QString&) {
 
 QString OpenStorage(Game& game, const QString&) { return OpenCustomization(game, QStringLiteral("archive")); }
 
+// The older storage room's list, as a tap on its crate would open it.
+QString OpenArchived(Game&, const QString&) {
+  ArchivedPlantsPopup* popup = ArchivedPlantsPopup::Instance();
+  if (!popup) return QStringLiteral("the stored records' list is not there");
+  popup->Show();
+  return {};
+}
+
 }  // namespace
 
 const std::vector<OpenScreen>& OpenScreens::All() {
@@ -121,6 +133,7 @@ const std::vector<OpenScreen>& OpenScreens::All() {
        OpenCustomization},
       {QStringLiteral("decorations"), QStringLiteral("the decorations tab"), OpenDecorations},
       {QStringLiteral("storage"), QStringLiteral("the storage room"), OpenStorage},
+      {QStringLiteral("archived"), QStringLiteral("the older storage room's list of stored records"), OpenArchived},
       {QStringLiteral("boosters"), QStringLiteral("the boosters section (:fertilizer, :watering, :repellant uses one)"),
        BoosterScreenOpeners::Boosters},
       {QStringLiteral("shop"), QStringLiteral("the shop"), BoosterScreenOpeners::Shop},

@@ -7,6 +7,7 @@
 #include "garden/scene/Background.h"
 #include "garden/scene/FloorBase.h"
 #include "menus/CustomizationRows.h"
+#include "menus/scene/CustomizationButton.h"
 #include "menus/scene/ScrollView.h"
 #include "menus/scene/StyleButton.h"
 #include "platform/qt/Button.h"
@@ -90,6 +91,7 @@ void StyleListSection::UpdateButtons() {
 }
 
 void StyleListSection::Show() {
+  if (kind == Kind::Shelves) CustomizationButton::HideBadge();
   ListSection::Show();
   UpdateButtons();
 }
