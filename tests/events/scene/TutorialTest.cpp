@@ -21,6 +21,8 @@
 #include "garden/scene/Plant.h"
 #include "menus/PanelSeams.h"
 #include "menus/scene/List.h"
+#include "menus/scene/ListCustomization.h"
+#include "menus/scene/StyleListSection.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/Canvas.h"
 #include "menus/scene/ListSection.h"
@@ -394,6 +396,23 @@ TEST(TutorialTest, AHintWhoseTargetLeavesTheScreenIsTakenDown) {
   h.StepSeconds(1.5);
   EXPECT_EQ(shown(), TutorialStep::None);
   EXPECT_FALSE(h.IsShown("GuideOverlay"));
+  EXPECT_FALSE(TutorialSeams::isGuiding());
+}
+
+TEST(TutorialTest, ACustomisationPanelLoweredDuringItsSlideLeavesNoBlocker) {
+  GameHarness::Options o = Guided();
+  o.prepare = [](GameData& d) { d.tutorialPlantsDone = true; };
+  GameHarness h(o);
+  StartUp(h);
+  ListCustomization& panel = *ListCustomization::Instance();
+  panel.Activate();
+  h.StepSeconds(0.5);
+  panel.Set(panel.backgroundsSection);
+  h.Step(2);
+  ASSERT_TRUE(GuideScreen::haveMask());
+  panel.Hide();
+  EXPECT_FALSE(GuideScreen::haveMask());
+  h.StepSeconds(1.5);
   EXPECT_FALSE(TutorialSeams::isGuiding());
 }
 
