@@ -32,6 +32,8 @@ struct FullList {
     Fonts::Install();
     GameOptions options;
     options.audio = &audio;
+    // The garden itself, without the guide's darkening over a new game.
+    options.tutorial = false;
     game = std::make_unique<Game>(options);
     game->LoadScene();
     Step(3);

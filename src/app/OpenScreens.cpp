@@ -7,7 +7,9 @@
 #include "economy/scene/GardenerPopup.h"
 #include "economy/scene/OfflineEarnings.h"
 #include "events/SettingsSeams.h"
+#include "events/scene/GuideScreen.h"
 #include "events/scene/SettingsPopup.h"
+#include "events/scene/Tutorial.h"
 #include "garden/scene/ArchivedPlantsPopup.h"
 #include "menus/scene/List.h"
 #include "menus/scene/ArchiverListSection.h"
@@ -98,6 +100,16 @@ QString OpenDecorations(Game&, const QString&) {
   return {};
 }
 
+// The first hint of a new game, shown without moving the saved steps on.
+QString OpenTutorial(Game&, const QString&) {
+  Tutorial* tutorial = Tutorial::Instance();
+  if (!tutorial) return QStringLiteral("this save has finished its tutorial: no guide");
+  GuideScreen* guide = tutorial->guideScreen();
+  guide->HideGuide();
+  guide->ShowGuide(GuideHint::PlantTab, TutorialStep::ClickOnPlantTab);
+  return guide->currGuideObj() ? QString() : QStringLiteral("the plant tab is not on screen");
+}
+
 QString OpenStorage(Game& game, const QString&) { return OpenCustomization(game, QStringLiteral("archive")); }
 
 // The older storage room's list, as a tap on its crate would open it.
@@ -137,6 +149,7 @@ const std::vector<OpenScreen>& OpenScreens::All() {
       {QStringLiteral("bird"), QStringLiteral("the bird landed on a shelf (STEP popup: its popup)"),
        RewardScreenOpeners::Bird},
       {QStringLiteral("settings"), QStringLiteral("the settings popup"), OpenSettings},
+      {QStringLiteral("tutorial"), QStringLiteral("the first hint of a new game"), OpenTutorial},
       {QStringLiteral("testpanel"), QStringLiteral("the developer test panel (needs a test channel)"), OpenTestPanel},
   };
   return screens;

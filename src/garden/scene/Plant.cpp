@@ -236,7 +236,7 @@ void Plant::GrownFromSeed() {
   ChangeSkin(1, true);
   const QPointF at = WorldPosition();
   TutorialSeams::savePlantPosition(static_cast<float>(at.x()), static_cast<float>(at.y()));
-  TutorialSeams::activate(TutorialStep::ClickOnPlantTap);
+  TutorialSeams::activateAt(TutorialStep::ClickOnPlantTap, static_cast<float>(at.x()), static_cast<float>(at.y()));
   SoundBase::PlayOneShot(SoundClip::upgrade, 0.2f);
   Vibrations::DoHaptic(VibrationsHaptic::Medium);
 }

@@ -253,6 +253,8 @@ void ListCustomization::Open() {
 }
 
 void ListCustomization::Close() {
+  // An opening slide cut short never reaches its end, which would lower the blocker.
+  TutorialSeams::maybeGuiding(true);
   if (FloorBase* base = FloorBase::Instance()) base->MoveFloorBy(kColumnShift, false);
   Slide(bannerOffsetShowed);
   open_ = false;
