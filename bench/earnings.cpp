@@ -12,6 +12,8 @@
 #include "core/GameData.h"
 #include "core/Main.h"
 #include "core/SceneViews.h"
+#include "economy/Earnings.h"
+#include "garden/PlantLevels.h"
 
 // GCC cannot see that these new and delete replace each other as a pair.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -66,7 +68,7 @@ struct Garden {
         auto p = std::make_shared<PlantData>();
         p->index = 40 * w + i % kKinds;
         p->level = 1 + i % 50;
-        p->value = PlantData::GetValue(p->index, p->level);
+        p->value = PlantLevels::GetValue(p->index, p->level);
         if (w == 0) p->plant = &view;
         world->AddPlantData(p);
       }
@@ -87,13 +89,13 @@ struct Garden {
 void BM_EarningsFrame(benchmark::State& state) {
   Garden garden;
   float now = 0.0f;
-  Main::data->UpdateEarnings(now);  // first sight: offsets drawn, worlds recorded
+  Earnings::UpdateEarnings(*Main::data, now);  // first sight: offsets drawn, worlds recorded
   long allocated = 0;
   long frames = 0;
   for (auto _ : state) {
     now += kFrame;
     const long before = allocations.load(std::memory_order_relaxed);
-    Main::data->UpdateEarnings(now);
+    Earnings::UpdateEarnings(*Main::data, now);
     allocated += allocations.load(std::memory_order_relaxed) - before;
     ++frames;
   }
@@ -107,7 +109,7 @@ BENCHMARK(BM_EarningsFrame);
 void BM_EarningsFrameThroughOnUpdate(benchmark::State& state) {
   Garden garden;
   float now = 0.0f;
-  Subscription sub = Main::OnUpdate.Subscribe([&now] { Main::data->UpdateEarnings(now); });
+  Subscription sub = Main::OnUpdate.Subscribe([&now] { Earnings::UpdateEarnings(*Main::data, now); });
   Main::OnUpdate.Raise();
   long allocated = 0;
   long frames = 0;

@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "core/Main.h"
 #include "garden/PlantInfoManager.h"
+#include "garden/PlantLevels.h"
 #include "menus/scene/List.h"
 #include "menus/scene/PlantListSection.h"
 #include "platform/AudioOutput.h"
@@ -31,6 +32,8 @@ struct FullList {
     Fonts::Install();
     GameOptions options;
     options.audio = &audio;
+    // The garden itself, without the guide's darkening over a new game.
+    options.tutorial = false;
     game = std::make_unique<Game>(options);
     game->LoadScene();
     Step(3);
@@ -45,7 +48,7 @@ struct FullList {
       p->level = 1 + static_cast<int32_t>(k) % 49;
       p->floor = -1;
       p->planted = true;
-      p->SetInfo(kinds[k].get());
+      PlantLevels::SetInfo(*p, kinds[k].get());
       d.currentWorld->AddPlantData(p);
     }
     List::Instance()->plants->UpdateButtons();

@@ -107,6 +107,8 @@ Result Measure(const std::string& save, QSize size) {
     }
     GameOptions options;
     options.audio = &audio;
+    // The garden itself, without the guide's darkening over a new game.
+    options.tutorial = false;
     Game game(options);
     GameView view(game.scene());
     view.resize(size);

@@ -11,6 +11,7 @@
 #include "economy/scene/SideButtons.h"
 #include "economy/scene/TimeJumpScreen.h"
 #include "economy/scene/TopBar.h"
+#include "economy/scene/TopBarIcons.h"
 #include "events/scene/AlertPopup.h"
 #include "events/scene/AndroidBackButtonHandler.h"
 #include "events/scene/ConfirmationPopup.h"
@@ -20,22 +21,33 @@
 #include "events/scene/RewardScene.h"
 #include "events/scene/SettingsPopup.h"
 #include "events/scene/TestMarker.h"
+#include "events/scene/Tutorial.h"
 #include "events/scene/TipPopup.h"
 #include "garden/PlantUpgradeOffer.h"
+#include "garden/scene/FloorBase.h"
+#include "garden/scene/FloorPlace.h"
+#include "garden/scene/ArchivedPlantsPopup.h"
 #include "garden/scene/Garden.h"
 #include "garden/scene/LongPress.h"
 #include "menus/scene/List.h"
 #include "menus/scene/BoosterEffects.h"
+#include "menus/scene/BoostersActivator.h"
+#include "menus/scene/BoostersListSection.h"
 #include "menus/scene/BoosterIcons.h"
 #include "menus/scene/List.h"
 #include "menus/scene/MapScreen.h"
+#include "menus/scene/CustomizationButton.h"
 #include "menus/scene/ListCustomization.h"
+#include "garden/scene/UpgradeButton.h"
+#include "menus/scene/PlantButton.h"
+#include "menus/scene/PlantListSection.h"
 #include "menus/scene/ShopWindow.h"
 #include "platform/PlatformServices.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/FrameAnimationDriver.h"
 #include "platform/qt/FrameLoop.h"
 #include "platform/qt/GameScene.h"
+#include "platform/qt/Button.h"
 #include "platform/qt/QtAudioOutput.h"
 #include "platform/qt/VideoOverlay.h"
 #include "services/SoundBank.h"
@@ -56,9 +68,31 @@ std::unique_ptr<AudioOutput> MachineAudio() {
   return std::make_unique<SilentAudioOutput>("no audio output on this machine");
 }
 
+// The guide's targets, looked up each time: the screens come and go with the scene.
+GuideTargets GuideTargetsOfScene() {
+  GuideTargets t;
+  auto plants = []() -> PlantListSection* { return List::Instance() ? List::Instance()->plants : nullptr; };
+  t.plantTab = [plants]() -> QGraphicsItem* { return plants() ? plants()->button : nullptr; };
+  t.firstPlantBuy = [plants]() -> QGraphicsItem* {
+    PlantListSection* p = plants();
+    return p && !p->rows().empty() ? p->rows().front()->buyButton : nullptr;
+  };
+  t.levelUpButton = []() -> QGraphicsItem* { return TopBar::Instance() ? TopBar::Instance()->levelUpButton : nullptr; };
+  t.boosterTab = []() -> QGraphicsItem* {
+    return List::Instance() && List::Instance()->boosters ? List::Instance()->boosters->button : nullptr;
+  };
+  t.fertilizer = []() -> QGraphicsItem* {
+    auto* boosters = List::Instance() ? dynamic_cast<BoostersListSection*>(List::Instance()->boosters) : nullptr;
+    return boosters && boosters->activators[0] ? boosters->activators[0]->icon : nullptr;
+  };
+  t.freePlace = []() -> QGraphicsItem* { return FloorBase::Instance() ? FloorBase::Instance()->GetPlaceHolderForGuide() : nullptr; };
+  t.plantBadge = [plants] { return plants() && plants()->BadgeVisible(); };
+  return t;
+}
+
 }  // namespace
 
-Game::Game(GameOptions options) : startupPopups_(options.startupPopups) {
+Game::Game(GameOptions options) : startupPopups_(options.startupPopups), tutorial_(options.tutorial) {
   // A new run: the back key's clock starts again with the frame clock.
   AndroidBackButtonHandler::ResetForNewRun();
   // The free-levels offer is not saved: a run starts with its first wait.
@@ -104,6 +138,8 @@ void Game::LoadScene() {
   new List(scene_->interface());
   new TestMarker(scene_->interface());
   new ListCustomization(scene_->interface());
+  new CustomizationButton(TopBar::Instance()->customizationHolder, TopBarIcons::CustomizationOld(96),
+                          TopBarIcons::Customization(96));
   new LongPress(scene_->camera().root());
   // Under the bars: the booster fogs over the garden; over the panel: the shop window.
   new BoosterEffects(scene_->interface());
@@ -120,9 +156,11 @@ void Game::LoadScene() {
   new AlertPopup(layer);
   new OfflineEarnings(layer);
   new GardenerPopup(layer);
+  new ArchivedPlantsPopup(layer);
   new SettingsPopup(layer);
   RewardScene::Build(*scene_);
   if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk())) new VideoOverlay(scene_->overlay(), *sdk);
+  if (tutorial_ && Main::data && !Main::data->tutorialShowed) new Tutorial(scene_->overlay(), GuideTargetsOfScene());
   popupBase_ = std::make_unique<Popup_Base>(startupPopups_);
   // Scene objects start on the first frame after they are made, unless the
   // scene has been replaced by then.

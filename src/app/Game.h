@@ -42,6 +42,9 @@ struct GameOptions {
   // Whether the start-up and resume sequences offer their popups (off for
   // pictures of other screens).
   bool startupPopups = true;
+  // Whether a game that has not finished its tutorial is guided (off for
+  // scene tests that tap their way through a new game unguided).
+  bool tutorial = true;
 
   // A copy to offer in place of the new garden the load started because the
   // stored game could not be read; `restore` runs when the player takes it.
@@ -88,6 +91,7 @@ class Game {
   std::unique_ptr<Garden> garden_;
   uint64_t sceneLoads_ = 0;
   bool startupPopups_ = true;
+  bool tutorial_ = true;
   std::optional<GameOptions::BackupOffer> backupOffer_;  // asked once, on the first scene
 };
 

@@ -7,10 +7,14 @@
 #include "economy/scene/GardenerPopup.h"
 #include "economy/scene/OfflineEarnings.h"
 #include "events/SettingsSeams.h"
+#include "events/scene/GuideScreen.h"
 #include "events/scene/SettingsPopup.h"
+#include "events/scene/Tutorial.h"
+#include "garden/scene/ArchivedPlantsPopup.h"
 #include "menus/scene/List.h"
 #include "menus/scene/ArchiverListSection.h"
 #include "menus/scene/ListCustomization.h"
+#include "menus/scene/PlanterStrip.h"
 #include "menus/scene/PlantersListSection.h"
 #include "menus/scene/StyleListSection.h"
 #include "menus/scene/PlantListSection.h"
@@ -84,6 +88,8 @@ QString OpenCustomization(Game&, const QString& step) {
   else if (step == QStringLiteral("planters")) section = panel->plantersSection;
   else if (!step.isEmpty() && step != QStringLiteral("archive")) return QStringLiteral("no such tab: ") + step;
   panel->Set(section);
+  // The colours are shown open, as after a tap on the strip's button.
+  if (section == panel->plantersSection) panel->plantersSection->colorScrollRect->Expand();
   return {};
 }
 
@@ -94,7 +100,25 @@ QString OpenDecorations(Game&, const QString&) {
   return {};
 }
 
+// The first hint of a new game, shown without moving the saved steps on.
+QString OpenTutorial(Game&, const QString&) {
+  Tutorial* tutorial = Tutorial::Instance();
+  if (!tutorial) return QStringLiteral("this save has finished its tutorial: no guide");
+  GuideScreen* guide = tutorial->guideScreen();
+  guide->HideGuide();
+  guide->ShowGuide(GuideHint::PlantTab, TutorialStep::ClickOnPlantTab);
+  return guide->currGuideObj() ? QString() : QStringLiteral("the plant tab is not on screen");
+}
+
 QString OpenStorage(Game& game, const QString&) { return OpenCustomization(game, QStringLiteral("archive")); }
+
+// The older storage room's list, as a tap on its crate would open it.
+QString OpenArchived(Game&, const QString&) {
+  ArchivedPlantsPopup* popup = ArchivedPlantsPopup::Instance();
+  if (!popup) return QStringLiteral("the stored records' list is not there");
+  popup->Show();
+  return {};
+}
 
 }  // namespace
 
@@ -109,6 +133,7 @@ const std::vector<OpenScreen>& OpenScreens::All() {
        OpenCustomization},
       {QStringLiteral("decorations"), QStringLiteral("the decorations tab"), OpenDecorations},
       {QStringLiteral("storage"), QStringLiteral("the storage room"), OpenStorage},
+      {QStringLiteral("archived"), QStringLiteral("the older storage room's list of stored records"), OpenArchived},
       {QStringLiteral("boosters"), QStringLiteral("the boosters section (:fertilizer, :watering, :repellant uses one)"),
        BoosterScreenOpeners::Boosters},
       {QStringLiteral("shop"), QStringLiteral("the shop"), BoosterScreenOpeners::Shop},
@@ -124,6 +149,7 @@ const std::vector<OpenScreen>& OpenScreens::All() {
       {QStringLiteral("bird"), QStringLiteral("the bird landed on a shelf (STEP popup: its popup)"),
        RewardScreenOpeners::Bird},
       {QStringLiteral("settings"), QStringLiteral("the settings popup"), OpenSettings},
+      {QStringLiteral("tutorial"), QStringLiteral("the first hint of a new game"), OpenTutorial},
       {QStringLiteral("testpanel"), QStringLiteral("the developer test panel (needs a test channel)"), OpenTestPanel},
   };
   return screens;

@@ -177,6 +177,8 @@ int main(int argc, char** argv) {
     gameOptions.sound = !options.mute && !screenshot;
     // A picture shows the start-up popups only when it is of one of them.
     if (screenshot) gameOptions.startupPopups = !options.open.isEmpty() && OpenScreens::Find(options.open)->wantsStartupPopups;
+    // A picture of another screen is not guided: the guide's hint would close it.
+    if (screenshot && !options.open.isEmpty()) gameOptions.tutorial = OpenScreens::Find(options.open)->name == QStringLiteral("tutorial");
     if (offer) {
       const CivilTime t = offer->copy.when.ToLocalTime().Civil();
       gameOptions.backupOffer = GameOptions::BackupOffer{

@@ -18,10 +18,6 @@ namespace verdelle {
 class Timer;
 class PlantInfo;
 class DecorationInfo;
-struct BackgroundInfo;
-struct ShelfInfo;
-struct PlanterColorSwatch;
-struct PlanterPatternSwatch;
 class PlantView;       // a plant's scene object, implemented by the scene
 class DecorationView;  // a decoration's scene object
 struct GameData_World;
@@ -72,18 +68,7 @@ struct PlantData {
   float interval = 1.0f;
   float nextTime = 0.0f;
 
-  // Production per tick of rank `checkIndex` at `checkLevel`, and the price of
-  // reaching `checkLevel`.
-  static double GetValue(int32_t checkIndex, int32_t checkLevel);
-  static double GetPrice(int32_t checkIndex, int32_t checkLevel);
-  // Attaches the catalogue entry and recomputes `value`; seeds get their growth timer.
-  void SetInfo(const PlantInfo* newInfo);
-  void IncreaseLevel();
-  void IncreaseLevelNow();
-  // The tick check at game time `now`; at most one tick per call.
-  void UpdateBubblesPerSecond(float now);
-  // One tick's production; returns the amount (value x booster x multiplier).
-  double AddBubbles();
+  // Its levels and numbers: garden/PlantLevels.h; its production: economy/Earnings.h.
 };
 
 struct DecorationData {
@@ -119,13 +104,7 @@ struct GameData_World {
   void AddDecorationData(std::shared_ptr<DecorationData> data);
   void RemoveDecorationData(const DecorationData& data);
   void AddPlantData(std::shared_ptr<PlantData> data);
-
-  // Production per second of every record, shown or not, at multiplier 1.
-  double GetEarningsPerSec() const;
-  // Hours of away time this world is paid for.
-  int32_t GetOOCap() const;
-  // Away earnings from OOWTimestamp to `now` (UTC), before the booster's share.
-  void UpdateOOWEarnings(DateTime now);
+  // Its earnings: economy/Earnings.h and economy/AwayEarnings.h.
 };
 
 struct GameData_Booster {
@@ -181,8 +160,6 @@ struct GameData_Island {
 
   // The booster of the current island, whatever island this is.
   std::shared_ptr<GameData_Booster> GetBooster(BoosterType type) const;
-  // The away-earnings rate over the unlocked worlds, per second.
-  double GetWorldsEarningsPerSecond() const;
 };
 
 struct GameData_AdCount {
@@ -212,9 +189,6 @@ struct GameData_InventoryItem {
   // in the document and every consumer skips it.
   bool Known() const { return type >= InventoryItemType::TimeJump1h && type <= InventoryItemType::Shop; }
   static bool Usable(const std::shared_ptr<GameData_InventoryItem>& item) { return item && item->Known(); }
-
-  // Starts or extends a multiplier item; time jumps and the shop entry do nothing here.
-  void Activate() const;
 };
 
 struct GameData {
@@ -274,15 +248,8 @@ struct GameData {
   std::optional<InsertionMap<std::string, std::shared_ptr<GameData_AdCountDaily>>> dailyAdCounts{std::in_place};
 
   // Ad counters; the entry is created on first use.
+  // The customisation entries' counters: garden/AdCountEntries.h.
   std::shared_ptr<GameData_AdCount> GetAdCount(const std::string& key, int32_t countNeed);
-  // The counters of the customisation entries: a prefix and the entry's index as
-  // the key ("background3", "shelf1", "decoration12", "PlantersColor5",
-  // "PlantersPattern2"), the entry's price as the videos needed.
-  std::shared_ptr<GameData_AdCount> GetAdCount(const BackgroundInfo& entry);
-  std::shared_ptr<GameData_AdCount> GetAdCount(const ShelfInfo& entry);
-  std::shared_ptr<GameData_AdCount> GetAdCount(const DecorationInfo& entry);
-  std::shared_ptr<GameData_AdCount> GetAdCount(const PlanterColorSwatch& entry);
-  std::shared_ptr<GameData_AdCount> GetAdCount(const PlanterPatternSwatch& entry);
   std::shared_ptr<GameData_AdCountDaily> GetAdCountDaily(const std::string& key, int32_t countNeed,
                                                           int32_t countPerDay);
   std::shared_ptr<GameData_AdCountDaily> freeCrystal() { return GetAdCountDaily("freeCrystal", 1, 5); }
@@ -291,12 +258,7 @@ struct GameData {
 
   GameData_World* World(int32_t number) const;
   GameData_Island* Island(int32_t number) const;
-
-  // The per-frame earnings step, at the frame's game time (Main::time()).
-  void UpdateEarnings();
-  void UpdateEarnings(float now);
-  // The production multiplier now: 2, or twice the sum of the running factors.
-  double GetMultiplier() const;
+  // The earnings step and the multiplier: economy/Earnings.h.
 };
 
 }  // namespace verdelle

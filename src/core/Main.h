@@ -39,6 +39,7 @@ class Main {
   static inline std::unique_ptr<GameData> data;
   static inline DateTime startTime;
   static inline Event OnUpdate;
+  // Raised by Bubbles::Update, the one entry point for changes of the oxygen balance.
   static inline Event OnBubblesSpent;
   static inline Event OnBubblesAdd;
   // Raised by OnApplicationQuit before its save: what is still in flight (a
@@ -60,8 +61,6 @@ class Main {
   // Why the stored game could not be read at the last load; empty when it could.
   static inline std::string loadRefusal;
   static void GDPRAccepted();
-  // The one entry point for changes of the oxygen balance.
-  static void UpdateBubbles(BubbleType type, double value);
 
   // One frame: advance the clocks, raise OnUpdate, run due frame tasks, then
   // the after-frame callbacks (the animation driver).

@@ -8,6 +8,7 @@
 #include "core/DateTimeRange.h"
 #include "core/GameData.h"
 #include "core/Main.h"
+#include "economy/Earnings.h"
 #include "garden/DecorationPowers.h"
 #include "services/ZarnJsonData.h"
 
@@ -37,15 +38,15 @@ int32_t AwayEarnings::BaseCapHours() {
   return d.Map ? 8 : 48;
 }
 
-int32_t GameData_World::GetOOCap() const {
+int32_t AwayEarnings::GetOOCap(const GameData_World& world) {
   const GameData_World* current = Main::data ? Main::data->currentWorld : nullptr;
   // Power 0 counts where it stands; power 14 where the player is.
-  return AwayEarnings::BaseCapHours() + static_cast<int32_t>(DecorationPowers::Value(0, this, current));
+  return AwayEarnings::BaseCapHours() + static_cast<int32_t>(DecorationPowers::Value(0, &world, current));
 }
 
-void GameData_World::UpdateOOWEarnings(DateTime now) {
-  const double v = GetEarningsPerSec();
-  const DateTimeRange away(OOWTimestamp, now);
+void AwayEarnings::UpdateOOWEarnings(GameData_World& world, DateTime now) {
+  const double v = Earnings::GetEarningsPerSec(world);
+  const DateTimeRange away(world.OOWTimestamp, now);
   const GameData_Island* island = Main::data ? Main::data->currentIsland : nullptr;
   const auto fertilizer = island ? island->GetBooster(BoosterType::Fertilizer) : nullptr;
   const auto watering = island ? island->GetBooster(BoosterType::Watering) : nullptr;
@@ -81,14 +82,14 @@ void GameData_World::UpdateOOWEarnings(DateTime now) {
   }
 
   // A clock set back behind the timestamp earns nothing at all.
-  if (now < OOWTimestamp) {
-    OOWEarnings = 0.0;
+  if (now < world.OOWTimestamp) {
+    world.OOWEarnings = 0.0;
     return;
   }
-  TimeSpan t = now - OOWTimestamp;
-  const TimeSpan cap = TimeSpan::FromHours(GetOOCap());
+  TimeSpan t = now - world.OOWTimestamp;
+  const TimeSpan cap = TimeSpan::FromHours(GetOOCap(world));
   if (t >= cap) t = cap;
-  OOWEarnings = g + v * t.TotalSeconds();
+  world.OOWEarnings = g + v * t.TotalSeconds();
 }
 
 }  // namespace verdelle

@@ -1,8 +1,10 @@
-// The share of away earnings a player is paid, and the away-earnings cap's
-// base; the per-world computation is GameData_World::UpdateOOWEarnings.
+// A world's away earnings, the share of them a player is paid, and the
+// away-earnings cap.
 #pragma once
 
 #include <cstdint>
+
+#include "core/DateTime.h"
 
 namespace verdelle {
 
@@ -19,6 +21,10 @@ class AwayEarnings {
   // Hours of the cap before decoration power 0: 10 with the gardener, else
   // 8 with the map, else 48. Multiplier periods are cut to this length.
   static int32_t BaseCapHours();
+  // Hours of away time `world` is paid for.
+  static int32_t GetOOCap(const GameData_World& world);
+  // The world's away earnings from its OOWTimestamp to `now` (UTC), before the booster's share.
+  static void UpdateOOWEarnings(GameData_World& world, DateTime now);
 };
 
 }  // namespace verdelle

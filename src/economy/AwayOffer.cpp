@@ -4,6 +4,7 @@
 #include "core/GameData.h"
 #include "core/Main.h"
 #include "economy/AwayEarnings.h"
+#include "economy/Bubbles.h"
 #include "services/LogEvents.h"
 #include "services/TimeCheatDetector.h"
 
@@ -34,14 +35,14 @@ AwayOffer::Check AwayOffer::RunCheck(GameData& data, DateTime now) {
 
   if (data.worlds)
     for (auto& [number, world] : *data.worlds)
-      if (world) world->UpdateOOWEarnings(now);
+      if (world) AwayEarnings::UpdateOOWEarnings(*world, now);
 
   earnings = AwayEarnings::Paid(current->OOWEarnings, OfflineLevel(data), current);
   if (!(earnings > 0)) return Check::NothingToPay;
   if (now - current->OOWTimestamp < SilentWindow()) {
     claimed = true;
     Save(data, now);
-    Main::UpdateBubbles(IslandBubbles(data), earnings);
+    Bubbles::Update(IslandBubbles(data), earnings);
     return Check::PaidSilently;
   }
   claimed = false;
@@ -67,7 +68,7 @@ void AwayOffer::ClosePeriod(GameData& data, DateTime now) const {
 void AwayOffer::Credit(GameData& data, double factor, DateTime now) {
   claimed = true;
   Save(data, now);
-  Main::UpdateBubbles(IslandBubbles(data), earnings * factor);
+  Bubbles::Update(IslandBubbles(data), earnings * factor);
 }
 
 AwayOffer::Outcome AwayOffer::Collect(GameData& data, DateTime now) {

@@ -1,4 +1,6 @@
 // The one entry point for changes of the oxygen balance.
+#include "economy/Bubbles.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,7 +9,8 @@
 
 namespace verdelle {
 
-void Main::UpdateBubbles(BubbleType type, double value) {
+void Bubbles::Update(BubbleType type, double value) {
+  GameData* data = Main::data.get();
   if (type != BubbleType::Green || !data || !data->currentIsland) return;
   // Power 8 raises every change, spending included, so a spend of p with the
   // power held takes 1.02 p although the caller compared the balance with p.
@@ -19,9 +22,9 @@ void Main::UpdateBubbles(BubbleType type, double value) {
   // Those 2 % more never take a balance the caller checked below zero.
   balance = a < 0 ? std::max(balance + a, std::min(balance, 0.0)) : balance + a;
   if (a < 0) {
-    OnBubblesSpent.Raise();
+    Main::OnBubblesSpent.Raise();
   } else {
-    OnBubblesAdd.Raise();
+    Main::OnBubblesAdd.Raise();
   }
 }
 

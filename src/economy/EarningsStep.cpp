@@ -2,6 +2,7 @@
 #include "economy/EarningsStep.h"
 
 #include "core/Main.h"
+#include "economy/Earnings.h"
 
 namespace verdelle {
 
@@ -9,7 +10,7 @@ void EarningsStep::Subscribe(GameData&) {
   // The step always works on the state in force, so a state replaced later
   // never leaves the frame event pointing at a destroyed record.
   subscription_ = Main::OnUpdate.Subscribe([] {
-    if (Main::data) Main::data->UpdateEarnings();
+    if (Main::data) Earnings::UpdateEarnings(*Main::data);
   });
 }
 

@@ -9,7 +9,7 @@ struct GameData;
 
 class EarningsStep {
  public:
-  // Subscribes GameData::UpdateEarnings of Main::data to Main::OnUpdate; the
+  // Subscribes Earnings::UpdateEarnings of Main::data to Main::OnUpdate; the
   // state loader calls it last, before any scene object subscribes, so the
   // step runs first in every frame. Calling it again keeps one subscription.
   static void Subscribe(GameData& loaded);

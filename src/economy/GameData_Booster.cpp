@@ -9,6 +9,7 @@
 #include "core/RoundHalfEven.h"
 #include "core/SceneViews.h"
 #include "core/Timer.h"
+#include "economy/Earnings.h"
 #include "garden/DecorationPowers.h"
 #include "platform/Device.h"
 #include "services/ZarnJsonData.h"
@@ -182,7 +183,7 @@ void GameData_Booster::AutoTap() {
       if (!records) continue;
       for (auto& record : *records) {
         if (!record) continue;
-        record->AddBubbles();
+        Earnings::AddBubbles(*record);
         if (record->plant && record->level > 0) record->plant->AutoTap();
       }
     }

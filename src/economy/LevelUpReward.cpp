@@ -3,6 +3,8 @@
 
 #include "core/GameData.h"
 #include "core/Main.h"
+#include "economy/Bubbles.h"
+#include "economy/Earnings.h"
 #include "garden/DecorationPowers.h"
 #include "services/LogEvents.h"
 
@@ -10,13 +12,13 @@ namespace verdelle {
 
 void LevelUpReward::Open(const GameData& data) {
   collected = false;
-  earnings = data.levelValueMax * data.GetMultiplier() * DecorationPowers::Value(2, data.currentWorld);
+  earnings = data.levelValueMax * Earnings::GetMultiplier(data) * DecorationPowers::Value(2, data.currentWorld);
   earnings2 = 0;
 }
 
 double LevelUpReward::Credit(double factor) const {
   const double amount = earnings * factor;
-  Main::UpdateBubbles(BubbleType::Green, amount);
+  Bubbles::Update(BubbleType::Green, amount);
   return amount;
 }
 

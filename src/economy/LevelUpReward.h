@@ -27,7 +27,7 @@ class LevelUpReward {
   // power 2 of the current world. Call before the level changes.
   void Open(const GameData& data);
 
-  // The plain reward: credits `earnings` through Main::UpdateBubbles.
+  // The plain reward: credits `earnings` through Bubbles::Update.
   Outcome Collect();
   // The triple reward is chosen at once and paid by PayTriple a moment later.
   Outcome ChooseTriple();

@@ -9,7 +9,7 @@ namespace verdelle {
 
 OutOfWorldCounter::Reading OutOfWorldCounter::Read(const GameData& data, GameData_World& world, DateTime now) {
   if (TimeCheatDetector::cheated) return {0, false, true};
-  world.UpdateOOWEarnings(now);
+  AwayEarnings::UpdateOOWEarnings(world, now);
   if (now < world.OOWTimestamp) return {};
   const GameData_Island* island = data.currentIsland;
   const int32_t level = island && island->offlineEarnings ? island->offlineEarnings->level : 1;

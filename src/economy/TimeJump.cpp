@@ -2,6 +2,8 @@
 #include "economy/TimeJump.h"
 
 #include "core/Main.h"
+#include "economy/Bubbles.h"
+#include "economy/Earnings.h"
 
 namespace verdelle {
 
@@ -29,8 +31,8 @@ std::string TimeJump::Label(InventoryItemType type) {
 }
 
 double TimeJump::AmountFor(const GameData& data, double seconds) {
-  const double rate = data.currentIsland ? data.currentIsland->GetWorldsEarningsPerSecond() : 0.0;
-  return seconds * rate * data.GetMultiplier();
+  const double rate = data.currentIsland ? Earnings::GetWorldsEarningsPerSecond(*data.currentIsland) : 0.0;
+  return seconds * rate * Earnings::GetMultiplier(data);
 }
 
 double TimeJump::Amount(const GameData& data, InventoryItemType type) { return AmountFor(data, Seconds(type)); }
@@ -38,7 +40,7 @@ double TimeJump::Amount(const GameData& data, InventoryItemType type) { return A
 double TimeJump::Pay(GameData& data, InventoryItemType type) {
   if (!data.currentIsland) return 0;
   const double amount = Amount(data, type);
-  Main::UpdateBubbles(data.currentIsland->bubbleType, amount);
+  Bubbles::Update(data.currentIsland->bubbleType, amount);
   return amount;
 }
 

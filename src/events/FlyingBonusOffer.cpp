@@ -7,6 +7,8 @@
 
 #include "core/Main.h"
 #include "core/StringExtension.h"
+#include "economy/Bubbles.h"
+#include "economy/Earnings.h"
 #include "events/CrystalReward.h"
 #include "services/LogEvents.h"
 
@@ -26,7 +28,7 @@ void FlyingBonusOffer::Open(const GameData& data) {
   if (earnOxTimes < 2) {
     ++earnOxTimes;
     const GameData_Island* island = data.currentIsland;
-    earnings = island ? island->GetWorldsEarningsPerSecond() * kSecondsOfEarnings : 0.0;
+    earnings = island ? Earnings::GetWorldsEarningsPerSecond(*island) * kSecondsOfEarnings : 0.0;
     earningsLabel = SpriteTag(island ? island->bubbleType : BubbleType::Green) + StringExtension::ToCurrency(earnings);
   } else {
     earnOxTimes = 0;
@@ -45,7 +47,7 @@ FlyingBonusOffer::Outcome FlyingBonusOffer::Collect(GameData& data) {
     CrystalReward::Pay(data, static_cast<int64_t>(whole));
     return Outcome::Crystals;
   }
-  if (data.currentIsland) Main::UpdateBubbles(data.currentIsland->bubbleType, earnings);
+  if (data.currentIsland) Bubbles::Update(data.currentIsland->bubbleType, earnings);
   return Outcome::Oxygen;
 }
 

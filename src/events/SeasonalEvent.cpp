@@ -3,6 +3,7 @@
 
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
+#include "garden/PlantLevels.h"
 #include "platform/Device.h"
 #include "services/ZarnJsonData_Defaults.h"
 
@@ -37,7 +38,7 @@ std::shared_ptr<PlantData> SeasonalEvent::Grant(Kind kind, GameData& data, int32
   record->index = special->index;
   saved->AddPlantData(record);
   // The world's own entry carries the world's rank.
-  record->SetInfo(PlantInfoManager::GetPlantInfo(special->index, world));
+  PlantLevels::SetInfo(*record, PlantInfoManager::GetPlantInfo(special->index, world));
   return record;
 }
 

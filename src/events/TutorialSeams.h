@@ -14,6 +14,8 @@ struct TutorialSeams {
   static inline Seam<bool()> isGuiding;
   static inline Seam<bool(TutorialStep)> isOnStep;
   static inline Seam<void(TutorialStep)> activate;
+  // The same for a step that needs a place: the grown plant's (world units, y up).
+  static inline Seam<void(TutorialStep, float x, float y)> activateAt;
   // Lets the guide cover the screen again or not.
   static inline Seam<void(bool)> maybeGuiding;
   // The drag hints over the bottom panel: shown again (true) or hidden.

@@ -3,6 +3,7 @@
 
 #include "core/GameData.h"
 #include "core/Main.h"
+#include "economy/Bubbles.h"
 #include "garden/FloorSale.h"
 
 namespace verdelle {
@@ -108,7 +109,7 @@ FloorColumn::BuyOutcome FloorColumn::Buy(GameData& data) {
   const BuyOutcome outcome = CheckBuy(data);
   if (outcome != BuyOutcome::Bought) return outcome;
   const int32_t sold = ForSaleIndex();
-  Main::UpdateBubbles(data.currentIsland->bubbleType, -ForSalePrice());
+  Bubbles::Update(data.currentIsland->bubbleType, -ForSalePrice());
   floors_[static_cast<size_t>(sold)].state = FloorState::Open;
   // The next floor: a new deep-locked one on top, and the lower deep-locked
   // one (count - 3 once the new one is there) goes on sale.

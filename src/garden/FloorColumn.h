@@ -78,7 +78,7 @@ class FloorColumn {
 
   // Validates buying the floor for sale against `data` without changing anything.
   BuyOutcome CheckBuy(const GameData& data) const;
-  // Validates, then spends the price through Main::UpdateBubbles, opens the
+  // Validates, then spends the price through Bubbles::Update, opens the
   // floor, makes the next one the floor for sale and adds a deep-locked one on top.
   BuyOutcome Buy(GameData& data);
 

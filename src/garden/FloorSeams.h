@@ -3,7 +3,8 @@
 // a plant, the ends of the column), and the bird of the flying bonus (the
 // container it scrolls with, where floor 0's shelf board stands and how far
 // apart the floors are, in world units, y up, in that container, and
-// scrolling to a point). Without floors the container is null.
+// scrolling to a point), and the customisation panel (the shelf style, set or
+// previewed). Without floors the container is null.
 #pragma once
 
 #include "core/Seam.h"
@@ -36,6 +37,9 @@ struct FloorSeams {
   static inline Seam<float()> spacing;
   // Brings a point of the container (its world position) into view.
   static inline Seam<void(float x, float y)> moveTo;
+  static inline Seam<void(int shelfIndex)> setShelf;
+  static inline Seam<void(int shelfIndex)> showShelfPreview;
+  static inline Seam<void()> hideShelfPreview;
 };
 
 }  // namespace verdelle

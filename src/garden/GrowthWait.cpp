@@ -9,18 +9,19 @@
 #include "core/Timer.h"
 #include "garden/GrowthTime.h"
 #include "garden/PlantInfo.h"
+#include "garden/PlantLevels.h"
 
 namespace verdelle {
 
 GrowthWait::Start GrowthWait::StartWait(PlantData& record, const GameData_World* world) {
   if (record.level != 0) return Start::NotASeed;
-  if (!record.timer && record.info) record.SetInfo(record.info);
+  if (!record.timer && record.info) PlantLevels::SetInfo(record, record.info);
   if (!record.timer) {
     // A record without a catalogue entry gets no timer from SetInfo, so its
     // completion is linked here, once.
     record.timer = std::make_shared<Timer>(TimerKey(record));
     PlantData* r = &record;
-    record.timer->OnComplete.Add([r] { r->IncreaseLevel(); });
+    record.timer->OnComplete.Add([r] { PlantLevels::IncreaseLevel(*r); });
   }
   if (record.timer->isActive) return Start::Resumed;
   const int32_t rank = record.info ? record.info->valueIndex : 0;
@@ -31,7 +32,7 @@ GrowthWait::Start GrowthWait::StartWait(PlantData& record, const GameData_World*
 bool GrowthWait::GrowNow(PlantData& record) {
   if (record.level > 0) return false;
   if (record.timer) record.timer->Invalidate();
-  record.IncreaseLevel();
+  PlantLevels::IncreaseLevel(record);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "core/Main.h"
 #include "core/MyLog.h"
 #include "garden/LegacyPlantPositions.h"
+#include "garden/PlantLevels.h"
 #include "platform/Device.h"
 
 namespace verdelle {
@@ -192,7 +193,7 @@ bool PlantInfoManager::HasLinesAvailable(int world) {
   for (const auto& p : *list) {
     if (p->levelRequired > Main::data->level) continue;
     if (saved->plants && saved->plants->contains(p->index)) continue;
-    if (PlantData::GetPrice(p->valueIndex, 1) <= balance) return true;
+    if (PlantLevels::GetPrice(p->valueIndex, 1) <= balance) return true;
   }
   return false;
 }
@@ -211,7 +212,7 @@ void PlantInfoManager::SetPlantInfos() {
       if (!records) continue;
       for (auto& record : *records)
         if (record)
-          if (const PlantInfo* info = GetPlantInfo(record->index, number)) record->SetInfo(info);
+          if (const PlantInfo* info = GetPlantInfo(record->index, number)) PlantLevels::SetInfo(*record, info);
     }
   }
 }

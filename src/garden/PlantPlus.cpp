@@ -5,6 +5,7 @@
 
 #include "core/GameData.h"
 #include "core/Main.h"
+#include "economy/Earnings.h"
 
 namespace verdelle {
 
@@ -20,7 +21,7 @@ double PlantPlus::Amount(const PlantData& record) {
   if (!data) return 0.0;
   const GameData_Island* island = record.insideIsland ? record.insideIsland : data->currentIsland;
   const double booster = island ? island->boosterProduction : 1.0;
-  return record.value * booster * data->GetMultiplier();
+  return record.value * booster * Earnings::GetMultiplier(*data);
 }
 
 }  // namespace verdelle

@@ -11,6 +11,7 @@
 #include "core/StringExtension.h"
 #include "garden/FloorColumn.h"
 #include "garden/PlantGrowth.h"
+#include "garden/PlantLevels.h"
 #include "garden/WorldCompletion.h"
 #include "services/Ads.h"
 
@@ -94,7 +95,7 @@ void PlantUpgradeOffer::Grant(const std::shared_ptr<PlantData>& record, int32_t 
   // The video took a while; the levels still stop at the top.
   const int32_t n = std::min(levels, LevelsFor(*record));
   const int32_t before = record->level;
-  for (int32_t i = 0; i < n; ++i) record->IncreaseLevelNow();
+  for (int32_t i = 0; i < n; ++i) PlantLevels::IncreaseLevelNow(*record);
   WorldCompletion::ReportIfCompleted(*record, before);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/GameData.h"
 #include "core/Main.h"
+#include "economy/Bubbles.h"
 #include "garden/PlantInfoManager.h"
 #include "services/LogEvents.h"
 
@@ -57,7 +58,7 @@ WorldEntry::Result WorldEntry::Open(GameData& data, int32_t world, bool comingSo
 }
 
 void WorldEntry::Buy(GameData& data, int32_t world, double price) {
-  Main::UpdateBubbles(BubbleType::Green, -price);
+  Bubbles::Update(BubbleType::Green, -price);
   if (!data.worlds) data.worlds.emplace();
   auto record = std::make_shared<GameData_World>();
   record->shelf = FirstShelf(world);

@@ -6,6 +6,8 @@
 
 #include "core/Main.h"
 #include "core/StringExtension.h"
+#include "economy/Bubbles.h"
+#include "economy/Earnings.h"
 
 namespace verdelle {
 
@@ -18,7 +20,7 @@ std::string BoosterRow::Description(const GameData_Booster& booster, const GameD
     case BoosterType::Watering: return "10点击/秒 持续" + value + "秒";
     case BoosterType::Repellant: return "立即获取" + value + "氧气";
     case BoosterType::OfflineEarnings: {
-      const double perSecond = data.currentWorld ? data.currentWorld->GetEarningsPerSec() : 0.0;
+      const double perSecond = data.currentWorld ? Earnings::GetEarningsPerSec(*data.currentWorld) : 0.0;
       const double share = std::ceil(perSecond * (5.0 * booster.level + 5.0) * 0.01);
       return "增加离线收益 " + StringExtension::ToCurrency(share) + "氧气/秒";
     }
@@ -52,7 +54,7 @@ BoosterRow::Result BoosterRow::Upgrade(GameData_Booster& booster, GameData_Islan
     result = Result::FreeUpgrade;
   } else {
     if (!Affordable(booster, island)) return Result::NeedOxygen;
-    Main::UpdateBubbles(island.bubbleType, -booster.price);
+    Bubbles::Update(island.bubbleType, -booster.price);
   }
   booster.IncreaseLevel();
   return result;

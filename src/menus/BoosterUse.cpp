@@ -4,6 +4,8 @@
 #include "core/Format.h"
 #include "core/Main.h"
 #include "core/Timer.h"
+#include "economy/Bubbles.h"
+#include "economy/Earnings.h"
 #include "garden/DecorationPowers.h"
 
 namespace verdelle {
@@ -40,9 +42,9 @@ void BoosterUse::Fire(GameData& data, GameData_Booster& booster, Outcome& out) {
   booster.Activate();
   booster.StartWaiting();
   if (booster.type == BoosterType::Repellant && data.currentIsland) {
-    out.shown = booster.value * data.GetMultiplier();
+    out.shown = booster.value * Earnings::GetMultiplier(data);
     out.credited = out.shown * DecorationPowers::Current(12);
-    Main::UpdateBubbles(data.currentIsland->bubbleType, out.credited);
+    Bubbles::Update(data.currentIsland->bubbleType, out.credited);
   }
 }
 

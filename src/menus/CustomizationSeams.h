@@ -24,8 +24,6 @@ struct CustomizationSeams {
   static inline Seam<void()> activate;      // enter the mode (a long press)
   static inline Seam<void()> hide;          // lower the raised panel
   static inline Seam<void()> openArchiver;  // raise it on the storage room
-  // An item is carried: the panel lets it show through, as the column lies below it.
-  static inline Seam<void(bool carrying)> carrying;
 };
 
 }  // namespace verdelle

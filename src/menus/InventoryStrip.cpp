@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "economy/MultiplierItem.h"
 #include "economy/TimeJump.h"
 
 namespace verdelle {
@@ -46,7 +47,7 @@ InventoryStrip::Used InventoryStrip::Use(GameData& data, const Button& button) {
   auto it = std::find(list.rbegin(), list.rend(), last);
   if (it == list.rend()) return Used::Nothing;
   const bool jump = TimeJump::Is(last->type);
-  if (!jump) last->Activate();
+  if (!jump) MultiplierItem::Activate(*last);
   list.erase(std::next(it).base());
   return jump ? Used::TimeJump : Used::Multiplier;
 }

@@ -7,11 +7,13 @@
 #include "core/Main.h"
 #include "core/SceneViews.h"
 #include "core/StringExtension.h"
+#include "economy/Bubbles.h"
 #include "events/TutorialSeams.h"
 #include "garden/DecorationPowers.h"
 #include "garden/PlantGrowth.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
+#include "garden/PlantLevels.h"
 #include "garden/WorldCompletion.h"
 #include "publisher/GameTJ.h"
 #include "services/ZarnJsonData.h"
@@ -52,7 +54,7 @@ LastCopy FindLastCopy(const GameData_World* world, int32_t kind) {
   return {};
 }
 
-void Spend(double amount) { Main::UpdateBubbles(Bubble(), -amount); }
+void Spend(double amount) { Bubbles::Update(Bubble(), -amount); }
 
 }  // namespace
 
@@ -102,13 +104,13 @@ bool PlantRow::AtTopLevel() const { return data && data->planted && data->level 
 
 double PlantRow::PriceNow() const {
   const int32_t rank = info_->valueIndex;
-  if (!hasPlant) return PlantData::GetPrice(rank, 1) * DecorationPowers::Current(3);
+  if (!hasPlant) return PlantLevels::GetPrice(rank, 1) * DecorationPowers::Current(3);
   if (!data || !data->planted) return price;
   // A seed's price is what its first level will cost, so the count can tell
   // the moment it grows.
   const int32_t level = data->level;
   const int32_t effective = level > 0 ? level + 50 * currentPlantIndex : 50 * currentPlantIndex + 1;
-  return PlantData::GetPrice(rank, effective) * DecorationPowers::Current(4);
+  return PlantLevels::GetPrice(rank, effective) * DecorationPowers::Current(4);
 }
 
 PlantRow::Decision PlantRow::Decide() const {
@@ -145,7 +147,7 @@ std::shared_ptr<PlantData> PlantRow::NewCopy(int32_t plantNumber) const {
   auto record = std::make_shared<PlantData>();
   record->index = index;
   record->plantNumber = plantNumber;
-  record->SetInfo(info_);
+  PlantLevels::SetInfo(*record, info_);
   return record;
 }
 
@@ -199,7 +201,7 @@ PlantRow::TenSteps PlantRow::Upgrade10xCost() const {
   if (steps.count == 0) return steps;
   const int32_t level = data->level;
   for (int32_t i = 0; i < steps.count; ++i)
-    steps.sum += PlantData::GetPrice(info_->valueIndex, level + i + 50 * currentPlantIndex);
+    steps.sum += PlantLevels::GetPrice(info_->valueIndex, level + i + 50 * currentPlantIndex);
   return steps;
 }
 
@@ -273,7 +275,7 @@ PlantRow::Outcome PlantRow::Upgrade() {
       if (price > Oxygen()) return {Action::NeedOxygen};
       const bool onScreen = data->plant != nullptr;
       const int32_t before = data->level;
-      data->IncreaseLevel();
+      PlantLevels::IncreaseLevel(*data);
       Spend(price);
       ShowUpgrade10xButtonIfNeeded();
       WorldCompletion::ReportIfCompleted(*data, before);
@@ -313,7 +315,7 @@ PlantRow::Outcome PlantRow::Upgrade10x() {
   const bool onScreen = data->plant != nullptr;
   const int32_t before = data->level;
   Spend(steps.sum);
-  for (int32_t i = 0; i < steps.count; ++i) data->IncreaseLevel();
+  for (int32_t i = 0; i < steps.count; ++i) PlantLevels::IncreaseLevel(*data);
   ShowUpgrade10xButtonIfNeeded();
   if (data->level >= kTop) tenStepsShown = false;
   WorldCompletion::ReportIfCompleted(*data, before);

@@ -5,6 +5,8 @@
 
 #include "core/Main.h"
 #include "core/StringExtension.h"
+#include "economy/Bubbles.h"
+#include "economy/Earnings.h"
 #include "economy/TimeJump.h"
 #include "services/LogEvents.h"
 
@@ -33,7 +35,7 @@ std::shared_ptr<GameData_InventoryItem> ShopPurchase::BuyGuided(GameData& data) 
 }
 
 double ShopPurchase::OxygenAmount(const GameData& data, const ShopCatalogue::OxygenPack& pack) {
-  return pack.seconds * (data.currentIsland ? data.currentIsland->GetWorldsEarningsPerSecond() : 0.0);
+  return pack.seconds * (data.currentIsland ? Earnings::GetWorldsEarningsPerSecond(*data.currentIsland) : 0.0);
 }
 
 ShopPurchase::Oxygen ShopPurchase::ConfirmOxygen(GameData& data, int index, double* credited) {
@@ -42,7 +44,7 @@ ShopPurchase::Oxygen ShopPurchase::ConfirmOxygen(GameData& data, int index, doub
   const double amount = OxygenAmount(data, *pack);
   if (!std::isfinite(amount)) return Oxygen::Refused;
   if (!Charge(data, pack->crystals)) return Oxygen::NeedCrystals;
-  Main::UpdateBubbles(data.currentIsland->bubbleType, amount);
+  Bubbles::Update(data.currentIsland->bubbleType, amount);
   if (credited) *credited = amount;
   LogEvents::CrystalsSpent(pack->label);
   LogEvents::BuyOxygenPack(index);

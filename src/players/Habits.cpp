@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/Main.h"
 #include "garden/PlantInfo.h"
+#include "garden/PlantLevels.h"
 #include "players/PlayerCounts.h"
 #include "players/PlayerHands.h"
 
@@ -60,7 +61,7 @@ Offer Best(PlayerHands& hands) {
       case S::UpgradeNotAvailable: {
         if (!row->data) continue;
         o.price = row->price;
-        o.gain = PlantData::GetValue(rank, row->data->level + 1) - row->data->value;
+        o.gain = PlantLevels::GetValue(rank, row->data->level + 1) - row->data->value;
         break;
       }
       case S::PlantBuyAvailable:
@@ -70,7 +71,7 @@ Offer Best(PlayerHands& hands) {
         if (!room && !floorOnSale) continue;
         o.floorFirst = !room;
         o.price = (o.state == S::PlantFree ? 0.0 : row->price) + (room ? 0.0 : floorPrice);
-        o.gain = PlantData::GetValue(rank, 1);
+        o.gain = PlantLevels::GetValue(rank, 1);
         break;
       default: continue;
     }

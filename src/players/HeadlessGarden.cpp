@@ -3,6 +3,8 @@
 
 #include "core/Main.h"
 #include "economy/AwayEarnings.h"
+#include "economy/Bubbles.h"
+#include "economy/Earnings.h"
 #include "economy/LevelUpReward.h"
 #include "economy/LevelUpRules.h"
 #include "economy/TimeJump.h"
@@ -90,7 +92,7 @@ bool HeadlessGarden::LevelUp() {
 
 bool HeadlessGarden::Tap(PlantData& record) {
   if (record.level <= 0 || !record.plant) return false;
-  record.AddBubbles();
+  Earnings::AddBubbles(record);
   return true;
 }
 
@@ -111,14 +113,14 @@ bool HeadlessGarden::CollectAwayEarnings() {
   GameData_Island* island = data ? data->currentIsland : nullptr;
   if (!world || !island) return false;
   const DateTime now = Device::clock().UtcNow();
-  world->UpdateOOWEarnings(now);
+  AwayEarnings::UpdateOOWEarnings(*world, now);
   const auto booster = island->GetBooster(BoosterType::OfflineEarnings);
   const double paid = AwayEarnings::Paid(world->OOWEarnings, booster ? booster->level : 1, world);
   // The period is closed: the next one counts from now.
   world->OOWEarnings = 0;
   if (world->OOWTimestamp < now) world->OOWTimestamp = now;
   if (paid <= 0) return false;
-  Main::UpdateBubbles(island->bubbleType, paid);
+  Bubbles::Update(island->bubbleType, paid);
   return true;
 }
 

@@ -2,6 +2,7 @@
 #include "players/ProgressRow.h"
 
 #include "core/GameData.h"
+#include "economy/Earnings.h"
 #include "garden/DecorationPowers.h"
 
 namespace verdelle {
@@ -28,7 +29,7 @@ ProgressRow ProgressRow::Of(const GameData& data, double seconds) {
     }
   }
   const double booster = data.currentIsland ? data.currentIsland->boosterProduction : 1.0;
-  r.perSecond = live * booster * data.GetMultiplier() / DecorationPowers::Current(9);
+  r.perSecond = live * booster * Earnings::GetMultiplier(data) / DecorationPowers::Current(9);
   return r;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Main.h"
 #include "core/MyLog.h"
+#include "economy/Bubbles.h"
 #include "platform/PlatformServices.h"
 #include "publisher/GameCtrl.h"
 #include "publisher/GameTest.h"
@@ -22,7 +23,7 @@ void PublisherStartup::Run(std::function<void()> done) {
     const GameConfigs& c = ctrl.gameConfigs;
     if (c.isPinCe) GameTest::isSkipVideoAd = true;
     if (c.initCoin > 0 && !Ruq::GameData::GetBool(kInitCoinKey) && Main::data) {
-      Main::UpdateBubbles(BubbleType::Green, kInitCoinOxygen);
+      Bubbles::Update(BubbleType::Green, kInitCoinOxygen);
       int32_t& crystals = Main::data->crystals;
       crystals = crystals > std::numeric_limits<int32_t>::max() - kInitCoinCrystals ? std::numeric_limits<int32_t>::max()
                                                                                     : crystals + kInitCoinCrystals;

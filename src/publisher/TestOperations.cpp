@@ -11,6 +11,8 @@
 #include "core/GameData.h"
 #include "core/GameDataPort.h"
 #include "events/DailyRewards.h"
+#include "garden/PlantInfoManager.h"
+#include "garden/PlantType.h"
 #include "menus/BoosterUse.h"
 #include "platform/Device.h"
 
@@ -52,6 +54,21 @@ void TestOperations::ChangedDailyRewards(std::string_view text, DateTime nowLoca
                static_cast<int32_t>(std::min<int64_t>(Parse(text), std::numeric_limits<int32_t>::max())));
   store.SetString(DailyRewards::kTimestampKey, std::to_string(nowLocal.AddDays(-1).ToBinary()));
   store.Save();
+}
+
+bool TestOperations::AddSpecialPlant(GameData& data, int32_t type, int32_t day) {
+  KeyValueStore& store = Device::store();
+  store.SetInt(DailyRewards::kDayKey, day);
+  store.Save();
+  const PlantInfo* info = PlantInfoManager::GetSpecialPlantInfo(static_cast<PlantType>(type));
+  auto listed = [&] {
+    const auto world = data.worlds ? data.worlds->find(0) : decltype(data.worlds->end()){};
+    return data.worlds && world != data.worlds->end() && world->second && world->second->plantInfoPositions &&
+           world->second->plantInfoPositions->contains(info->index);
+  };
+  if (!info || listed()) return false;
+  PlantInfoManager::InsertPlantInfoValue(*info, 0);
+  return listed();
 }
 
 void TestOperations::ReloadBooster(GameData& data) {

@@ -26,6 +26,9 @@ struct TestOperations {
   static void AddCrystal(GameData& data, int64_t crystals);
   // The calendar at `day`, last claimed a day before `nowLocal`.
   static void ChangedDailyRewards(std::string_view text, DateTime nowLocal);
+  // The calendar at `day` and the special kind `type` joined to world 0's
+  // list; false when the catalogue has no such kind or the list has it already.
+  static bool AddSpecialPlant(GameData& data, int32_t type, int32_t day);
   // Ends the current island's reload, fertiliser, watering and repellent waits.
   static void ReloadBooster(GameData& data);
   // The shop's free offers counted as revealed a minute ago.

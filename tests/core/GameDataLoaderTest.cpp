@@ -11,6 +11,7 @@
 
 #include "core/GameDataRepairs.h"
 #include "core/SaveDocument.h"
+#include "economy/Earnings.h"
 #include "platform/Device.h"
 #include "support/LegacyGameFixture.h"
 
@@ -168,7 +169,7 @@ TEST_F(GameDataLoaderTest, BoostersBelowLevelOneLoadAtLevelOne) {
   EXPECT_EQ(island.fertilizer->level, 1);
   EXPECT_EQ(island.offlineEarnings->level, 1);
   EXPECT_EQ(island.reloadBoosters->level, 0);
-  EXPECT_GE(island.GetWorldsEarningsPerSecond(), 0);
+  EXPECT_GE(Earnings::GetWorldsEarningsPerSecond(island), 0);
   island.fertilizer->UpdatePrice();
   EXPECT_TRUE(std::isfinite(island.fertilizer->price));
   EXPECT_GT(island.fertilizer->price, 0);

@@ -19,7 +19,7 @@ class AwayEarningsTest : public NewGameFixture {
   DateTime Now() const { return device.clock.UtcNow(); }
   void Gardener(bool on) { ZarnJsonData::data.Defaults.Gardener = on; }
   double Compute() {
-    world0().UpdateOOWEarnings(Now());
+    AwayEarnings::UpdateOOWEarnings(world0(), Now());
     return world0().OOWEarnings;
   }
 };
@@ -50,15 +50,15 @@ TEST_F(AwayEarningsTest, CapTable) {
     ZarnJsonData::data.Defaults.Map = c.map;
     if (c.power0) PlaceDecoration(other, 0);
     if (c.power14Current) PlaceDecoration(world0(), 14);
-    EXPECT_EQ(other.GetOOCap(), c.hours) << c.gardener << c.map << c.power0 << c.power14Current;
+    EXPECT_EQ(AwayEarnings::GetOOCap(other), c.hours) << c.gardener << c.map << c.power0 << c.power14Current;
   }
   // Power 0 counts where it stands, power 14 only in the current world.
   StartNewGame();
   GameData_World& other = AddWorld(1);
   PlaceDecoration(world0(), 0);
   PlaceDecoration(other, 14);
-  EXPECT_EQ(other.GetOOCap(), 8);
-  EXPECT_EQ(world0().GetOOCap(), 9);
+  EXPECT_EQ(AwayEarnings::GetOOCap(other), 8);
+  EXPECT_EQ(AwayEarnings::GetOOCap(world0()), 9);
 }
 
 TEST_F(AwayEarningsTest, LongAbsenceIsCutToTheCap) {
@@ -121,9 +121,9 @@ TEST_F(AwayEarningsTest, ClockSetBackEarnsNothing) {
   Gardener(true);
   Away(100, 3);
   island().fertilizer->activated = world0().OOWTimestamp;
-  world0().UpdateOOWEarnings(world0().OOWTimestamp - TimeSpan::FromSeconds(1));
+  AwayEarnings::UpdateOOWEarnings(world0(), world0().OOWTimestamp - TimeSpan::FromSeconds(1));
   EXPECT_EQ(world0().OOWEarnings, 0);
-  world0().UpdateOOWEarnings(world0().OOWTimestamp);
+  AwayEarnings::UpdateOOWEarnings(world0(), world0().OOWTimestamp);
   EXPECT_EQ(world0().OOWEarnings, 0);  // the touching instant counts zero seconds
 }
 

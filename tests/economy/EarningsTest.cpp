@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "economy/Bubbles.h"
+#include "economy/Earnings.h"
 #include "economy/EarningsStep.h"
 #include "support/NewGameFixture.h"
 
@@ -26,7 +28,7 @@ class EarningsTest : public NewGameFixture {
     for (int frame = 0;; ++frame) {
       const float now = from + static_cast<float>(frame) / 60.0f;
       if (now > until) break;
-      data().UpdateEarnings(now);
+      Earnings::UpdateEarnings(data(), now);
       if (view.effects != seen) {
         ticks.push_back(now);
         seen = view.effects;
@@ -56,7 +58,7 @@ TEST_F(EarningsTest, FirstTickWithinASecondThenEverySecond) {
 TEST_F(EarningsTest, FirstOffsetsAreSpreadOverTheSecond) {
   std::vector<std::shared_ptr<PlantData>> plants;
   for (int i = 0; i < 200; ++i) plants.push_back(AddPlant(world0(), i, 1));
-  data().UpdateEarnings(5.0f);
+  Earnings::UpdateEarnings(data(), 5.0f);
   float lowest = 2, highest = -1;
   for (const auto& p : plants) {
     lowest = std::min(lowest, p->nextTime - 5.0f);
@@ -70,31 +72,31 @@ TEST_F(EarningsTest, FirstOffsetsAreSpreadOverTheSecond) {
 
 TEST_F(EarningsTest, Power9ShortensTheTickAndPower14StrengthensIt) {
   auto p = ShownPlant(1);
-  data().UpdateEarnings(0.0f);
+  Earnings::UpdateEarnings(data(), 0.0f);
   p->nextTime = 0.0f;  // due now
-  data().UpdateEarnings(0.0f);
+  Earnings::UpdateEarnings(data(), 0.0f);
   EXPECT_EQ(p->nextTime, 1.0f);
   PlaceDecoration(world0(), 9);
-  data().UpdateEarnings(1.0f);
+  Earnings::UpdateEarnings(data(), 1.0f);
   EXPECT_EQ(p->interval, 0.95f);
   EXPECT_EQ(p->nextTime, 2.0f);  // the interval before the change
-  data().UpdateEarnings(2.0f);
+  Earnings::UpdateEarnings(data(), 2.0f);
   EXPECT_FLOAT_EQ(p->nextTime, 2.95f);
   PlaceDecoration(world0(), 14);
-  data().UpdateEarnings(p->nextTime);
+  Earnings::UpdateEarnings(data(), p->nextTime);
   EXPECT_EQ(p->interval, 0.945f);
   // Storing the decoration restores one second from the next tick on.
   (*world0().decorations->get(9))->floor = -1;
-  data().UpdateEarnings(p->nextTime);
+  Earnings::UpdateEarnings(data(), p->nextTime);
   EXPECT_EQ(p->interval, 1.0f);
 }
 
 TEST_F(EarningsTest, StalledFrameLoopCatchesUpOneTickPerFrame) {
   auto p = ShownPlant(1);
-  data().UpdateEarnings(0.0f);
+  Earnings::UpdateEarnings(data(), 0.0f);
   p->nextTime = 1.0f;
   int before = view.effects;
-  for (int frame = 0; frame < 12; ++frame) data().UpdateEarnings(11.0f);  // 10 s without a frame
+  for (int frame = 0; frame < 12; ++frame) Earnings::UpdateEarnings(data(), 11.0f);  // 10 s without a frame
   EXPECT_EQ(view.effects - before, 11);  // ticks due at 1 … 11, one per frame
   EXPECT_EQ(p->nextTime, 12.0f);
 }
@@ -132,18 +134,18 @@ TEST_F(EarningsTest, ProductionWithBoostersMultipliersAndPowers) {
       SetMultiplier(e, 1);
     }
     for (int power : c.powers) PlaceDecoration(world0(), power);
-    const double amount = p->AddBubbles();
+    const double amount = Earnings::AddBubbles(*p);
     EXPECT_EQ(island().bubbles, c.credited) << c.name;
     EXPECT_EQ(data().levelValue, c.progress) << c.name;
-    EXPECT_EQ(amount, 10 * c.boosterProduction * data().GetMultiplier()) << c.name;
+    EXPECT_EQ(amount, 10 * c.boosterProduction * Earnings::GetMultiplier(data())) << c.name;
   }
 }
 
 TEST_F(EarningsTest, PlantOfAnotherWorldOnlyAddsLevelProgress) {
   GameData_World& other = AddWorld(1);
   auto p = AddPlant(other, 62, 10);
-  data().UpdateEarnings(0.0f);
-  data().UpdateEarnings(2.0f);
+  Earnings::UpdateEarnings(data(), 0.0f);
+  Earnings::UpdateEarnings(data(), 2.0f);
   EXPECT_EQ(island().bubbles, 0);
   EXPECT_EQ(data().levelValue, 20);
   EXPECT_EQ(p->insideWorld, &other);
@@ -151,38 +153,38 @@ TEST_F(EarningsTest, PlantOfAnotherWorldOnlyAddsLevelProgress) {
 
 TEST_F(EarningsTest, TickPlaysTheEffectWithTheCreditedAmount) {
   auto p = ShownPlant(10);
-  data().UpdateEarnings(0.0f);
+  Earnings::UpdateEarnings(data(), 0.0f);
   p->nextTime = 0.0f;
-  data().UpdateEarnings(0.5f);
+  Earnings::UpdateEarnings(data(), 0.5f);
   EXPECT_EQ(view.effects, 1);
   EXPECT_EQ(view.lastAmount, 20);
   // A tap runs one yield without the tick's effect.
-  p->AddBubbles();
+  Earnings::AddBubbles(*p);
   EXPECT_EQ(view.effects, 1);
   EXPECT_EQ(island().bubbles, 40);
 }
 
 TEST_F(EarningsTest, MultiplierEndingExactlyNowIsInactive) {
   data().multi_2_expiration = device.clock.UtcNow();
-  EXPECT_EQ(data().GetMultiplier(), 2);
+  EXPECT_EQ(Earnings::GetMultiplier(data()), 2);
   data().multi_2_expiration = device.clock.UtcNow() + TimeSpan::FromTicks(1);
-  EXPECT_EQ(data().GetMultiplier(), 4);
+  EXPECT_EQ(Earnings::GetMultiplier(data()), 4);
   data().multi_50_expiration = device.clock.UtcNow() + TimeSpan::FromHours(1);
-  EXPECT_EQ(data().GetMultiplier(), 104);
+  EXPECT_EQ(Earnings::GetMultiplier(data()), 104);
 }
 
 TEST_F(EarningsTest, OnlyGreenOxygenChangesAndEveryChangeRaisesAnEvent) {
   int added = 0, spent = 0;
   auto a = Main::OnBubblesAdd.Subscribe([&] { ++added; });
   auto s = Main::OnBubblesSpent.Subscribe([&] { ++spent; });
-  Main::UpdateBubbles(BubbleType::Yellow, 5);
-  Main::UpdateBubbles(BubbleType::Purple, -5);
+  Bubbles::Update(BubbleType::Yellow, 5);
+  Bubbles::Update(BubbleType::Purple, -5);
   EXPECT_EQ(island().bubbles, 0);
   EXPECT_EQ(added + spent, 0);
-  Main::UpdateBubbles(BubbleType::Green, 0);
+  Bubbles::Update(BubbleType::Green, 0);
   EXPECT_EQ(added, 1);
   island().bubbles = 10;
-  Main::UpdateBubbles(BubbleType::Green, -7);
+  Bubbles::Update(BubbleType::Green, -7);
   EXPECT_EQ(spent, 1);
   EXPECT_EQ(island().bubbles, 3);
 }
@@ -211,7 +213,7 @@ TEST_F(EarningsTest, APowerEightSpendNeverEndsBelowZero) {
     island().bubbles = c.balance;
     int spent = 0;
     auto s = Main::OnBubblesSpent.Subscribe([&] { ++spent; });
-    Main::UpdateBubbles(BubbleType::Green, c.change);
+    Bubbles::Update(BubbleType::Green, c.change);
     EXPECT_DOUBLE_EQ(island().bubbles, c.expected);
     EXPECT_GE(island().bubbles, 0);
     EXPECT_EQ(spent, c.change < 0 ? 1 : 0);
@@ -225,7 +227,7 @@ TEST_F(EarningsTest, AmountsThatAreNotFiniteAreNeverCreditedOrSpent) {
   auto s = Main::OnBubblesSpent.Subscribe([&] { ++events; });
   for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                    std::numeric_limits<double>::quiet_NaN()})
-    Main::UpdateBubbles(BubbleType::Green, v);
+    Bubbles::Update(BubbleType::Green, v);
   EXPECT_EQ(island().bubbles, 50);
   EXPECT_EQ(events, 0);
 }
@@ -235,21 +237,21 @@ TEST_F(EarningsTest, EarningsPerSecondFigures) {
   AddPlant(world0(), 0, 4);
   world0().plants->set(9, std::nullopt);  // a list a document left null
   auto seed = AddPlant(world0(), 1, 0);
-  EXPECT_EQ(world0().GetEarningsPerSec(), 7);
-  EXPECT_EQ(island().GetWorldsEarningsPerSecond(), 1);  // ceil(0.7)
+  EXPECT_EQ(Earnings::GetEarningsPerSec(world0()), 7);
+  EXPECT_EQ(Earnings::GetWorldsEarningsPerSecond(island()), 1);  // ceil(0.7)
 
   // Each world is rounded up on its own; world 3 never counts.
   AddPlant(AddWorld(2), 103, 1);
   AddPlant(AddWorld(3), 103, 1000);
-  EXPECT_EQ(island().GetWorldsEarningsPerSecond(), 2);
+  EXPECT_EQ(Earnings::GetWorldsEarningsPerSecond(island()), 2);
 
   // The share is taken left to right: 100 x 55 x 0.01 is 55, 100 x 0.55 is not.
   StartNewGame();
   AddPlant(world0(), 0, 100);
   island().offlineEarnings->level = 10;
-  EXPECT_EQ(island().GetWorldsEarningsPerSecond(), 55);
+  EXPECT_EQ(Earnings::GetWorldsEarningsPerSecond(island()), 55);
   island().offlineEarnings->level = 19;
-  EXPECT_EQ(island().GetWorldsEarningsPerSecond(), 100);
+  EXPECT_EQ(Earnings::GetWorldsEarningsPerSecond(island()), 100);
 }
 
 TEST_F(EarningsTest, StepJoinsTheFrameEventOnce) {

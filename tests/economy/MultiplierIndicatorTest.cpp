@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/Earnings.h"
 #include "support/NewGameFixture.h"
 
 namespace verdelle {
@@ -87,7 +88,7 @@ TEST_F(MultiplierIndicatorTest, DurationsInTheSameOrder) {
   EXPECT_EQ(MI::DurationLines(data(), Now()), "2时 0分\n59分 30秒\n");
   EXPECT_EQ(MI::Sum(MI::Active(data(), Now())), 12);
   // x2 and x10 give production x24.
-  EXPECT_EQ(data().GetMultiplier(), 24);
+  EXPECT_EQ(Earnings::GetMultiplier(data()), 24);
 }
 
 TEST_F(MultiplierIndicatorTest, NothingRunning) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/Earnings.h"
 #include "platform/MemoryAnalyticsSink.h"
 #include "platform/PlatformServices.h"
 #include "support/NewGameFixture.h"
@@ -45,7 +46,7 @@ TEST_F(FlyingBonusOfferTest, TheAmountIsTheAwayRateTimesTwelveHundred) {
   AddPlant(world0(), 1, 90);  // 100/s in all: 10/s away at level 1
   FlyingBonusOffer offer;
   offer.Open(data());
-  EXPECT_EQ(offer.earnings, island().GetWorldsEarningsPerSecond() * 1200);
+  EXPECT_EQ(offer.earnings, Earnings::GetWorldsEarningsPerSecond(island()) * 1200);
   EXPECT_EQ(offer.earnings, 12000);
   EXPECT_EQ(offer.earningsLabel, "<sprite=0> 12.00k");
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/GameData.h"
+#include "garden/AdCountEntries.h"
 #include "garden/BackgroundInfo.h"
 #include "garden/DecorationInfo.h"
 #include "garden/PlanterSwatch.h"
@@ -26,11 +27,11 @@ TEST(AdCountEntriesTest, EachEntryCountsUnderItsPrefixAndIndex) {
     const char* key;
     int32_t countNeed;
   } cases[] = {
-      {[&](GameData& d) { return d.GetAdCount(background); }, "background3", 2},
-      {[&](GameData& d) { return d.GetAdCount(shelf); }, "shelf1", 4},
-      {[&](GameData& d) { return d.GetAdCount(decoration); }, "decoration12", 3},
-      {[&](GameData& d) { return d.GetAdCount(color); }, "PlantersColor5", 2},
-      {[&](GameData& d) { return d.GetAdCount(pattern); }, "PlantersPattern0", 1},
+      {[&](GameData& d) { return AdCountEntries::Of(d, background); }, "background3", 2},
+      {[&](GameData& d) { return AdCountEntries::Of(d, shelf); }, "shelf1", 4},
+      {[&](GameData& d) { return AdCountEntries::Of(d, decoration); }, "decoration12", 3},
+      {[&](GameData& d) { return AdCountEntries::Of(d, color); }, "PlantersColor5", 2},
+      {[&](GameData& d) { return AdCountEntries::Of(d, pattern); }, "PlantersPattern0", 1},
   };
   GameData d;
   for (const Case& c : cases) {

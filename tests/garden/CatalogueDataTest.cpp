@@ -14,6 +14,7 @@
 #include "garden/FloorTemplate.h"
 #include "garden/PlantGrowth.h"
 #include "garden/DecorationPowers.h"
+#include "garden/PlantLevels.h"
 #include "platform/EmbeddedAssets.h"
 
 namespace verdelle {
@@ -83,7 +84,7 @@ TEST(ShippedCatalogue, ProgressionOfLevelRequirements) {
   const auto& w0 = c.worlds[0];
   EXPECT_EQ(w0.front().type, PlantType::AfricanMilkTree);
   EXPECT_EQ(w0.front().levelRequired, 1);
-  EXPECT_EQ(PlantData::GetPrice(w0.front().valueIndex, 1), 33);
+  EXPECT_EQ(PlantLevels::GetPrice(w0.front().valueIndex, 1), 33);
   EXPECT_EQ(w0.back().type, PlantType::WhiteClover);
   EXPECT_EQ(c.worlds[1].back().type, PlantType::Leeks);
   EXPECT_EQ(c.worlds[2].back().type, PlantType::LilyOfTheIncas);
@@ -196,8 +197,8 @@ TEST(CatalogueDataTest, TheLoadBoundsHoldEveryGardenTheCatalogueAllows) {
   using R = GameDataRepairs;
   // Copy n of a kind is made when copy n - 1 reaches level 50, on the price of its
   // effective level 50 (n - 1) + 49; the cheapest kind can no longer pay it for the last copy.
-  EXPECT_TRUE(std::isfinite(PlantData::GetPrice(0, 50 * (R::kMaxCopiesPerKind - 2) + 49)));
-  EXPECT_TRUE(std::isinf(PlantData::GetPrice(0, 50 * (R::kMaxCopiesPerKind - 1) + 49)));
+  EXPECT_TRUE(std::isfinite(PlantLevels::GetPrice(0, 50 * (R::kMaxCopiesPerKind - 2) + 49)));
+  EXPECT_TRUE(std::isinf(PlantLevels::GetPrice(0, 50 * (R::kMaxCopiesPerKind - 1) + 49)));
   const CatalogueData& c = Shipped();
   size_t kinds = 0;
   for (const auto& world : c.worlds) kinds = std::max(kinds, world.size() + c.special.size());

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "garden/PlantLevels.h"
 #include "support/NewGameFixture.h"
 
 namespace verdelle {
@@ -47,7 +48,7 @@ TEST_F(PlantInfoManagerTest, RanksFollowListPositions) {
   for (int w = 0; w < 3; ++w) PlantInfoManager::UpdateValues(w);
   EXPECT_EQ(manager.world0[0]->valueIndex, 0);
   EXPECT_EQ(manager.world1[0]->valueIndex, 40);
-  EXPECT_EQ(PlantData::GetPrice(manager.world1[0]->valueIndex, 1), 36739279);
+  EXPECT_EQ(PlantLevels::GetPrice(manager.world1[0]->valueIndex, 1), 36739279);
   EXPECT_EQ(manager.world2[0]->valueIndex, 80);
   EXPECT_EQ(manager.world2.back()->valueIndex, 80 + static_cast<int32_t>(manager.world2.size()) - 1);
 }
@@ -55,15 +56,15 @@ TEST_F(PlantInfoManagerTest, RanksFollowListPositions) {
 TEST_F(PlantInfoManagerTest, EarnedSpecialStandsAfterWhatCanBeBought) {
   data().level = LevelUnlocking(3);
   const PlantType fourth = manager.world0[3]->type;
-  const double before = PlantData::GetPrice(manager.world0[3]->valueIndex, 1);
-  EXPECT_EQ(before, PlantData::GetPrice(3, 1));
+  const double before = PlantLevels::GetPrice(manager.world0[3]->valueIndex, 1);
+  EXPECT_EQ(before, PlantLevels::GetPrice(3, 1));
 
   PlantInfoManager::InsertPlantInfoValue(*PlantInfoManager::GetSpecialPlantInfo(PlantType::MothOrchid), 0);
   EXPECT_EQ(manager.world0[3]->type, PlantType::MothOrchid);
   EXPECT_EQ(manager.world0[3]->valueIndex, 3);
   EXPECT_EQ(manager.world0[4]->type, fourth);
   EXPECT_EQ(manager.world0[4]->valueIndex, 4);
-  EXPECT_EQ(PlantData::GetPrice(manager.world0[4]->valueIndex, 1), PlantData::GetPrice(4, 1));
+  EXPECT_EQ(PlantLevels::GetPrice(manager.world0[4]->valueIndex, 1), PlantLevels::GetPrice(4, 1));
   EXPECT_EQ(world0().plantInfoPositions->get(42) ? *world0().plantInfoPositions->get(42) : -1, 3);
 
   // A second grant of the same plant changes nothing.
@@ -135,7 +136,7 @@ TEST_F(PlantInfoManagerTest, LinesAvailableNeedLevelMoneyAndNoCopyYet) {
   AddPlant(world0(), 0, 0);
   EXPECT_FALSE(PlantInfoManager::HasLinesAvailable(0));
   data().level = manager.world0[1]->levelRequired;
-  island().bubbles = PlantData::GetPrice(1, 1);
+  island().bubbles = PlantLevels::GetPrice(1, 1);
   EXPECT_TRUE(PlantInfoManager::HasLinesAvailable(0));
 }
 
@@ -150,7 +151,7 @@ TEST_F(PlantInfoManagerTest, AttachesCatalogueEntriesToSavedRecords) {
 
   manager.LoadPlantInfoPositions();
   EXPECT_EQ(plant->info, PlantInfoManager::GetPlantInfo(2, 0));
-  EXPECT_EQ(plant->value, PlantData::GetValue(plant->info->valueIndex, 10));
+  EXPECT_EQ(plant->value, PlantLevels::GetValue(plant->info->valueIndex, 10));
   EXPECT_EQ(stray->info, nullptr);
   EXPECT_EQ(stray->value, 7);
   EXPECT_EQ((*world0().decorations->get(9))->info, &manager.decorations[9]);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "garden/PlantLevels.h"
 #include "menus/PlantRow.h"
 #include "support/PlantingFixture.h"
 
@@ -33,8 +34,8 @@ class PlantBuyCountTest : public PlantingFixture {
 TEST_F(PlantBuyCountTest, TheBadgeRisesOnlyWhenTheCountGrows) {
   Place(Starter(), 0, 0);
   Starter().level = 1;
-  const double upgrade = PlantData::GetPrice(0, 1);
-  const double buy = PlantData::GetPrice(1, 1);
+  const double upgrade = PlantLevels::GetPrice(0, 1);
+  const double buy = PlantLevels::GetPrice(1, 1);
   ASSERT_LT(upgrade, buy);
   const struct {
     double oxygen;

@@ -8,6 +8,7 @@
 #include "core/Timer.h"
 #include "events/TutorialSeams.h"
 #include "garden/GrowthWait.h"
+#include "garden/PlantLevels.h"
 #include "support/PlantingFixture.h"
 
 namespace verdelle {
@@ -33,7 +34,7 @@ class PlantRowTest : public PlantingFixture {
         auto r = std::make_shared<PlantData>();
         r->index = 0;
         r->plantNumber = i;
-        r->SetInfo(&Kind(0));
+        PlantLevels::SetInfo(*r, &Kind(0));
         list.push_back(r);
       }
       Place(*list[static_cast<size_t>(i)], 0, i);
@@ -128,7 +129,7 @@ TEST_F(PlantRowTest, AGrowingSeedOffersAccelerationAtTheFirstLevelsPrice) {
   Place(Starter(), 0, 0);
   PlantRow row = Row(0);
   EXPECT_EQ(row.state, S::AccelerateAvailable);
-  EXPECT_EQ(row.price, PlantData::GetPrice(0, 1));
+  EXPECT_EQ(row.price, PlantLevels::GetPrice(0, 1));
   island().bubbles = 1e6;
   EXPECT_FALSE(row.CanBuyOrUpgrade()) << "a seed never counts";
 }
@@ -173,12 +174,12 @@ TEST_F(PlantRowTest, LevellingOneStepCostsThePriceOfTheEffectiveLevel) {
       {0, 1, {}, 33},
       {0, 2, {}, 37},
       {0, 10, {}, 77},
-      {0, 49, {}, PlantData::GetPrice(0, 49)},
-      {1, 3, {}, PlantData::GetPrice(0, 53)},
-      {2, 1, {}, PlantData::GetPrice(0, 101)},
+      {0, 49, {}, PlantLevels::GetPrice(0, 49)},
+      {1, 3, {}, PlantLevels::GetPrice(0, 53)},
+      {2, 1, {}, PlantLevels::GetPrice(0, 101)},
       {0, 10, {4}, 77 * 0.98},
       {0, 10, {4, 14}, 77 * 0.978},
-      {1, 3, {4}, PlantData::GetPrice(0, 53) * 0.98},
+      {1, 3, {4}, PlantLevels::GetPrice(0, 53) * 0.98},
       {0, 10, {3}, 77},
   };
   for (const auto& c : cases) {
@@ -210,12 +211,12 @@ TEST_F(PlantRowTest, TenStepsCostTheUndiscountedSumAndAreCountedAtThePress) {
   const PlantRow::TenSteps ten = row.Upgrade10xCost();
   EXPECT_EQ(ten.count, 10);
   double sum = 0;
-  for (int32_t l = 40; l < 50; ++l) sum += PlantData::GetPrice(0, l);
+  for (int32_t l = 40; l < 50; ++l) sum += PlantLevels::GetPrice(0, l);
   EXPECT_DOUBLE_EQ(ten.sum, sum);
   // The offer took the plant to 45 meanwhile: the press buys five levels, at their price.
   copy.level = 45;
   double five = 0;
-  for (int32_t l = 45; l < 50; ++l) five += PlantData::GetPrice(0, l);
+  for (int32_t l = 45; l < 50; ++l) five += PlantLevels::GetPrice(0, l);
   island().bubbles = five - 1;
   EXPECT_EQ(row.Upgrade10x().action, A::NeedOxygen);
   EXPECT_EQ(copy.level, 45);
@@ -237,7 +238,7 @@ TEST_F(PlantRowTest, TheTenStepButtonShowsOnlyAfterASingleStepAndWhileAffordable
   ASSERT_TRUE(row.tenStepsShown);
   EXPECT_EQ(row.upgrade10xMax, 10);
   double sum = 0;
-  for (int32_t l = 2; l < 12; ++l) sum += PlantData::GetPrice(0, l);
+  for (int32_t l = 2; l < 12; ++l) sum += PlantLevels::GetPrice(0, l);
   EXPECT_EQ(row.tenStepsLabel, "x10\n<sprite=0> " + StringExtension::ToCurrency(sum));
   island().bubbles = sum - 1;
   row.Check();
@@ -260,10 +261,10 @@ TEST_F(PlantRowTest, WithPowerFourTheTenStepsCanBeOutOfReachWhileSingleStepsAreN
   CopyOfStarter(0, 1);
   double single = 0, ten = 0;
   for (int32_t l = 2; l < 12; ++l) {
-    single += PlantData::GetPrice(0, l) * 0.98;
-    ten += PlantData::GetPrice(0, l);
+    single += PlantLevels::GetPrice(0, l) * 0.98;
+    ten += PlantLevels::GetPrice(0, l);
   }
-  island().bubbles = PlantData::GetPrice(0, 1) * 0.98 + (single + ten) / 2;
+  island().bubbles = PlantLevels::GetPrice(0, 1) * 0.98 + (single + ten) / 2;
   PlantRow row = Row(0);
   row.Upgrade();
   EXPECT_FALSE(row.tenStepsShown);
@@ -293,10 +294,10 @@ TEST_F(PlantRowTest, AtTheTopLevelTheRowMovesOnToTheNextCopy) {
   Place(*row.data, 0, 1);
   row.Check();
   EXPECT_EQ(row.state, S::AccelerateAvailable);
-  EXPECT_EQ(row.price, PlantData::GetPrice(0, 51));
+  EXPECT_EQ(row.price, PlantLevels::GetPrice(0, 51));
   row.data->level = 1;
   row.Check();
-  EXPECT_EQ(row.price, PlantData::GetPrice(0, 51));
+  EXPECT_EQ(row.price, PlantLevels::GetPrice(0, 51));
   EXPECT_EQ(row.UpdateLabels().level, "2/2   等级 1");
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/Earnings.h"
 #include "platform/PlatformServices.h"
 #include "support/NewGameFixture.h"
 
@@ -103,7 +104,7 @@ TEST_F(ShopPurchaseTest, TheGuidedBuy) {
 TEST_F(ShopPurchaseTest, OxygenPacksPayTheAwayRateWhateverTheMultiplier) {
   // 100 per second at offline level 1 is an away rate of 10 per second.
   AddPlant(world0(), 0, 100);
-  ASSERT_EQ(island().GetWorldsEarningsPerSecond(), 10);
+  ASSERT_EQ(Earnings::GetWorldsEarningsPerSecond(island()), 10);
   data().multi_50_expiration = device.clock.UtcNow() + TimeSpan::FromHours(1);
   data().crystals = 430;
   double credited = 0;

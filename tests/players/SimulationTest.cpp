@@ -10,6 +10,7 @@
 #include "core/MyLog.h"
 #include "core/SaveDocument.h"
 #include "economy/AwayEarnings.h"
+#include "economy/Earnings.h"
 #include "economy/TimeJump.h"
 #include "events/DailyRewards.h"
 #include "players/PlaySession.h"
@@ -114,7 +115,7 @@ TEST_F(SimulationTest, AwayEarningsArePaidOnceOnReturnWithTheirCap) {
     session.PlayUntil(600, {});
     ASSERT_TRUE(ZarnJsonData::data.Defaults.Gardener);
     GameData_World& world = *Main::data->currentWorld;
-    const double v = world.GetEarningsPerSec();
+    const double v = Earnings::GetEarningsPerSec(world);
     ASSERT_GT(v, 0);
     sim.Leave();
     const double before = Main::data->currentIsland->bubbles;

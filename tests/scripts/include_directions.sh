@@ -6,7 +6,10 @@
 #     interfaces of platform/;
 #  3. a screen (src/<folder>/scene/*) reaches another folder's screens only
 #     through that folder's seams and events: of another folder's scene/ it
-#     includes only core/scene/ and the shared scene kit listed below.
+#     includes only core/scene/ and the shared scene kit listed below;
+#  4. the members of core's records (Main, GameData and its nested records)
+#     are defined in core: a rule of another folder is that folder's own
+#     function, declared in its own header.
 # The app (src/app), which puts everything together, may include anything.
 set -euo pipefail
 src="$(cd "$(dirname "$0")/../../src" && pwd)"
@@ -33,15 +36,17 @@ kit=(
 known=(
   "menus/scene/ArchiverListSection.cpp garden/scene/PlantArchiver.h"
   "menus/scene/ArchiverListSection.cpp garden/scene/PlantMover.h"
-  "menus/scene/DecorationButton.cpp garden/scene/FloorBase.h"
   "menus/scene/ListCustomization.cpp economy/scene/TopBar.h"
   "menus/scene/ListCustomization.cpp garden/scene/FloorBase.h"
   "menus/scene/ListCustomization.cpp garden/scene/PlantArchiver.h"
   "menus/scene/ListCustomization.cpp garden/scene/PlantMover.h"
   "menus/scene/PlantersListSection.cpp garden/scene/FloorBase.h"
   "menus/scene/PlantersListSection.cpp garden/scene/Plant.h"
-  "menus/scene/StyleListSection.cpp garden/scene/Background.h"
-  "menus/scene/StyleListSection.cpp garden/scene/FloorBase.h"
+)
+
+# Core records whose members are still defined elsewhere; nothing may join.
+known_members=(
+  "economy/GameData_Booster.cpp GameData_Booster"
 )
 
 fail=0
@@ -72,6 +77,18 @@ while IFS= read -r file; do
     fi
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
 done < <(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
+
+core_record='(Main|GameData|GameData_[A-Za-z]+|PlantData|DecorationData|Vector3)'
+while IFS= read -r file; do
+  # The publisher's own GameData (namespace Ruq) is not core's.
+  grep -qE '^namespace (verdelle::)?Ruq' "$file" && continue
+  while IFS= read -r record; do
+    allowed=0
+    for k in "${known_members[@]}"; do [[ "$file $record" == "$k" ]] && allowed=1; done
+    (( allowed )) || report "$file" "defines a member of core's $record: declare it in this folder"
+  done < <(grep -oE "^[A-Za-z_][A-Za-z0-9_:<>, *&]*[ *&]$core_record::~?[A-Za-z_]+\(" "$file" |
+             sed -E "s/.*[ *&]$core_record::.*/\1/" | sort -u)
+done < <(find . -name '*.cpp' -not -path './core/*' -not -path './app/*' | sed 's|^\./||' | sort)
 
 (( fail == 0 )) || exit 1
 echo "include directions hold"

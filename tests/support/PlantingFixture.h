@@ -12,6 +12,7 @@
 #include "core/Timer.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
+#include "garden/PlantLevels.h"
 #include "garden/PlantUpgradeOffer.h"
 #include "platform/Device.h"
 #include "platform/PlatformServices.h"
@@ -37,7 +38,7 @@ inline void CountingPlantView::Accelerate() {
   ++accelerated;
   if (!record || record->level != 0) return;
   if (record->timer) record->timer->Invalidate();
-  record->IncreaseLevel();
+  PlantLevels::IncreaseLevel(*record);
 }
 
 class PlantingFixture : public ::testing::Test {

@@ -17,6 +17,7 @@
 #include "core/PlayerLevel.h"
 #include "garden/CatalogueData.h"
 #include "garden/FloorSale.h"
+#include "garden/PlantLevels.h"
 #include "platform/Device.h"
 #include "services/ZarnJsonData.h"
 
@@ -133,7 +134,7 @@ int EconCommands::Value(const std::vector<std::string>& args, std::ostream& out,
   const auto rank = args.size() == 3 ? ParseInt(args[1]) : std::nullopt;
   const auto level = args.size() == 3 ? ParseInt(args[2]) : std::nullopt;
   if (!rank || !level || *rank < 0 || *level < 0) return Bad(err, "value needs a rank and a level, both 0 or more");
-  out << SaveDocument::DoubleText(PlantData::GetValue(*rank, *level)) << "\n";
+  out << SaveDocument::DoubleText(PlantLevels::GetValue(*rank, *level)) << "\n";
   return 0;
 }
 
@@ -141,7 +142,7 @@ int EconCommands::Price(const std::vector<std::string>& args, std::ostream& out,
   const auto rank = args.size() == 3 ? ParseInt(args[1]) : std::nullopt;
   const auto level = args.size() == 3 ? ParseInt(args[2]) : std::nullopt;
   if (!rank || !level || *rank < 0 || *level < 0) return Bad(err, "price needs a rank and a level, both 0 or more");
-  out << SaveDocument::DoubleText(PlantData::GetPrice(*rank, *level)) << "\n";
+  out << SaveDocument::DoubleText(PlantLevels::GetPrice(*rank, *level)) << "\n";
   return 0;
 }
 
@@ -240,9 +241,9 @@ int EconCommands::Away(std::istream& in, std::ostream& out, std::ostream& err) {
     return Bad(err, input.error);
   }
 
-  world->UpdateOOWEarnings(now);
+  AwayEarnings::UpdateOOWEarnings(*world, now);
   const int32_t level = island->offlineEarnings->level;
-  out << "{\"cap\":" << world->GetOOCap() << ",\"OOWEarnings\":" << SaveDocument::DoubleText(world->OOWEarnings)
+  out << "{\"cap\":" << AwayEarnings::GetOOCap(*world) << ",\"OOWEarnings\":" << SaveDocument::DoubleText(world->OOWEarnings)
       << ",\"paid\":" << SaveDocument::DoubleText(AwayEarnings::Paid(world->OOWEarnings, level, world.get())) << "}\n";
   Main::data.reset();
   return 0;
@@ -262,9 +263,9 @@ int EconCommands::Catalogue(std::ostream& out, std::ostream& err) {
       const PlantInfo& info = list[p];
       out << p << "\t" << info.index << "\t" << PlantTypeName(info.type) << "\t" << info.title << "\t"
           << info.levelRequired << "\t" << info.valueIndex << "\t"
-          << SaveDocument::DoubleText(PlantData::GetPrice(info.valueIndex, 1)) << "\t"
-          << SaveDocument::DoubleText(PlantData::GetValue(info.valueIndex, 1)) << "\t"
-          << SaveDocument::DoubleText(PlantData::GetValue(info.valueIndex, 50)) << "\n";
+          << SaveDocument::DoubleText(PlantLevels::GetPrice(info.valueIndex, 1)) << "\t"
+          << SaveDocument::DoubleText(PlantLevels::GetValue(info.valueIndex, 1)) << "\t"
+          << SaveDocument::DoubleText(PlantLevels::GetValue(info.valueIndex, 50)) << "\n";
     }
   }
   return 0;

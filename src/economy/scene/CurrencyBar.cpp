@@ -8,6 +8,7 @@
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/WorldCamera.h"
 #include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/UiPainter.h"
 
 namespace verdelle {
@@ -32,8 +33,8 @@ CurrencyBar::CurrencyBar(QGraphicsItem* parent, const QString& name, double widt
   label = new RichTextLabel(this, name + ".Label");
   label->SetFontSize(kFontSize);
   label->SetBold(true);
-  label->SetColor(Qt::white);
-  label->SetOutline(QColor(0x2F, 0x4A, 0x34, 170), 4);
+  label->SetColor(Palette::Color(Palette::kTextLight));
+  label->SetOutline(Palette::Color(Palette::kCurrencyOutline), 4);
   label->setZValue(1);
   SetRightInset(20);
   particles = new PlantEffect(PlantEffect::Kind::TapBurst, this);

@@ -19,6 +19,7 @@
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/IconPainter.h"
+#include "platform/qt/art/Palette.h"
 #include "publisher/AD.h"
 #include "services/Ads.h"
 #include "services/LogEvents.h"
@@ -58,7 +59,7 @@ LevelUpPopup::LevelUpPopup(QGraphicsItem* layer) : Popup(layer, QStringLiteral("
   multiplyLabel->SetFontSize(96);
   multiplyLabel->SetBold(true);
   multiplyLabel->SetColor(Palette::Color(Palette::kAccentGreen));
-  multiplyLabel->SetOutline(Qt::white, 8);
+  multiplyLabel->SetOutline(Palette::Color(Palette::kTextLight), 8);
   multiplyLabel->setPos(250, -150);
   multiplyLabel->setOpacity(0);
   notice = new RichTextLabel(popup(), QStringLiteral("LevelUpPopup.Notice"));

@@ -16,6 +16,7 @@
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/BoosterPainter.h"
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/UiPainter.h"
 #include "services/SoundBase.h"
 
@@ -57,8 +58,8 @@ MultiplierButton::MultiplierButton(QGraphicsItem* parent) : QGraphicsObject(pare
   timeLeftLabel = new RichTextLabel(this, "MultiplierButton.TimeLeft");
   timeLeftLabel->SetFontSize(34);
   timeLeftLabel->SetBold(true);
-  timeLeftLabel->SetColor(Qt::white);
-  timeLeftLabel->SetOutline(QColor(0x2F, 0x4A, 0x34), 5);
+  timeLeftLabel->SetColor(Palette::Color(Palette::kTextLight));
+  timeLeftLabel->SetOutline(Palette::Color(Palette::kTimeLeftOutline), 5);
   timeLeftLabel->setPos(pill.width() / 2, pill.height() + 26);
   timeLeftLabel->setZValue(6);
   button = new Button(this, "MultiplierButton.Button", HitArea(pill + QSizeF(60, 0)));
@@ -77,12 +78,12 @@ MultiplierButton::MultiplierButton(QGraphicsItem* parent) : QGraphicsObject(pare
   factorsLabel = new RichTextLabel(popup, "MultiplierButton.Factors");
   factorsLabel->SetFontSize(38);
   factorsLabel->SetBold(true);
-  factorsLabel->SetColor(QColor(0x00, 0xCE, 0x9D));
+  factorsLabel->SetColor(Palette::Color(Palette::kAccentGreen));
   factorsLabel->SetAlignment(Qt::AlignLeft);
   factorsLabel->setPos(34, kPopup.height() / 2);
   durationsLabel = new RichTextLabel(popup, "MultiplierButton.Durations");
   durationsLabel->SetFontSize(34);
-  durationsLabel->SetColor(QColor(0x5B, 0x43, 0x30));
+  durationsLabel->SetColor(Palette::Color(Palette::kTextDark));
   durationsLabel->SetAlignment(Qt::AlignRight);
   durationsLabel->setPos(kPopup.width() - 34, kPopup.height() / 2 - 22);
   popup->setVisible(false);

@@ -22,6 +22,7 @@
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/IconPainter.h"
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/UiPainter.h"
 #include "publisher/AD.h"
 #include "services/Ads.h"
@@ -88,7 +89,7 @@ OfflineEarnings::OfflineEarnings(QGraphicsItem* layer) : Popup(layer, QStringLit
   multiplyLabel->SetFontSize(96);
   multiplyLabel->SetBold(true);
   multiplyLabel->SetColor(Palette::Color(Palette::kAccentGreen));
-  multiplyLabel->SetOutline(Qt::white, 8);
+  multiplyLabel->SetOutline(Palette::Color(Palette::kTextLight), 8);
   multiplyLabel->setPos(300, 0);
   multiplyLabel->setOpacity(0);
   notice = new RichTextLabel(popup(), QStringLiteral("OfflineEarnings.Notice"));

@@ -7,6 +7,7 @@
 #include "core/StringExtension.h"
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/WorldCamera.h"
+#include "platform/qt/art/Palette.h"
 
 namespace verdelle {
 namespace {
@@ -22,8 +23,8 @@ Plus::Plus(QGraphicsItem* parent, PlusPool* pool, double unit) : QGraphicsObject
   text = new RichTextLabel(this, QStringLiteral("Plus.Text"));
   text->SetFontSize(54);
   text->SetBold(true);
-  text->SetColor(Qt::white);
-  text->SetOutline(QColor(40, 90, 50, 200), 6);
+  text->SetColor(Palette::Color(Palette::kTextLight));
+  text->SetOutline(Palette::Color(Palette::kPlusOutline), 6);
   text->setScale(unit / kCanvasPerUnit);
   grow_ = Tween::Make(this, "scale", 1.0, 0.5, QEasingCurve::OutBack, 0.0);
   rise_ = Tween::Make(this, "y", 0.0, 1.0, QEasingCurve::InSine, 0.0);
@@ -47,7 +48,7 @@ void Plus::Show(double value, int orderLayer) {
     text->SetText(QStringLiteral("+") + QString::fromStdString(StringExtension::ToCurrency(value)));
     shownValue_ = value;
   }
-  text->SetColor(Qt::white);
+  text->SetColor(Palette::Color(Palette::kTextLight));
   text->setOpacity(1);
   setZValue(100 + orderLayer);
   setScale(0);

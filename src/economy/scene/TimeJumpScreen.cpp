@@ -27,8 +27,8 @@ namespace {
 ArtRef Dim() {
   return {QStringLiteral("timejump/dim"), QSizeF(Canvas::kWidth, Canvas::kHeight), [](QPainter& p, const QRectF& r) {
             QRadialGradient g(r.center(), r.height() * 0.6);
-            g.setColorAt(0, QColor(0x3A, 0x2A, 0x6A, 170));
-            g.setColorAt(1, QColor(0x14, 0x0C, 0x2A, 220));
+            g.setColorAt(0, Palette::Color(Palette::kTimeJumpSkyTop));
+            g.setColorAt(1, Palette::Color(Palette::kTimeJumpSkyBottom));
             p.fillRect(r, g);
           }};
 }
@@ -48,7 +48,7 @@ TimeJumpScreen::TimeJumpScreen(QGraphicsItem* layer) : QGraphicsObject(layer) {
   label = new RichTextLabel(overlay, "TimeJumpScreen.Label");
   label->SetFontSize(130);
   label->SetBold(true);
-  label->SetColor(Qt::white);
+  label->SetColor(Palette::Color(Palette::kTextLight));
   label->SetOutline(Palette::Color(Palette::kRibbonPurpleText), 12);
   label->setPos(Canvas::kWidth / 2, Canvas::kHeight / 2 + 180);
   setVisible(false);

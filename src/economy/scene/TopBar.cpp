@@ -16,7 +16,6 @@
 #include "economy/scene/LevelUpPopup.h"
 #include "economy/scene/LoopAnimations.h"
 #include "economy/scene/ProgressBar.h"
-#include "economy/scene/TopBarIcons.h"
 #include "events/SettingsSeams.h"
 #include "events/TutorialSeams.h"
 #include "garden/FloorSeams.h"
@@ -42,8 +41,10 @@ constexpr double kOxygenWithCrystals = 594, kOxygenAlone = 700;
 constexpr double kOxygenWidth = 300, kCrystalWidth = 190;
 constexpr double kCrystalX = 862;
 constexpr double kSettingsX = 1020;
-// With the customisation icon beside the settings icon the row closes up.
+// With the customisation icon beside the settings icon the row closes up;
+// otherwise the older icon hangs below the settings icon.
 constexpr double kSettingsXBeside = 1030, kCustomizationX = 928;
+constexpr double kCustomizationAloneY = kBarY + 132;
 constexpr double kOxygenWithCrystalsBeside = 522, kOxygenAloneBeside = 650, kCrystalXBeside = 776;
 constexpr double kInfoY = 262;
 
@@ -115,12 +116,7 @@ TopBar::TopBar(QGraphicsItem* layer) : QGraphicsObject(layer) {
   settingsButton = new Button(this, QStringLiteral("TopBar.Settings"), IconPainter::Get(Icon::Gear, 84));
   settingsButton->setPos(kSettingsX, kBarY);
   connect(settingsButton, &Button::clicked, this, [this] { ShowSettings(); });
-  customizationButton = new Button(normalGroup, QStringLiteral("TopBar.CustomizationIcon"), TopBarIcons::Customization(96));
-  customizationButton->hide();
-  connect(customizationButton, &Button::clicked, this, [] {
-    SoundBase::PlayOneShot(SoundClip::click, 0.2f);
-    CustomizationSeams::open();
-  });
+  customizationHolder = new LayerItem(normalGroup, QStringLiteral("TopBar.CustomizationHolder"));
   gardenerButton = new GardenerButton(this, 100);
   gardenerButton->setPos(Canvas::kWidth - 60, kBarY + 232);
   gardenerButton->hide();
@@ -336,9 +332,8 @@ void TopBar::SwitchTopBars() {
   } else {
     bubbleBar->setX(beside ? kOxygenAloneBeside : kOxygenAlone);
   }
-  customizationButton->setVisible(beside);
   settingsButton->setPos(beside ? kSettingsXBeside : kSettingsX, kBarY);
-  customizationButton->setPos(kCustomizationX, kBarY);
+  customizationHolder->setPos(beside ? QPointF(kCustomizationX, kBarY) : QPointF(kSettingsX, kCustomizationAloneY));
   gardenerButton->setVisible(config.Gardener);
 }
 

@@ -41,7 +41,8 @@ class TopBar final : public QGraphicsObject {
   BubbleBar* bubbleBar;
   CrystalsBar* crystalsBar;
   Button* settingsButton;
-  Button* customizationButton;
+  // Holds the customisation icon (made with the customisation panel).
+  LayerItem* customizationHolder;
   Button* gardenerButton;
   RichTextLabel* infoText;
   ArtItem* infoBackground;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include "platform/qt/art/Palette.h"
 #include "platform/qt/art/Shapes.h"
@@ -52,6 +53,39 @@ ArtRef TopBarIcons::Customization(double size) {
               p.setBrush(dots[i]);
               p.drawEllipse(at[i], 5.5, 5.5);
             }
+          }};
+}
+
+ArtRef TopBarIcons::CustomizationOld(double size) {
+  return {QStringLiteral("topbar/customization-old"), QSizeF(size, size), [](QPainter& p, const QRectF& r) {
+            p.scale(r.width() / 100, r.height() / 100);
+            Badge(p, Color(Palette::kGold));
+            // Four arrows out of the middle: the older customisation only moves plants.
+            p.setPen(QPen(Color(Palette::kPaletteBoardEdge), 3));
+            p.setBrush(Color(Palette::kPaletteBoard));
+            QPainterPath arrow;
+            arrow.moveTo(50, 18);
+            arrow.lineTo(62, 32);
+            arrow.lineTo(55, 32);
+            arrow.lineTo(55, 45);
+            arrow.lineTo(45, 45);
+            arrow.lineTo(45, 32);
+            arrow.lineTo(38, 32);
+            arrow.closeSubpath();
+            QPainterPath cross;
+            for (int k = 0; k < 4; ++k) {
+              QTransform turn;
+              turn.translate(50, 50);
+              turn.rotate(90 * k);
+              turn.translate(-50, -50);
+              cross = cross.united(turn.map(arrow));
+            }
+            cross = cross.united([] {
+              QPainterPath hub;
+              hub.addRect(QRectF(45, 45, 10, 10));
+              return hub;
+            }());
+            p.drawPath(cross);
           }};
 }
 

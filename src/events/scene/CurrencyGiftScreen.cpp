@@ -66,7 +66,7 @@ CurrencyGiftScreen::CurrencyGiftScreen(QGraphicsItem* overlay) : QGraphicsObject
   label = new RichTextLabel(popup, QStringLiteral("CurrencyGiftScreen.Label"));
   label->SetFontSize(84);
   label->SetBold(true);
-  label->SetColor(Qt::white);
+  label->SetColor(Palette::Color(Palette::kTextLight));
   label->SetOutline(Palette::Color(Palette::kCrystalDeep), 8);
   label->SetText(QStringLiteral("每日礼物\n<sprite=1> %1").arg(CurrencyGift::kCrystals));
   label->setPos(0, 140);

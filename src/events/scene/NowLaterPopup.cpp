@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/Main.h"
+#include "economy/MultiplierItem.h"
 #include "economy/TimeJumpSeams.h"
 #include "events/TutorialSeams.h"
 #include "events/scene/PopupKit.h"
@@ -151,7 +152,7 @@ void NowLaterPopup::UseNow() {
     if (IsTimeJump(item_->type)) {
       TimeJumpSeams::show(item_->type);
     } else if (IsMultiplier(item_->type)) {
-      item_->Activate();
+      MultiplierItem::Activate(*item_);
     }
   }
   SoundBase::PlayOneShot(SoundClip::click, 0.2f);

@@ -4,6 +4,7 @@
 #include "events/scene/Popup.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/RichTextLabel.h"
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/UiPainter.h"
 
 namespace verdelle::PopupKit {
@@ -21,7 +22,7 @@ RichTextLabel* Title(Popup& popup, const QString& text, QSizeF panel, double hea
   title->SetText(text);
   title->SetFontSize(Palette::kTitleFont);
   title->SetBold(true);
-  title->SetColor(Qt::white);
+  title->SetColor(Palette::Color(Palette::kTextLight));
   title->SetOutline(Palette::Color(Palette::kTextGreen), 5);
   // The panel art keeps room for its shadow: 9 units above the panel body.
   title->setPos(0, -panel.height() / 2 + 9 + header / 2 - 4);

@@ -7,9 +7,11 @@
 #include <QTextDocument>
 
 #include "core/Main.h"
+#include "economy/Bubbles.h"
 #include "economy/TopBarSeams.h"
 #include "events/scene/FlyingBonus.h"
 #include "events/scene/PopupKit.h"
+#include "garden/PlantType.h"
 #include "garden/BackgroundSeams.h"
 #include "menus/PanelSeams.h"
 #include "platform/Device.h"
@@ -23,8 +25,8 @@ namespace verdelle {
 namespace {
 
 constexpr QSizeF kSize(900, 1250);
-constexpr QSizeF kButton(400, 110);
-constexpr double kTop = -380, kGap = 118;
+constexpr QSizeF kButton(400, 100);
+constexpr double kTop = -400, kGap = 108;
 
 std::string Text(const TestPanel& p) { return p.input().toStdString(); }
 
@@ -54,7 +56,10 @@ TestPanel::TestPanel(QGraphicsItem* parent, std::function<void()> onClose)
   Add("TestPanel.SetFullBlack", QStringLiteral("黑背景"), 9, &TestPanel::SetFullBlack);
   Add("TestPanel.BackgroundColor", QStringLiteral("背景颜色"), 10, &TestPanel::BackgroundColor);
   Add("TestPanel.FlyingBird", QStringLiteral("小鸟"), 11, &TestPanel::FlyingBird);
-  Add("TestPanel.ResetAndQuit", QStringLiteral("重置并退出"), 12, &TestPanel::ResetAndQuit);
+  Add("TestPanel.AddSilverDollar", QStringLiteral("银元树"), 12, &TestPanel::AddSilverDollar);
+  Add("TestPanel.AddMothOrchid", QStringLiteral("蝴蝶兰"), 13, &TestPanel::AddMothOrchid);
+  Add("TestPanel.AddJellyBean", QStringLiteral("虹之玉"), 14, &TestPanel::AddJellyBean);
+  Add("TestPanel.ResetAndQuit", QStringLiteral("重置并退出"), 15, &TestPanel::ResetAndQuit);
   auto* close = PopupKit::MakeButton(this, "TestPanel.Close", QStringLiteral("关闭"), Palette::ButtonStyle::Red,
                                      QSizeF(300, 110), QPointF(0, kSize.height() / 2 - 90));
   connect(close, &Button::clicked, this, [this] {
@@ -105,7 +110,7 @@ void TestPanel::Add100lvl() {
 void TestPanel::AddMoney() {
   const auto oxygen = static_cast<double>(TestOperations::Parse(Text(*this)));
   // The bar follows the balance through its change event.
-  Main::UpdateBubbles(BubbleType::Green, oxygen);
+  Bubbles::Update(BubbleType::Green, oxygen);
 }
 
 void TestPanel::AddCrystal() {
@@ -149,6 +154,18 @@ void TestPanel::SetFullBlack() { BackgroundSeams::showFullBlack(); }
 void TestPanel::BackgroundColor() {
   const QColor c = QColor::fromString(input().trimmed());
   if (c.isValid()) BackgroundSeams::showWithColor(c.rgb() & 0xFFFFFFu);
+}
+
+// The calendar's special plants of days 5, 10 and 15.
+void TestPanel::AddSilverDollar() { AddSpecialPlant(static_cast<int32_t>(PlantType::SilverDollarPlant), 5); }
+void TestPanel::AddMothOrchid() { AddSpecialPlant(static_cast<int32_t>(PlantType::MothOrchid), 10); }
+void TestPanel::AddJellyBean() { AddSpecialPlant(static_cast<int32_t>(PlantType::JellyBeanPlant), 15); }
+
+void TestPanel::AddSpecialPlant(int32_t type, int32_t day) {
+  if (!Main::data) return;
+  TestOperations::AddSpecialPlant(*Main::data, type, day);
+  // The list read again, with the plant tab's "new" badge.
+  PanelSeams::plantKindsChanged(true);
 }
 
 void TestPanel::FlyingBird() {

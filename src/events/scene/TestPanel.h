@@ -36,6 +36,9 @@ class TestPanel final : public QGraphicsObject {
   void BackgroundColor();
   // Closes the panel, then a bird with its parcel comes at once.
   void FlyingBird();
+  void AddSilverDollar();
+  void AddMothOrchid();
+  void AddJellyBean();
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -45,6 +48,7 @@ class TestPanel final : public QGraphicsObject {
 
  private:
   Button* Add(const QString& name, const QString& text, int index, void (TestPanel::*op)());
+  void AddSpecialPlant(int32_t type, int32_t day);
   QGraphicsTextItem* input_;
   std::function<void()> onClose_;
 };

@@ -5,6 +5,7 @@
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
 #include "platform/qt/art/DecorationPainter.h"
+#include "garden/scene/ArchivedPlantsPopup.h"
 #include "garden/scene/FloorBase.h"
 #include "menus/CustomizationSeams.h"
 #include "menus/scene/ListArt.h"
@@ -15,6 +16,7 @@
 #include "platform/qt/art/PlantPainter.h"
 #include "platform/qt/art/UiPainter.h"
 #include "services/SoundBase.h"
+#include "services/ZarnJsonData.h"
 
 namespace verdelle {
 namespace {
@@ -22,11 +24,12 @@ constexpr double kThumb = 120;
 constexpr QSizeF kPlace{200, 110};
 }  // namespace
 
-ArchivedButton::ArchivedButton(QGraphicsItem* parent, FloorPlaceItemData record, int position)
-    : CheckButton(parent), data(std::move(record)) {
-  const QString name = QStringLiteral("Storage.Row%1").arg(position);
+ArchivedButton::ArchivedButton(QGraphicsItem* parent, FloorPlaceItemData record, int position, const QString& prefix,
+                               double width)
+    : CheckButton(parent), data(std::move(record)), width_(width) {
+  const QString name = prefix + QStringLiteral("Row%1").arg(position);
   setObjectName(name);
-  auto* card = new ArtItem(ListArt::RowCard(QSizeF(kWidth, kHeight), false), this);
+  auto* card = new ArtItem(ListArt::RowCard(QSizeF(width_, kHeight), false), this);
   card->SetAnchor({0, 0});
   const QPointF iconAt(20 + kThumb / 2, kHeight / 2);
   QString title;
@@ -55,13 +58,16 @@ ArchivedButton::ArchivedButton(QGraphicsItem* parent, FloorPlaceItemData record,
   }
   placeButton = new Button(this, name + ".Place", UiPainter::Button(kPlace, Palette::ButtonStyle::Green));
   placeButton->SetText(QStringLiteral("放置"));
-  placeButton->setPos(kWidth - 24 - kPlace.width() / 2, kHeight / 2);
+  placeButton->setPos(width_ - 24 - kPlace.width() / 2, kHeight / 2);
   connect(placeButton, &Button::clicked, this, [this] { Place(); });
 }
 
 void ArchivedButton::Place() {
   SoundBase::PlayOneShot(SoundClip::click, 0.2f);
-  CustomizationSeams::hide();
+  // The panel's room collapses the panel; the older room's list closes
+  // (whichever room the list was opened from).
+  if (ZarnJsonData::data.Defaults.Customization_Enable) CustomizationSeams::hide();
+  if (ArchivedPlantsPopup* popup = ArchivedPlantsPopup::Instance(); popup && popup->IsOpen()) popup->Close();
   FloorBase* base = FloorBase::Instance();
   if (!base) return;
   base->itemToPlace() = data;

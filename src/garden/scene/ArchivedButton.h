@@ -16,7 +16,9 @@ class ArchivedButton final : public CheckButton {
  public:
   static constexpr double kWidth = 1000;
   static constexpr double kHeight = 140;
-  ArchivedButton(QGraphicsItem* parent, FloorPlaceItemData record, int position);
+  // Named `prefix` + "Row" + position; `width` for a narrower list.
+  ArchivedButton(QGraphicsItem* parent, FloorPlaceItemData record, int position,
+                 const QString& prefix = QStringLiteral("Storage."), double width = kWidth);
 
   FloorPlaceItemData data;
   ArtItem* icon;
@@ -25,7 +27,10 @@ class ArchivedButton final : public CheckButton {
   Button* placeButton;
 
   void Place();
-  QRectF boundingRect() const override { return {0, 0, kWidth, kHeight}; }
+  QRectF boundingRect() const override { return {0, 0, width_, kHeight}; }
+
+ private:
+  double width_;
 };
 
 }  // namespace verdelle

@@ -21,6 +21,9 @@ Background::Background(QGraphicsItem* backdrop) : LayerItem(backdrop, QStringLit
   fill_->hide();
   seams_.push_back(BackgroundSeams::showFullBlack.Bind([this] { ShowFullBlack(); }));
   seams_.push_back(BackgroundSeams::showWithColor.Bind([this](uint32_t rgb) { ShowWithColor(QColor::fromRgb(rgb)); }));
+  seams_.push_back(BackgroundSeams::set.Bind([this](int index) { Set(index); }));
+  seams_.push_back(BackgroundSeams::showPreview.Bind([this](int index) { ShowPreview(index); }));
+  seams_.push_back(BackgroundSeams::hidePreview.Bind([this] { HidePreview(); }));
   const auto& infos = PlantInfoManager::Instance().backgrounds;
   for (size_t i = 0; i < infos.size(); ++i) {
     auto* art = new ArtItem(BackgroundPainter::Background(infos[i], {Canvas::kWidth, Canvas::kHeight}), this);

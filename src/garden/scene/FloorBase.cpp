@@ -50,6 +50,9 @@ FloorBase::FloorBase(QGraphicsItem* worldRoot) : LayerItem(worldRoot, QStringLit
   seams_.push_back(FloorSeams::moveTo.Bind([this](float x, float y) {
     MoveFloorTo(WorldSpace::WorldOf(mover, QPointF(x, -y)), 0);
   }));
+  seams_.push_back(FloorSeams::setShelf.Bind([this](int shelfIndex) { Set(shelfIndex); }));
+  seams_.push_back(FloorSeams::showShelfPreview.Bind([this](int shelfIndex) { ShowPreview(shelfIndex); }));
+  seams_.push_back(FloorSeams::hideShelfPreview.Bind([this] { HidePreview(); }));
 }
 
 PlacingStart FloorBase::BeginPlacing(const FloorPlaceItemData& item) {

@@ -5,6 +5,7 @@
 #include <QGraphicsSceneMouseEvent>
 
 #include "core/Main.h"
+#include "economy/Earnings.h"
 #include "economy/scene/Plus.h"
 #include "events/TutorialSeams.h"
 #include "garden/GrowthWait.h"
@@ -235,7 +236,7 @@ void Plant::GrownFromSeed() {
   ChangeSkin(1, true);
   const QPointF at = WorldPosition();
   TutorialSeams::savePlantPosition(static_cast<float>(at.x()), static_cast<float>(at.y()));
-  TutorialSeams::activate(TutorialStep::ClickOnPlantTap);
+  TutorialSeams::activateAt(TutorialStep::ClickOnPlantTap, static_cast<float>(at.x()), static_cast<float>(at.y()));
   SoundBase::PlayOneShot(SoundClip::upgrade, 0.2f);
   Vibrations::DoHaptic(VibrationsHaptic::Medium);
 }
@@ -359,7 +360,7 @@ void Plant::Click(QPointF worldAt) {
     return;
   }
   if (CustomizationSeams::isActive()) return;
-  data->AddBubbles();
+  Earnings::AddBubbles(*data);
   ShowPlus(true, worldAt);
   Jump();
   SoundBase::PlayOneShotTimeLock(SoundBase::tapPlant, 0.1f);

@@ -10,16 +10,16 @@
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/FloorPlace.h"
 #include "garden/scene/FloorPlaceItem.h"
+#include "garden/scene/PlantArchiverOld.h"
 #include "menus/CustomizationSeams.h"
 #include "menus/scene/ScrollView.h"
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/Palette.h"
+#include "services/ZarnJsonData.h"
 
 namespace verdelle {
 namespace {
-
-constexpr double kStoreSeconds = 0.25;
 
 // A dashed box with a box icon: where a dragged item can be dropped.
 ArtRef DropZone(QSizeF size, bool lit) {
@@ -59,8 +59,17 @@ PlantArchiver::PlantArchiver(QGraphicsItem* parent, QGraphicsItem* lowered, QSiz
   buttonPlaceholder->setObjectName(QStringLiteral("Storage.ButtonDropZone"));
   buttonPlaceholder->setZValue(10);
   buttonPlaceholder->hide();
-  seams_.push_back(StorageSeams::plantUnarchived.Bind([this](PlantData&) { PlantUnarchived(); }));
-  seams_.push_back(StorageSeams::decorationUnarchived.Bind([this](DecorationData&) { PlantUnarchived(); }));
+  old = new PlantArchiverOld(lowered);
+  old->hide();
+  // Both rooms hear of a record placed again.
+  seams_.push_back(StorageSeams::plantUnarchived.Bind([this](PlantData&) {
+    PlantUnarchived();
+    PlantArchiverOld::PlantUnarchived();
+  }));
+  seams_.push_back(StorageSeams::decorationUnarchived.Bind([this](DecorationData&) {
+    PlantUnarchived();
+    PlantArchiverOld::PlantUnarchived();
+  }));
 }
 
 PlantArchiver::~PlantArchiver() {
@@ -129,26 +138,26 @@ bool PlantArchiver::HitsDropZone(QPointF scenePos) const {
 void PlantArchiver::Archivate(FloorPlaceItem* item) {
   Unhighlight();
   scrollPlaceholder->hide();
-  FloorBase* base = FloorBase::Instance();
-  if (!item || !base) return;
-  StorageRoom::Store(base->column(), item->record());
-  if (item->place && item->place->item == item) item->place->item = nullptr;
-  item->place = nullptr;
   // Into the room: it shrinks towards the storage room and is gone.
-  const QPointF scenePos = item->scenePos();
-  item->setParentItem(base->mover);
-  item->setPos(base->mover->mapFromScene(scenePos));
-  const QPointF room = base->mover->mapFromScene(mapToScene(QPointF(scrollRect->viewport().width() / 2, 0)));
-  Tween::To(item, "pos", room, kStoreSeconds);
-  auto* shrink = Tween::To(item, "scale", 0.0, kStoreSeconds);
-  QPointer<FloorPlaceItem> alive(item);
-  Tween::OnFinished(shrink, this, [alive] {
-    if (alive) alive->Remove();
-  });
+  if (!TakeIn(item, mapToScene(QPointF(scrollRect->viewport().width() / 2, 0)), this)) return;
   ++archivedPlantsCounter;
   UpdateButtons();
 }
 
 void PlantArchiver::PlantUnarchived() { UpdateButtons(); }
+
+void PlantArchiver::ShowOldRoom(bool shown, QPointF at) {
+  old->setPos(at);
+  if (shown) {
+    old->Show();
+  } else {
+    old->hide();
+  }
+}
+
+StorageDropZone* PlantArchiver::InUse() {
+  if (ZarnJsonData::data.Defaults.Customization_Enable) return this;
+  return old;
+}
 
 }  // namespace verdelle

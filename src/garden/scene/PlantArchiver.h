@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Seam.h"
+#include "garden/scene/StorageDropZone.h"
 #include "platform/qt/LayerItem.h"
 #include "platform/qt/Tween.h"
 
@@ -16,19 +17,22 @@ namespace verdelle {
 class ArchivedButton;
 class ArtItem;
 class FloorPlaceItem;
+class PlantArchiverOld;
 class RichTextLabel;
 class ScrollView;
 
-class PlantArchiver final : public LayerItem {
+class PlantArchiver final : public LayerItem, public StorageDropZone {
   Q_OBJECT
  public:
   static constexpr double originY = 12;
   static constexpr double deltaY = 150;
-  // `parent` holds the list; `lowered` is where the zone by the tabs stands.
+  // `parent` holds the list; `lowered` is where the zone by the tabs stands,
+  // and the older counter used while the panel's room is switched off.
   PlantArchiver(QGraphicsItem* parent, QGraphicsItem* lowered, QSizeF size);
   ~PlantArchiver() override;
   static PlantArchiver* Instance() { return instance_; }
 
+  PlantArchiverOld* old;
   RichTextLabel* counter;
   ArtItem* buttonPlaceholder;
   ArtItem* scrollPlaceholder;
@@ -41,11 +45,18 @@ class PlantArchiver final : public LayerItem {
   void UpdateButtons();
   void ShowButtonPlaceholder();
   void HideButtonPlaceholder();
-  void Highlight();
-  void Unhighlight();
-  bool HitsDropZone(QPointF scenePos) const;
-  void Archivate(FloorPlaceItem* item);
+  void Highlight() override;
+  void Unhighlight() override;
+  bool Highlighted() const override { return isHighlighted; }
+  bool HitsDropZone(QPointF scenePos) const override;
+  void Archivate(FloorPlaceItem* item) override;
   void PlantUnarchived();
+  // With customisation switched off the older counter stands at `at` (in
+  // the lowered panel) and counts again; otherwise it is hidden.
+  void ShowOldRoom(bool shown, QPointF at);
+  // The room that takes items now: this one, or the older counter while
+  // customisation is switched off.
+  StorageDropZone* InUse();
 
  private:
   void ShowCounter();

@@ -14,8 +14,8 @@
 #include "garden/scene/Plant.h"
 #include "garden/scene/PlantArchiver.h"
 #include "garden/scene/PlantSkin.h"
+#include "garden/scene/StorageDropZone.h"
 #include "garden/scene/WorldSpace.h"
-#include "menus/CustomizationSeams.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/GameScene.h"
 #include "platform/qt/Tween.h"
@@ -107,7 +107,7 @@ void PlantMover::BeginDrag(FloorPlaceItem* item, QPointF position) {
   if (base->activePlaceholders && waiting && !(waiting == item->record())) {
     // The waiting item takes the pressed one's place; the pressed one is stored.
     FloorPlace* former = item->place;
-    archiver_->Archivate(item);
+    archiver_->InUse()->Archivate(item);
     base->DeactivateFloorPlaceColliders();
     currentPlace = nullptr;
     replacingItem = nullptr;
@@ -117,16 +117,27 @@ void PlantMover::BeginDrag(FloorPlaceItem* item, QPointF position) {
   if (ZarnJsonData::data.Defaults.Customization_Enable) archiver_->ShowButtonPlaceholder();
   Highlight(item, true);
   draggingItem = item;
-  CustomizationSeams::carrying(true);
   initialDragPos = position;
   initialPos = WorldSpace::WorldOf(item);
   initialPlace = item->place;
   currentPlace = nullptr;
   replacingItem = nullptr;
-  // Carried above every floor, in the column's own layer.
-  Reparent(item, base->mover);
-  item->setZValue(25);
+  // Carried in front of everything it passes, the customisation panel too.
+  Reparent(item, Carrier());
   base->ActivateFloorPlaceColliders();
+}
+
+QGraphicsItem* PlantMover::Carrier() {
+  GameScene* scene = GameScene::Instance();
+  QGraphicsItem* root = WorldRoot();
+  if (!scene || !root) return FloorBase::Instance()->mover;
+  if (!carrier_) {
+    carrier_ = new LayerItem(scene->interface(), QStringLiteral("PlantMover.Carrier"));
+    carrier_->setZValue(kCarrierZ);
+  }
+  // World units as the camera shows them, whatever the window's shape.
+  carrier_->setTransform(root->sceneTransform() * scene->interface()->sceneTransform().inverted());
+  return carrier_;
 }
 
 FloorPlace* PlantMover::PlaceUnder(QPointF scenePos) const {
@@ -155,9 +166,10 @@ void PlantMover::Drag(FloorPlaceItem* item, QPointF position) {
     TutorialSeams::activate(TutorialStep::CustomizationDragPlant);
   }
   const QPointF scenePos = ToScene(position);
+  StorageDropZone* room = archiver_->InUse();
   // The storage room's drop zone lies over the column and is tested first.
-  if (archiver_->HitsDropZone(scenePos)) {
-    archiver_->Highlight();
+  if (room->HitsDropZone(scenePos)) {
+    room->Highlight();
     // Bound for the storage room: a swap shown on the way there is undone.
     if (replacingItem) Tween::To(replacingItem.data(), "pos", QPointF(0, 0), kGlideSeconds, QEasingCurve::OutQuint);
     replacingItem = nullptr;
@@ -165,7 +177,7 @@ void PlantMover::Drag(FloorPlaceItem* item, QPointF position) {
     return;
   }
   FloorPlace* place = PlaceUnder(scenePos);
-  archiver_->Unhighlight();
+  room->Unhighlight();
   if (!place || place == currentPlace) return;
   currentPlace = place;
   if (replacingItem) {
@@ -187,17 +199,17 @@ void PlantMover::EndDrag(FloorPlaceItem* item) {
     const QPointF at = WorldSpace::WorldOf(currentPlace);
     TutorialSeams::savePlantPosition(static_cast<float>(at.x()), static_cast<float>(at.y()));
   }
-  if (currentPlace && currentPlace != initialPlace && !archiver_->isHighlighted) {
+  StorageDropZone* room = archiver_->InUse();
+  if (currentPlace && currentPlace != initialPlace && !room->Highlighted()) {
     SwitchPlaces();
   } else {
     GlideHome(item, initialPlace);
     if (replacingItem) Tween::To(replacingItem.data(), "pos", QPointF(0, 0), kGlideSeconds, QEasingCurve::OutQuint);
   }
   draggingItem = nullptr;
-  CustomizationSeams::carrying(false);
-  if (archiver_->isHighlighted) {
+  if (room->Highlighted()) {
     TutorialSeams::deactivate();
-    archiver_->Archivate(item);
+    room->Archivate(item);
   } else if (ZarnJsonData::data.Defaults.Customization_Enable) {
     archiver_->HideButtonPlaceholder();
   }

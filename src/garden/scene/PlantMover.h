@@ -11,6 +11,7 @@
 
 #include "core/Event.h"
 #include "core/Seam.h"
+#include "platform/qt/LayerItem.h"
 
 namespace verdelle {
 
@@ -22,6 +23,9 @@ class PlantMover final : public QObject {
   Q_OBJECT
  public:
   static constexpr double kGlideSeconds = 0.5;
+  // The carried item's layer stands over the customisation panel and the
+  // top bar, under the shop window and the map.
+  static constexpr double kCarrierZ = 25;
   explicit PlantMover(PlantArchiver* archiver, QObject* parent = nullptr);
   ~PlantMover() override;
   static PlantMover* Instance() { return instance_; }
@@ -46,9 +50,11 @@ class PlantMover final : public QObject {
   void Unset();
   void Highlight(FloorPlaceItem* item, bool on);
   FloorPlace* PlaceUnder(QPointF scenePos) const;
+  QGraphicsItem* Carrier();
   static void GlideHome(FloorPlaceItem* item, FloorPlace* place);
   static inline PlantMover* instance_ = nullptr;
   PlantArchiver* archiver_;
+  QPointer<LayerItem> carrier_;
   std::vector<SeamBinding> seams_;
   Subscription paused_;
 };

@@ -6,6 +6,7 @@
 
 #include "menus/scene/ListArt.h"
 #include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/Palette.h"
 
 namespace verdelle {
 
@@ -13,7 +14,7 @@ PlantProgressBar::PlantProgressBar(QGraphicsItem* parent, const QString& name) :
   setObjectName(name);
   bg = new ArtItem(ListArt::BarTrack(QSizeF(kWidth, kHeight)), this);
   bg->setObjectName(name + ".Background");
-  fill = new ArtItem(ListArt::BarFill(QSizeF(kWidth, kHeight), QColor(0x6C, 0xC8, 0x4E)), this);
+  fill = new ArtItem(ListArt::BarFill(QSizeF(kWidth, kHeight), Palette::Color(Palette::kGrowthFill)), this);
   fill->setObjectName(name + ".Fill");
   fill->SetAnchor(QPointF(0, 0.5));
   fill->setPos(minMaskX, 0);

@@ -36,7 +36,7 @@ PlantUpgrade::PlantUpgrade(Plant& plant)
   label = new RichTextLabel(this, "PlantUpgrade.Label");
   label->SetFontSize(46);
   label->SetBold(true);
-  label->SetColor(QColor(0xE8, 0x7A, 0x1E));
+  label->SetColor(Palette::Color(Palette::kUpgradeText));
   label->setPos(0, -kBubble.height() + 52);
   button = new Button(this, "PlantUpgrade.Button", UiPainter::Button(QSizeF(150, 92), Palette::ButtonStyle::Green),
                       UiPainter::Button(QSizeF(150, 92), Palette::ButtonStyle::Green, true));

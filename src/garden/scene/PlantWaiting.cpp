@@ -54,8 +54,8 @@ PlantWaiting::PlantWaiting(Plant& plant) : QGraphicsObject(&plant), parent_(plan
   label = new RichTextLabel(button, "PlantWaiting.Label");
   label->SetFontSize(26);
   label->SetBold(true);
-  label->SetColor(Qt::white);
-  label->SetOutline(QColor(0, 0, 0, 70), 3);
+  label->SetColor(Palette::Color(Palette::kTextLight));
+  label->SetOutline(Palette::Color(Palette::kWaitOutline), 3);
   label->SetText(QStringLiteral("加速"));
   label->setPos(0, 30);
   progress = new PlantProgressBar(this, "PlantWaiting.Progress");
@@ -63,7 +63,7 @@ PlantWaiting::PlantWaiting(Plant& plant) : QGraphicsObject(&plant), parent_(plan
   timeLabel = new RichTextLabel(this, "PlantWaiting.Time");
   timeLabel->SetFontSize(40);
   timeLabel->SetBold(true);
-  timeLabel->SetColor(Qt::white);
+  timeLabel->SetColor(Palette::Color(Palette::kTextLight));
   timeLabel->SetOutline(Palette::Color(Palette::kTextGreen), 5);
   timeLabel->setPos(kTimeAt);
   connect(button, &Button::clicked, this, &PlantWaiting::Accelerate);

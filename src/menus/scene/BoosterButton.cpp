@@ -9,6 +9,7 @@
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/BoosterPainter.h"
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/UiPainter.h"
 #include "services/SoundBase.h"
 
@@ -54,7 +55,7 @@ BoosterButton::BoosterButton(QGraphicsItem* parent, BoosterType t) : CheckButton
   levelLabel = RowText(this, name + ".Level", 36, false, QPointF(kTextX, 100));
   levelLabel->SetColor(Palette::Color(Palette::kTextDark));
   descriptionLabel = RowText(this, name + ".Description", 34, true, QPointF(kTextX, 152));
-  descriptionLabel->SetColor(QColor(0x2F, 0x8A, 0x44));
+  descriptionLabel->SetColor(Palette::Color(Palette::kCaptionGreen));
   button = new Button(this, name + ".Button", UiPainter::Button(kButton, availableColor),
                       UiPainter::Button(kButton, availableColor, true));
   button->setPos(kWidth - 24 - kButton.width() / 2, kHeight / 2 - 2);
@@ -62,7 +63,7 @@ BoosterButton::BoosterButton(QGraphicsItem* parent, BoosterType t) : CheckButton
   priceLabel->setObjectName(name + ".Price");
   priceLabel->SetFontSize(40);
   priceLabel->SetBold(true);
-  priceLabel->SetColor(Qt::white);
+  priceLabel->SetColor(Palette::Color(Palette::kTextLight));
   connect(button, &Button::clicked, this, &BoosterButton::Upgrade);
   if (Main::data && Main::data->currentIsland) booster = Main::data->currentIsland->GetBooster(type);
   UpdateLabels();

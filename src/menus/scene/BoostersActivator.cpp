@@ -70,7 +70,7 @@ BoostersActivator::BoostersActivator(QGraphicsItem* parent, BoosterType t) : Che
   label = new RichTextLabel(bottomBackground, name + ".Label");
   label->SetFontSize(36);
   label->SetBold(true);
-  label->SetColor(Qt::white);
+  label->SetColor(Palette::Color(Palette::kTextLight));
   label->SetOutline(Palette::Darker(Palette::Color(Palette::kActivatorCharging), 0.4), 4);
   connect(icon, &Button::clicked, this, &BoostersActivator::Use);
 

@@ -26,7 +26,7 @@ RichTextLabel* Title(QGraphicsItem* parent, const QString& name, double x, doubl
   auto* t = new RichTextLabel(ribbon, name);
   t->SetFontSize(44);
   t->SetBold(true);
-  t->SetColor(Qt::white);
+  t->SetColor(Palette::Color(Palette::kTextLight));
   t->SetOutline(Palette::Color(Palette::kTextGreen), 5);
   return t;
 }

@@ -7,7 +7,8 @@
 #include "events/TutorialSeams.h"
 #include "events/scene/TipPopup.h"
 #include "garden/DecorationInfo.h"
-#include "garden/scene/FloorBase.h"
+#include "garden/FloorPlaceItemData.h"
+#include "garden/FloorSeams.h"
 #include "menus/scene/List.h"
 #include "menus/scene/ListArt.h"
 #include "platform/qt/Button.h"
@@ -57,7 +58,7 @@ DecorationButton::DecorationButton(QGraphicsItem* parent, const DecorationInfo* 
   titleLabel = RowText(this, name + ".Title", 46, true, QPointF(kTextX, 52));
   titleLabel->SetText(QString::fromStdString(info->title));
   descriptionLabel = RowText(this, name + ".Description", 34, false, QPointF(kTextX, 120));
-  descriptionLabel->SetColor(QColor(0x2F, 0x8A, 0x44));
+  descriptionLabel->SetColor(Palette::Color(Palette::kCaptionGreen));
   descriptionLabel->SetWidth(kWidth - kTextX - kAction.width() - 40);
   descriptionLabel->SetText(QString::fromStdString(info->description));
   buyButton = new Button(this, name + ".Buy", UiPainter::Button(kAction, Palette::ButtonStyle::Green));
@@ -106,11 +107,8 @@ void DecorationButton::DecorationBought() {
 
 void DecorationButton::Place() {
   if (List* list = List::Instance()) list->Hide();
-  FloorBase* base = FloorBase::Instance();
-  if (!base) return;
-  base->itemToPlace() = data;
-  base->ShowPlaceHolders();
-  if (!base->HaveIdelPlaceHolders()) TipPopup::NeedFloorPlace();
+  // Without a column nothing happens; with every open place taken the tip says so.
+  if (FloorSeams::beginPlacing(FloorPlaceItemData(data)) == PlacingStart::NoFreePlace) TipPopup::NeedFloorPlace();
 }
 
 }  // namespace verdelle

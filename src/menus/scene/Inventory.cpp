@@ -11,6 +11,7 @@
 #include "menus/scene/InventoryButton.h"
 #include "platform/qt/LayerItem.h"
 #include "platform/qt/RichTextLabel.h"
+#include "platform/qt/art/Palette.h"
 #include "services/ZarnJsonData.h"
 
 namespace verdelle {
@@ -21,7 +22,7 @@ Inventory::Inventory(QGraphicsItem* parent) : QGraphicsObject(parent) {
   content = new LayerItem(this, "Inventory.Content");
   emptyBanner = new RichTextLabel(this, "Inventory.Empty");
   emptyBanner->SetFontSize(38);
-  emptyBanner->SetColor(QColor(0x9A, 0x86, 0x70));
+  emptyBanner->SetColor(Palette::Color(Palette::kNoteText));
   emptyBanner->SetText(QStringLiteral("在商店购买的道具会放在这里"));
   emptyBanner->setPos(kWidth / 2, 85 * kUnit / 2);
   stored_ = NowLaterPopup::OnStoredForLater.Subscribe([this] { UpdateButtons(); });

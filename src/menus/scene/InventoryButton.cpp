@@ -12,6 +12,7 @@
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/IconPainter.h"
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/UiPainter.h"
 #include "services/SoundBase.h"
 
@@ -40,7 +41,7 @@ InventoryButton::InventoryButton(QGraphicsItem* parent, InventoryItemType t, boo
     setObjectName("Inventory.Shop");
     if (!guided) SetText(QStringLiteral("<b>+</b>"));
     if (!guided) label()->SetFontSize(90);
-    if (!guided) label()->SetColor(Qt::white);
+    if (!guided) label()->SetColor(Palette::Color(Palette::kTextLight));
   }
   auto* badge = new ArtItem(UiPainter::Badge(64), this);
   badge->setPos(kSize * 0.36, -kSize * 0.36);
@@ -48,7 +49,7 @@ InventoryButton::InventoryButton(QGraphicsItem* parent, InventoryItemType t, boo
   badgeLabel = new RichTextLabel(badge, objectName() + ".Badge");
   badgeLabel->SetFontSize(36);
   badgeLabel->SetBold(true);
-  badgeLabel->SetColor(Qt::white);
+  badgeLabel->SetColor(Palette::Color(Palette::kTextLight));
   badge->setVisible(false);
   connect(this, &Button::clicked, this, &InventoryButton::Use);
 }

@@ -272,6 +272,8 @@ void List::Hide() {
   if (!isActive) return;
   isActive = false;
   slide_->stop();
+  // An opening slide cut short never reaches ShowCompleted, which would lower the blocker.
+  TutorialSeams::maybeGuiding(true);
   animating = true;
   Slide(bannerOffsetHidden, [this] {
     animating = false;
@@ -288,6 +290,7 @@ void List::OnDrag() { Hide(); }
 void List::HideDeep() {
   hideButton->setVisible(false);
   slide_->stop();
+  TutorialSeams::maybeGuiding(true);
   Slide(-75, nullptr);
   currentSection->HideButtonBg();
   TutorialSeams::listGestures(false);
@@ -297,6 +300,7 @@ void List::BackFromDeep() {
   isActive = false;
   hideButton->setVisible(false);
   slide_->stop();
+  TutorialSeams::maybeGuiding(true);
   animating = true;
   Slide(bannerOffsetHidden, [this] {
     animating = false;

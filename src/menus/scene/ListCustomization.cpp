@@ -34,7 +34,6 @@
 namespace verdelle {
 namespace {
 
-constexpr double kCarryingOpacity = 0.55;
 constexpr double kClosedY = Canvas::kHeight - ListCustomization::kTabBarHeight;
 constexpr QSizeF kTab{220, 150};
 constexpr double kFade = 0.75;
@@ -139,11 +138,6 @@ ListCustomization::ListCustomization(QGraphicsItem* interfaceLayer)
   seams_.push_back(CustomizationSeams::isOpen.Bind([] { return isOpen(); }));
   seams_.push_back(CustomizationSeams::planterSectionOpen.Bind([this] { return active_ && plantersSection->isActive; }));
   seams_.push_back(CustomizationSeams::selectPlanter.Bind([this](PlantData& r) { plantersSection->SetData(r); }));
-  seams_.push_back(CustomizationSeams::open.Bind([this] {
-    Activate();
-    TutorialSeams::deactivate();
-    TutorialSeams::activate(TutorialStep::ArchiveClickButton);
-  }));
   seams_.push_back(CustomizationSeams::activate.Bind([this] { Activate(); }));
   seams_.push_back(CustomizationSeams::deactivate.Bind([this] { Deactivate(); }));
   seams_.push_back(CustomizationSeams::close.Bind([this] { Deactivate(); }));
@@ -151,21 +145,6 @@ ListCustomization::ListCustomization(QGraphicsItem* interfaceLayer)
   seams_.push_back(CustomizationSeams::openArchiver.Bind([this] { OpenArchiver(); }));
   seams_.push_back(CustomizationSeams::moveUp.Bind([this] { MoveUp(); }));
   seams_.push_back(CustomizationSeams::moveDown.Bind([this] { MoveDown(); }));
-  seams_.push_back(CustomizationSeams::refreshButton.Bind([] { UpdateIcon(); }));
-  seams_.push_back(CustomizationSeams::carrying.Bind([this](bool carrying) {
-    // On the children, so the panel's own fade is left alone; the plant panel
-    // lowered beneath would show through too, so it steps out meanwhile.
-    for (QGraphicsItem* child : childItems()) child->setOpacity(carrying ? kCarryingOpacity : 1.0);
-    if (List* list = List::Instance()) {
-      if (carrying) {
-        listShownBeforeCarrying_ = list->isVisible();
-        list->hide();
-      } else if (listShownBeforeCarrying_) {
-        list->show();
-        listShownBeforeCarrying_ = false;
-      }
-    }
-  }));
 }
 
 ListCustomization::~ListCustomization() {
@@ -195,6 +174,14 @@ void ListCustomization::ShowTabs() {
   }
 }
 
+void ListCustomization::ShowLayout() {
+  // The older layout has the stand-alone storage counter where the storage tab stands.
+  const bool fresh = ZarnJsonData::data.Defaults.Customization_Enable;
+  QGraphicsItem* tab = archiverSection->button->parentItem();
+  tab->setVisible(fresh);
+  archiverSection->archiver->ShowOldRoom(!fresh, tab->pos());
+}
+
 void ListCustomization::Lowered() {
   if (currentSection && currentSection != archiverSection) currentSection->Hide();
   currentSection = archiverSection;
@@ -222,6 +209,7 @@ void ListCustomization::Activate() {
   delayedDisable_.Kill();
   animating = false;
   fade_.Start(Tween::To(this, "opacity", 1.0, kFade));
+  ShowLayout();
   ShowTabs();
   Lowered();
   TopBar::ShowInfoCustomizationText(QStringLiteral("长按植物进行移动"));
@@ -265,6 +253,8 @@ void ListCustomization::Open() {
 }
 
 void ListCustomization::Close() {
+  // An opening slide cut short never reaches its end, which would lower the blocker.
+  TutorialSeams::maybeGuiding(true);
   if (FloorBase* base = FloorBase::Instance()) base->MoveFloorBy(kColumnShift, false);
   Slide(bannerOffsetShowed);
   open_ = false;
@@ -315,14 +305,6 @@ void ListCustomization::MoveUp() {
 
 void ListCustomization::MoveDown() {
   if (FloorBase* base = FloorBase::Instance()) base->MoveFloorBy(-2.5f, true);
-}
-
-void ListCustomization::UpdateIcon() {
-  TopBar* bar = TopBar::Instance();
-  const GameData* d = Main::data.get();
-  if (!bar || !d) return;
-  // Below the unlock level the icon is there but shrunk away.
-  bar->customizationButton->setScale(d->level < ZarnJsonData::data.Defaults.Customization_Lvl_Unlock ? 0.0 : 1.0);
 }
 
 void ListCustomization::MakeSpaceForiPhoneX() {

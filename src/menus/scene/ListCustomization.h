@@ -60,7 +60,6 @@ class ListCustomization final : public QGraphicsObject {
   void MoveUp();
   void MoveDown();
   void MakeSpaceForiPhoneX();
-  static void UpdateIcon();
 
   double position() const { return position_; }
   void SetPosition(double position);
@@ -73,6 +72,7 @@ class ListCustomization final : public QGraphicsObject {
   void Lowered();
   void Slide(double to);
   void ShowTabs();
+  void ShowLayout();
   void Hint(ListSection* section);
   static inline ListCustomization* instance_ = nullptr;
   bool active_ = false;
@@ -82,7 +82,6 @@ class ListCustomization final : public QGraphicsObject {
   Tween::Slot fade_;
   Tween::DelaySlot delayedDisable_;
   std::vector<SeamBinding> seams_;
-  bool listShownBeforeCarrying_ = false;
 };
 
 }  // namespace verdelle

@@ -59,7 +59,7 @@ PlantButton::PlantButton(QGraphicsItem* parent, const PlantInfo* info, int posit
   progressTrack = new ArtItem(ListArt::BarTrack(kBar), this);
   progressTrack->SetAnchor(QPointF(0, 0.5));
   progressTrack->setPos(kTextX, 134);
-  progress = new ArtItem(ListArt::BarFill(kBar, QColor(0x6C, 0xC8, 0x4E)), progressTrack);
+  progress = new ArtItem(ListArt::BarFill(kBar, Palette::Color(Palette::kGrowthFill)), progressTrack);
   progress->setObjectName(name + ".Progress");
   progress->SetAnchor(QPointF(0, 0.5));
   descriptionLabel = RowText(this, name + ".Description", 36, true, QPointF(kTextX, 166));

@@ -1,7 +1,6 @@
 // The planter swatches.
 #include "menus/scene/PlantersListSection.h"
 
-#include <algorithm>
 
 #include <QPainter>
 
@@ -10,9 +9,9 @@
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/Plant.h"
 #include "menus/CustomizationRows.h"
+#include "menus/scene/PlanterStrip.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/LayerItem.h"
-#include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/Palette.h"
 
@@ -22,6 +21,7 @@ namespace {
 constexpr double kSwatch = 104;
 constexpr double kStep = 118;
 constexpr int kPerRow = 8;
+constexpr double kStripTop = 8, kStripGap = 12;
 
 ArtRef Swatch(const QColor& c, const QString& label) {
   return {QStringLiteral("planters/swatch-%1-%2").arg(c.rgba(), 0, 16).arg(label), QSizeF(kSwatch, kSwatch),
@@ -49,25 +49,17 @@ ArtRef Ring(const QColor& c, const QString& key) {
           }};
 }
 
-RichTextLabel* Title(QGraphicsItem* parent, const QString& name, const QString& text, double y) {
-  auto* l = new RichTextLabel(parent, name);
-  l->SetFontSize(40);
-  l->SetBold(true);
-  l->SetAlignment(Qt::AlignLeft);
-  l->SetColor(Palette::Color(Palette::kTextDark));
-  l->setPos(40, y);
-  l->SetText(text);
-  return l;
-}
-
 }  // namespace
 
 PlantersListSection::PlantersListSection(const Parts& parts, QObject* parent)
     : ListSection(QStringLiteral("Customization.Planters"), parts, parent) {
-  colorScrollRect = new LayerItem(section, QStringLiteral("Planters.Colors"));
-  patternScrollRect = new LayerItem(section, QStringLiteral("Planters.Patterns"));
-  Title(colorScrollRect, QStringLiteral("Planters.ColorTitle"), QStringLiteral("花盆颜色"), 24);
-  Title(patternScrollRect, QStringLiteral("Planters.PatternTitle"), QStringLiteral("花盆图案"), 24);
+  colorScrollRect = new PlanterStrip(section, QStringLiteral("Planters.Colors"), QStringLiteral("花盆颜色"));
+  colorScrollRect->setPos(0, kStripTop);
+  patternScrollRect = new PlanterStrip(section, QStringLiteral("Planters.Patterns"), QStringLiteral("花盆图案"));
+  // The pattern strip stands below the colour strip however open that is.
+  auto follow = [this] { patternScrollRect->setPos(0, colorScrollRect->y() + colorScrollRect->height() + kStripGap); };
+  connect(colorScrollRect, &PlanterStrip::heightChanged, this, follow);
+  follow();
 }
 
 void PlantersListSection::Start() {
@@ -77,11 +69,11 @@ void PlantersListSection::Start() {
 
 void PlantersListSection::MakeSwatches() {
   const auto& m = PlantInfoManager::Instance();
-  auto make = [this](LayerItem* strip, std::vector<Button*>& into, std::vector<LayerItem*>& marks, int count,
+  auto make = [this](PlanterStrip* strip, std::vector<Button*>& into, std::vector<LayerItem*>& marks, int count,
                      const std::function<ArtRef(int)>& art, const QString& prefix, const std::function<void(int)>& pick) {
     for (int k = 0; k < count; ++k) {
-      auto* b = new Button(strip, prefix + QString::number(k), art(k));
-      b->setPos(40 + kSwatch / 2 + kStep * (k % kPerRow), 120 + kStep * (k / kPerRow));
+      auto* b = new Button(strip->swatches, prefix + QString::number(k), art(k));
+      b->setPos(40 + kSwatch / 2 + kStep * (k % kPerRow), kSwatch / 2 + 8 + kStep * (k / kPerRow));
       auto* hl = new LayerItem(b, prefix + QString::number(k) + ".Highlight");
       new ArtItem(Ring(QColor(0xFF, 0xC8, 0x2E), QStringLiteral("planters/ring-pick")), hl);
       auto* sel = new LayerItem(b, prefix + QString::number(k) + ".Selected");
@@ -94,13 +86,11 @@ void PlantersListSection::MakeSwatches() {
       connect(b, &Button::clicked, this, [pick, k] { pick(k); });
       into.push_back(b);
     }
+    strip->expandedHeight = PlanterStrip::kHeader + kStep * ((count + kPerRow - 1) / kPerRow) + 8;
   };
   make(colorScrollRect, colorButtons, colorMarks_, static_cast<int>(m.planterColors.size()),
        [&m](int k) { return Swatch(QColor::fromRgba(m.planterColors[static_cast<size_t>(k)]), {}); },
        QStringLiteral("Planters.Color"), [this](int k) { SelectColor(k + 1); });
-  // The pattern strip starts below however many rows of colours the catalogue has.
-  const int colorRows = std::max(1, (static_cast<int>(m.planterColors.size()) + kPerRow - 1) / kPerRow);
-  patternScrollRect->setPos(0, 120 + kStep * (colorRows - 1) + kSwatch / 2 + 16);
   make(patternScrollRect, patternButtons, patternMarks_, static_cast<int>(m.patterns.size()),
        [&m](int k) { return Swatch(QColor(0xF4, 0xE9, 0xD4), QString::fromStdString(m.patterns[static_cast<size_t>(k)].title)); },
        QStringLiteral("Planters.Pattern"), [this](int k) { SelectPattern(k); });
@@ -112,13 +102,13 @@ void PlantersListSection::Show() {
   ListSection::Show();
   data = Main::data && Main::data->currentWorld ? CustomizationRows::PlanterPlant(*Main::data->currentWorld) : nullptr;
   Plant* plant = PlantOfData();
+  colorScrollRect->Collapse(false);
+  patternScrollRect->Collapse(false);
   if (!data || !plant) {
-    colorScrollRect->hide();
-    patternScrollRect->hide();
+    ShowStrips(false);
     return;
   }
-  colorScrollRect->show();
-  patternScrollRect->show();
+  ShowStrips(true);
   selectedColorButton = data->planterColor;
   selectedPatternButton = data->pattern;
   if (FloorBase* base = FloorBase::Instance()) {
@@ -139,11 +129,15 @@ void PlantersListSection::SetData(PlantData& record) {
   data = plant->data;
   selectedColorButton = data->planterColor;
   selectedPatternButton = data->pattern;
-  colorScrollRect->show();
-  patternScrollRect->show();
+  ShowStrips(true);
   if (FloorBase* base = FloorBase::Instance()) base->SelectPlant(data.get());
   UpdateColorButtons();
   UpdatePatternButtons();
+}
+
+void PlantersListSection::ShowStrips(bool shown) {
+  colorScrollRect->setVisible(shown);
+  patternScrollRect->setVisible(shown);
 }
 
 void PlantersListSection::UpdateColorButtons() {
@@ -171,12 +165,14 @@ void PlantersListSection::UpdatePatternButtons() {
 void PlantersListSection::SelectColor(int index) {
   selectedColorButton = index;
   if (Plant* plant = PlantOfData()) plant->ChangePlanterColor(index);
+  colorScrollRect->Collapse(true);
   UpdateColorButtons();
 }
 
 void PlantersListSection::SelectPattern(int index) {
   selectedPatternButton = index;
   if (Plant* plant = PlantOfData()) plant->ChangePattern(index);
+  patternScrollRect->Collapse(true);
   UpdatePatternButtons();
 }
 

@@ -1,6 +1,7 @@
 // The planters section of the customisation panel: a strip of colour swatches
 // and a strip of pattern swatches for the plant picked (a tap on a plant picks
-// another); a choice applies and is stored at once.
+// another). Each strip opens from its header; a choice applies and is stored
+// at once, and its strip collapses again.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@ namespace verdelle {
 class Button;
 class LayerItem;
 class Plant;
+class PlanterStrip;
 struct PlantData;
 
 class PlantersListSection final : public ListSection {
@@ -20,8 +22,8 @@ class PlantersListSection final : public ListSection {
  public:
   PlantersListSection(const Parts& parts, QObject* parent);
 
-  LayerItem* colorScrollRect;
-  LayerItem* patternScrollRect;
+  PlanterStrip* colorScrollRect;
+  PlanterStrip* patternScrollRect;
   std::vector<Button*> colorButtons;    // swatch k has colour k + 1
   std::vector<Button*> patternButtons;  // swatch k has pattern k
   std::shared_ptr<PlantData> data;
@@ -40,6 +42,7 @@ class PlantersListSection final : public ListSection {
  private:
   Plant* PlantOfData() const;
   void MakeSwatches();
+  void ShowStrips(bool shown);
   std::vector<LayerItem*> colorMarks_, patternMarks_;  // highlight and selected, two per swatch
 };
 

@@ -16,6 +16,7 @@
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/BoosterPainter.h"
 #include "platform/qt/art/IconPainter.h"
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/UiPainter.h"
 #include "services/Ads.h"
 
@@ -43,7 +44,7 @@ ShopListSection::ShopListSection(Parts parts, QObject* parent) : ListSection("Li
   crystalsButtonBg->SetText(QStringLiteral("<b>水晶</b>"));
   for (Button* b : {oxygenButtonBg, crystalsButtonBg}) {
     b->label()->SetFontSize(44);
-    b->label()->SetColor(Qt::white);
+    b->label()->SetColor(Palette::Color(Palette::kTextLight));
   }
   connect(oxygenButtonBg, &Button::clicked, this, &ShopListSection::SetOxygenTab);
   connect(crystalsButtonBg, &Button::clicked, this, &ShopListSection::SetCrystalsTab);
@@ -68,7 +69,7 @@ ShopListSection::ShopListSection(Parts parts, QObject* parent) : ListSection("Li
   take->setPos(0, 100);
   take->SetText(QStringLiteral("<b>免费领取</b>"));
   take->label()->SetFontSize(38);
-  take->label()->SetColor(Qt::white);
+  take->label()->SetColor(Palette::Color(Palette::kTextLight));
   connect(take, &Button::clicked, this, [this] {
     Ads::ShowRewarded(AdRewardSource::FreeCrystal, [alive = QPointer<ShopListSection>(this)] {
       if (Main::data && ShopOffers::FreeCrystalsGranted(*Main::data, static_cast<int32_t>(kFreeCrystals)))
@@ -78,7 +79,7 @@ ShopListSection::ShopListSection(Parts parts, QObject* parent) : ListSection("Li
   });
   auto* note = new RichTextLabel(crystalsScrollView, "Shop.Panel.CrystalsNote");
   note->SetFontSize(34);
-  note->SetColor(QColor(0x9A, 0x86, 0x70));
+  note->SetColor(Palette::Color(Palette::kNoteText));
   note->SetText(QStringLiteral("升级、每日奖励和活动都会送出水晶"));
   note->setPos(w / 2, 560);
   scrollRect->SetContentHeight(140 + 2 * 345.0 + 20);

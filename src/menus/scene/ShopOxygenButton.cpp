@@ -14,6 +14,7 @@
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/BoosterPainter.h"
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/UiPainter.h"
 #include "services/SoundBase.h"
 
@@ -45,13 +46,13 @@ ShopOxygenButton::ShopOxygenButton(QGraphicsItem* parent, const QString& prefix,
   amountLabel = new RichTextLabel(this, name + ".Amount");
   amountLabel->SetFontSize(36);
   amountLabel->SetBold(true);
-  amountLabel->SetColor(QColor(0x2F, 0x8A, 0x44));
+  amountLabel->SetColor(Palette::Color(Palette::kCaptionGreen));
   amountLabel->setPos(0, 28);
   button = new Button(this, name + ".Buy", UiPainter::Button(kButton, orangeColor));
   button->setPos(0, kHeight / 2 - kButton.height() / 2 - 14);
   button->label()->SetFontSize(40);
   button->label()->SetBold(true);
-  button->label()->SetColor(Qt::white);
+  button->label()->SetColor(Palette::Color(Palette::kTextLight));
   button->SetText(QStringLiteral("<sprite=1> %1").arg(price));
   connect(button, &Button::clicked, this, &ShopOxygenButton::Buy);
   Check();

@@ -28,6 +28,7 @@
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/BoosterPainter.h"
 #include "platform/qt/art/IconPainter.h"
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/UiPainter.h"
 #include "services/Ads.h"
 #include "services/SoundBase.h"
@@ -50,7 +51,7 @@ class Shade final : public ArtItem {
  public:
   explicit Shade(QGraphicsItem* parent)
       : ArtItem({QStringLiteral("shop/shade"), QSizeF(Canvas::kWidth, Canvas::kHeight - kBarBottom),
-                 [](QPainter& p, const QRectF& r) { p.fillRect(r, QColor(0, 0, 0, 110)); }},
+                 [](QPainter& p, const QRectF& r) { p.fillRect(r, Palette::Color(Palette::kShopShade)); }},
                 parent) {
     SetAnchor(QPointF(0, 0));
     setPos(0, kBarBottom);
@@ -73,7 +74,7 @@ RichTextLabel* Text(QGraphicsItem* parent, const QString& name, double size, con
 void Heading(QGraphicsItem* parent, const QString& text, double y) {
   auto* ribbon = new ArtItem(BoosterPainter::TitleRibbon(kRibbon, Palette::Color(Palette::kShopHeader)), parent);
   ribbon->setPos(kViewport.width() / 2, y);
-  auto* t = Text(ribbon, {}, 42, Qt::white, {});
+  auto* t = Text(ribbon, {}, 42, Palette::Color(Palette::kTextLight), {});
   t->SetOutline(Palette::Darker(Palette::Color(Palette::kShopHeader), 0.45), 5);
   t->SetText(text);
 }
@@ -93,12 +94,12 @@ Card MakeCard(QGraphicsItem* parent, const QString& name, QPointF centre, const 
   new ArtItem(BoosterPainter::ShopCard(kCard, accent), c.root);
   auto* picture = new ArtItem(std::move(icon), c.root);
   picture->setPos(0, -kCard.height() / 2 + 82);
-  c.caption = Text(c.root, name + ".Caption", 32, QColor(0x2F, 0x8A, 0x44), QPointF(0, 16));
+  c.caption = Text(c.root, name + ".Caption", 32, Palette::Color(Palette::kCaptionGreen), QPointF(0, 16));
   c.button = new Button(c.root, name + ".Buy", UiPainter::Button(kCardButton, style), UiPainter::Button(kCardButton, style, true));
   c.button->setPos(0, kCard.height() / 2 - kCardButton.height() / 2 - 14);
   c.button->label()->SetFontSize(style == Palette::ButtonStyle::Green ? 30 : 38);
   c.button->label()->SetBold(true);
-  c.button->label()->SetColor(Qt::white);
+  c.button->label()->SetColor(Palette::Color(Palette::kTextLight));
   c.button->SetText(price);
   return c;
 }
@@ -148,7 +149,7 @@ void ShopWindow::Build() {
   new Shade(popup);
   auto* panel = new ArtItem(UiPainter::Panel(kPanel, kHeader), popup);
   panel->setPos(Canvas::kWidth / 2, kTop + kPanel.height() / 2);
-  auto* title = Text(popup, "ShopWindow.Title", 64, Qt::white, QPointF(Canvas::kWidth / 2, kTop + kHeader / 2));
+  auto* title = Text(popup, "ShopWindow.Title", 64, Palette::Color(Palette::kTextLight), QPointF(Canvas::kWidth / 2, kTop + kHeader / 2));
   title->SetOutline(Palette::Color(Palette::kTextGreen), 6);
   title->SetText(QStringLiteral("商店"));
   auto* close = new Button(popup, "ShopWindow.Close", UiPainter::CloseButton(110));
@@ -167,16 +168,16 @@ void ShopWindow::Build() {
   card->setPos(kViewport.width() / 2, 110 + banner.height() / 2);
   auto* gem = new ArtItem(IconPainter::Get(Icon::Crystal, 240), card);
   gem->setPos(-banner.width() / 2 + 200, -10);
-  auto* amount = Text(card, "Shop.FreeCrystal.Amount", 72, QColor(0x2C, 0x6F, 0xD6), QPointF(150, -90));
+  auto* amount = Text(card, "Shop.FreeCrystal.Amount", 72, Palette::Color(Palette::kCrystalDeep), QPointF(150, -90));
   amount->SetText(QStringLiteral("+%1").arg(static_cast<int>(kFreeCrystalsAmount)));
-  auto* note = Text(card, "Shop.FreeCrystal.Note", 34, QColor(0x9A, 0x86, 0x70), QPointF(150, -20));
+  auto* note = Text(card, "Shop.FreeCrystal.Note", 34, Palette::Color(Palette::kNoteText), QPointF(150, -20));
   note->SetText(QStringLiteral("看视频领取水晶，每天5次"));
   auto* take = new Button(card, "Shop.FreeCrystal.Buy", UiPainter::Button(QSizeF(340, 120), Palette::ButtonStyle::Green),
                           UiPainter::Button(QSizeF(340, 120), Palette::ButtonStyle::Green, true));
   take->setPos(150, 90);
   take->label()->SetFontSize(44);
   take->label()->SetBold(true);
-  take->label()->SetColor(Qt::white);
+  take->label()->SetColor(Palette::Color(Palette::kTextLight));
   take->SetText(QStringLiteral("免费领取"));
   connect(take, &Button::clicked, this, [this] { FreeCrystals(static_cast<int>(kFreeCrystalsAmount)); });
 

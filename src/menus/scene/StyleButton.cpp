@@ -34,7 +34,7 @@ StyleButton::StyleButton(QGraphicsItem* parent, const QString& name, ArtRef thum
   current->setPos(useButton->pos());
   auto* currentText = new RichTextLabel(current, name + ".CurrentText");
   currentText->SetFontSize(38);
-  currentText->SetColor(Qt::white);
+  currentText->SetColor(Palette::Color(Palette::kTextLight));
   currentText->SetText(QStringLiteral("当前"));
   previewButton = new Button(this, name + ".Preview", UiPainter::Button({150, 100}, Palette::ButtonStyle::Blue));
   previewButton->SetText(QStringLiteral("预览"));

@@ -4,9 +4,10 @@
 #include "core/Main.h"
 #include "events/TutorialSeams.h"
 #include "garden/PlantInfoManager.h"
-#include "garden/scene/Background.h"
-#include "garden/scene/FloorBase.h"
+#include "garden/BackgroundSeams.h"
+#include "garden/FloorSeams.h"
 #include "menus/CustomizationRows.h"
+#include "menus/scene/CustomizationButton.h"
 #include "menus/scene/ScrollView.h"
 #include "menus/scene/StyleButton.h"
 #include "platform/qt/Button.h"
@@ -52,22 +53,14 @@ void StyleListSection::CreateButtons() {
       const BackgroundInfo& info = m.backgrounds[static_cast<size_t>(i)];
       thumb = BackgroundPainter::Background(info, {200, 140});
       title = QString::fromStdString(info.title);
-      a.showPreview = [i] {
-        if (Background* bg = Background::Instance()) bg->ShowPreview(i);
-      };
-      a.hidePreview = [] {
-        if (Background* bg = Background::Instance()) bg->HidePreview();
-      };
+      a.showPreview = [i] { BackgroundSeams::showPreview(i); };
+      a.hidePreview = [] { BackgroundSeams::hidePreview(); };
     } else {
       const ShelfInfo& info = m.shelves[static_cast<size_t>(i)];
       thumb = ShelfPainter::Shelf(info, {200, 80});
       title = QString::fromStdString(info.title);
-      a.showPreview = [i] {
-        if (FloorBase* base = FloorBase::Instance()) base->ShowPreview(i);
-      };
-      a.hidePreview = [] {
-        if (FloorBase* base = FloorBase::Instance()) base->HidePreview();
-      };
+      a.showPreview = [i] { FloorSeams::showShelfPreview(i); };
+      a.hidePreview = [] { FloorSeams::hideShelfPreview(); };
     }
     auto* row = new StyleButton(scrollRect->content(), prefix + QString::number(i), thumb, title, a);
     row->setPos((scrollRect->viewport().width() - StyleButton::kWidth) / 2, originY + deltaY * i);
@@ -90,6 +83,7 @@ void StyleListSection::UpdateButtons() {
 }
 
 void StyleListSection::Show() {
+  if (kind == Kind::Shelves) CustomizationButton::HideBadge();
   ListSection::Show();
   UpdateButtons();
 }
@@ -97,9 +91,9 @@ void StyleListSection::Show() {
 void StyleListSection::Hide() {
   // A preview never outlives its section.
   if (kind == Kind::Backgrounds) {
-    if (Background* bg = Background::Instance()) bg->HidePreview();
-  } else if (FloorBase* base = FloorBase::Instance()) {
-    base->HidePreview();
+    BackgroundSeams::hidePreview();
+  } else {
+    FloorSeams::hideShelfPreview();
   }
   ListSection::Hide();
 }
@@ -107,9 +101,9 @@ void StyleListSection::Hide() {
 void StyleListSection::Set(int index) {
   if (kind == Kind::Backgrounds) {
     if (index == 1) TutorialSeams::activate(TutorialStep::ClickedOnCustomizationBackgroundsButton);
-    if (Background* bg = Background::Instance()) bg->Set(index);
-  } else if (FloorBase* base = FloorBase::Instance()) {
-    base->Set(index);
+    BackgroundSeams::set(index);
+  } else {
+    FloorSeams::setShelf(index);
   }
   UpdateButtons();
 }

@@ -26,7 +26,7 @@ WorldListButton::WorldListButton(QGraphicsItem* parent, double size)
   badge->setObjectName("List.World.Badge");
   badge->setPos(size * 0.32, -size * 0.3);
   badge->setVisible(false);
-  badgeNew = new ArtItem(ListArt::Badge(QColor(0x4D, 0xB4, 0x49), size * 0.3), this);
+  badgeNew = new ArtItem(ListArt::Badge(Palette::Color(Palette::kBadgeNew), size * 0.3), this);
   badgeNew->setObjectName("List.World.BadgeNew");
   badgeNew->setPos(badge->pos());
   badgeNew->setVisible(false);

@@ -15,6 +15,7 @@
 #include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/IconPainter.h"
 #include "platform/qt/art/MapPainter.h"
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/UiPainter.h"
 
 namespace verdelle {
@@ -35,7 +36,7 @@ RichTextLabel* PillLabel(QGraphicsItem* parent, const QString& name, double x) {
   label->SetFontSize(kTagFont * kTagUnit);
   label->SetTagUnit(kTagUnit);
   label->SetBold(true);
-  label->SetColor(Qt::white);
+  label->SetColor(Palette::Color(Palette::kTextLight));
   label->setPos(x, kBarY);
   return label;
 }
@@ -53,8 +54,8 @@ WorldTopBar::WorldTopBar(QGraphicsItem* parent) : QGraphicsObject(parent) {
   levelLabel = new RichTextLabel(this, QStringLiteral("Map.TopBar.Level"));
   levelLabel->SetFontSize(48);
   levelLabel->SetBold(true);
-  levelLabel->SetColor(Qt::white);
-  levelLabel->SetOutline(QColor(0x2F, 0x6B, 0x3A, 190), 5);
+  levelLabel->SetColor(Palette::Color(Palette::kTextLight));
+  levelLabel->SetOutline(Palette::Color(Palette::kLevelOutline), 5);
   levelLabel->setPos(kLevelX + 48, kBarY - 24);
   progress = new ProgressBar(this, QStringLiteral("Map.TopBar.Progress"), {200, 34});
   progress->setPos(kLevelX + 48, kBarY + 28);

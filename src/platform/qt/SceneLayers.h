@@ -15,5 +15,7 @@ inline constexpr double PopupShadow = 0;
 inline constexpr double PopupWindow = 1;
 // Inside the overlay layer: the daily gift covers the guide.
 inline constexpr double GiftScreen = 50;
+// Inside the overlay layer, under the gift: the guide and its input blocker.
+inline constexpr double Guide = 40;
 
 }  // namespace verdelle::ZOrder

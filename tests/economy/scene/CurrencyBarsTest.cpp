@@ -1,6 +1,7 @@
 // The oxygen and crystal bars on screen: the label that follows the balance,
 // the count-up of a reward, floating amounts and the shop shortcuts.
 #include "core/StringExtension.h"
+#include "economy/Bubbles.h"
 #include "economy/scene/BubbleBar.h"
 #include "economy/scene/CrystalsBar.h"
 #include "economy/scene/Plus.h"
@@ -20,7 +21,7 @@ class CurrencyBarsTest : public GardenSceneTest {
 };
 
 TEST_F(CurrencyBarsTest, TheOxygenLabelFollowsTheBalanceEveryFrame) {
-  Main::UpdateBubbles(BubbleType::Green, 123456);
+  Bubbles::Update(BubbleType::Green, 123456);
   H().Step();
   EXPECT_EQ(Oxygen().toStdString(), StringExtension::ToCurrency(123456));
 }
@@ -28,7 +29,7 @@ TEST_F(CurrencyBarsTest, TheOxygenLabelFollowsTheBalanceEveryFrame) {
 TEST_F(CurrencyBarsTest, ARewardCountsUpFromWhatTheBalanceWas) {
   island().bubbles = 12345;
   H().Step();
-  Main::UpdateBubbles(BubbleType::Green, 5000);
+  Bubbles::Update(BubbleType::Green, 5000);
   ASSERT_EQ(island().bubbles, 17345);
   BubbleBar::AddAnimate(5000);
   EXPECT_EQ(Oxygen(), "12.34k");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/Earnings.h"
 #include "menus/scene/BoostersSceneFixture.h"
 #include "platform/qt/art/ArtItem.h"
 
@@ -82,7 +83,7 @@ TEST_F(MultiplierButtonTest, TheDetailsPopup) {
             "<space=6> x2 奖励倍数\n<color=#2B2B2B>+<color=#00CE9D> x10 奖励倍数\n"
             "<color=#2B2B2B>=<color=#00CE9D> x12 奖励倍数\n");
   EXPECT_TRUE(H().Label("MultiplierButton.Durations").startsWith(QStringLiteral("59分")));
-  EXPECT_EQ(data().GetMultiplier(), 24);
+  EXPECT_EQ(Earnings::GetMultiplier(data()), 24);
   MultiplierButton::ClosePopupIfNeeded();
   EXPECT_FALSE(H().IsShown("MultiplierButton.Popup"));
 }

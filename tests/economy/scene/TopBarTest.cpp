@@ -5,6 +5,7 @@
 #include "economy/scene/ProgressBar.h"
 #include "economy/scene/TopBar.h"
 #include "garden/scene/GardenSceneFixture.h"
+#include "menus/CustomizationSeams.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/art/ArtItem.h"
 
@@ -15,16 +16,21 @@ class TopBarTest : public GardenSceneTest {};
 
 // With customisation on, its icon stands beside the settings icon, in the
 // bar's row, and nothing in the row overlaps, with or without the crystals.
-TEST_F(TopBarTest, TheCustomisationIconStandsBesideTheSettingsIcon) {
+// With it off the older icon hangs below the settings icon, which keeps its place.
+TEST_F(TopBarTest, TheCustomisationIconStandsBesideTheSettingsIconOrBelowIt) {
+  TopBar& bar = *TopBar::Instance();
+  const auto icon = [this] { return H().Find("TopBar.CustomizationIcon")->sceneBoundingRect(); };
+  data().level = config().Customization_Lvl_Unlock;
   for (bool shop : {true, false}) {
     SCOPED_TRACE(shop ? "with the crystal bar" : "without it");
     config().Customization_Enable = true;
-    data().level = shop ? config().Shop_Lvl_Unlock : 1;
-    TopBar& bar = *TopBar::Instance();
+    config().Shop_Lvl_Unlock = shop ? 1 : 99;
     bar.SwitchTopBars();
+    CustomizationSeams::refreshButton();
     ASSERT_TRUE(H().IsShown("TopBar.CustomizationIcon"));
     const QRectF settings = bar.settingsButton->sceneBoundingRect();
-    const QRectF customisation = bar.customizationButton->sceneBoundingRect();
+    const QRectF customisation = icon();
+    ASSERT_GT(customisation.width(), 50);
     EXPECT_NEAR(customisation.center().y(), settings.center().y(), 1);
     EXPECT_LT(customisation.right(), settings.left());
     std::vector<QRectF> row = {bar.levelBadge->sceneBoundingRect(), bar.bubbleBar->sceneBoundingRect(),
@@ -35,11 +41,17 @@ TEST_F(TopBarTest, TheCustomisationIconStandsBesideTheSettingsIcon) {
     }
     EXPECT_LE(row.back().right(), 1080);
   }
-  // Without customisation the settings icon keeps its place and the icon goes.
+  const QPointF settingsAlone(1020, bar.settingsButton->y());
   config().Customization_Enable = false;
-  TopBar::Instance()->SwitchTopBars();
-  EXPECT_FALSE(H().IsShown("TopBar.CustomizationIcon"));
-  EXPECT_TRUE(H().IsShown("TopBar.Settings"));
+  bar.SwitchTopBars();
+  CustomizationSeams::refreshButton();
+  EXPECT_EQ(bar.settingsButton->pos(), settingsAlone);
+  ASSERT_TRUE(H().IsShown("TopBar.CustomizationIcon"));
+  const QRectF settings = bar.settingsButton->sceneBoundingRect();
+  EXPECT_GT(icon().width(), 50);
+  EXPECT_GT(icon().top(), settings.bottom());
+  EXPECT_NEAR(icon().center().x(), settings.center().x(), 1);
+  EXPECT_LE(icon().right(), 1080);
 }
 
 TEST_F(TopBarTest, TheLevelBarFollowsTheStateEveryFrame) {

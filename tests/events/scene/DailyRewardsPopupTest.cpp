@@ -12,6 +12,7 @@
 #include "menus/scene/ListSection.h"
 #include "menus/scene/PlantButton.h"
 #include "menus/scene/PlantListSection.h"
+#include "menus/scene/ShopWindow.h"
 #include "platform/qt/art/ArtItem.h"
 
 namespace verdelle {
@@ -92,6 +93,7 @@ TEST_F(CrystalDayTest, ACrystalDayPaysAndTheBarCountsUp) {
   EXPECT_EQ(H().Label("DailyRewardsPopup.Day3.Caption"), "x15");
   const int before = data().crystals;
   int shopChecks = 0;
+  delete ShopWindow::Instance();  // a fake takes the shop screen's place
   SeamBinding shop = ShopSeams::check.Bind([&] { ++shopChecks; });
   ASSERT_TRUE(H().Tap("DailyRewardsPopup.Collect"));
   EXPECT_EQ(data().crystals, before + 15);

@@ -3,12 +3,14 @@
 // the edge arrows and what takes it away.
 #include "events/scene/FlyingBonus.h"
 
+#include "economy/Earnings.h"
 #include "events/FlyingBonusOffer.h"
 #include "events/scene/FlyingBird.h"
 #include "events/scene/FlyingBonusPopup.h"
 #include "events/scene/RewardSceneFixture.h"
 #include "garden/scene/WorldSpace.h"
 #include "menus/CustomizationSeams.h"
+#include "menus/scene/ListCustomization.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/Canvas.h"
 
@@ -97,7 +99,7 @@ TEST_F(FlyingBonusTest, ItLandsOnAFloorOfTheWorldAfterFiveSecondsAndLeavesTwenty
 }
 
 TEST_F(FlyingBonusTest, ThreePopupsOfferOxygenOxygenAndFifteenCrystals) {
-  const double rate = island().GetWorldsEarningsPerSecond();
+  const double rate = Earnings::GetWorldsEarningsPerSecond(island());
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     Land();
@@ -162,6 +164,7 @@ TEST_F(FlyingBonusTest, AnArrowAtTheBirdsXPointsToItOffScreenButNotInCustomisati
   EXPECT_NEAR(bonus().buttonUp->x(), bird()->mapToScene(QPointF()).x(), 1e-6);
   EXPECT_GT(bonus().buttonUp->x(), Canvas::kWidth / 2);
   {
+    delete ListCustomization::Instance();  // a fake takes the customisation panel's place
     SeamBinding customising = CustomizationSeams::isActive.Bind([] { return true; });
     H().Step();
     EXPECT_FALSE(H().IsShown("FlyingBonus.Up"));

@@ -6,6 +6,7 @@
 
 #include "core/Main.h"
 #include "economy/TimeJumpSeams.h"
+#include "economy/scene/TimeJumpScreen.h"
 #include "events/TutorialSeams.h"
 #include "events/scene/TipPopup.h"
 #include "support/qt/GameHarness.h"
@@ -73,6 +74,7 @@ TEST_F(NowLaterPopupTest, UsingAMultiplierNowStartsItAndStoresNothing) {
 
 TEST_F(NowLaterPopupTest, UsingATimeJumpNowOpensTheTimeJumpScreen) {
   std::vector<InventoryItemType> shown;
+  delete TimeJumpScreen::Instance();  // a fake takes the time-jump screen's place
   SeamBinding screen = TimeJumpSeams::show.Bind([&](InventoryItemType t) { shown.push_back(t); });
   popup.Show(Item(InventoryItemType::TimeJump8h));
   popup.UseNow();

@@ -9,7 +9,16 @@
 #include "platform/qt/AppLifecycle.h"
 #include "core/Main.h"
 #include "events/DailyRewards.h"
+#include "events/scene/FlyingBonus.h"
 #include "events/scene/SettingsPopup.h"
+#include "garden/PlantInfoManager.h"
+#include "garden/PlantType.h"
+#include "garden/scene/Background.h"
+#include "core/Timer.h"
+#include "services/ZarnJsonData.h"
+#include <QBrush>
+#include <QGraphicsRectItem>
+#include <algorithm>
 #include "platform/Device.h"
 #include "publisher/SDKBundleManager.h"
 #include "support/qt/GameHarness.h"
@@ -32,6 +41,24 @@ struct TestChannelGame {
   }
   TestPanel* panel() { return SettingsPopup::Instance()->testPanel(); }
 };
+
+// The colour of the background's plain fill while it shows; invalid when it does not.
+QColor BackgroundFill() {
+  for (QGraphicsItem* child : Background::Instance()->childItems())
+    if (auto* fill = dynamic_cast<QGraphicsRectItem*>(child); fill && fill->isVisible()) return fill->brush().color();
+  return {};
+}
+
+void ExpectSpecialListed(GameHarness& h, GameData& d, PlantType type, int32_t day) {
+  EXPECT_EQ(DailyRewards::day(), day);
+  const PlantInfo* info = PlantInfoManager::GetSpecialPlantInfo(type);
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(d.worlds->get(0)->get()->plantInfoPositions->contains(info->index));
+  const auto kinds = PlantInfoManager::GetPlantInfos(0);
+  ASSERT_TRUE(kinds.has_value());
+  EXPECT_TRUE(std::any_of(kinds->begin(), kinds->end(), [&](const std::shared_ptr<PlantInfo>& p) { return p && p->type == type; }));
+  EXPECT_TRUE(h.IsShown("List.Plants.BadgeNew") || h.IsShown("List.Plants.Badge"));
+}
 
 TEST(TestPanelTest, EachOperationChangesTheStateAsItSays) {
   struct Case {
@@ -62,6 +89,51 @@ TEST(TestPanelTest, EachOperationChangesTheStateAsItSays) {
        [](GameHarness& h, GameData& d) {
          EXPECT_EQ(DailyRewards::day(), 7);
          EXPECT_TRUE(DailyRewards::Check(d, h.device.clock.Now()));
+       }},
+      // The calendar at the plant's day, the plant in world 0's list and the tab's "new" badge.
+      {"TestPanel.AddSilverDollar", "", [](GameData&) {},
+       [](GameHarness& h, GameData& d) { ExpectSpecialListed(h, d, PlantType::SilverDollarPlant, 5); }},
+      {"TestPanel.AddMothOrchid", "", [](GameData&) {},
+       [](GameHarness& h, GameData& d) { ExpectSpecialListed(h, d, PlantType::MothOrchid, 10); }},
+      {"TestPanel.AddJellyBean", "", [](GameData&) {},
+       [](GameHarness& h, GameData& d) { ExpectSpecialListed(h, d, PlantType::JellyBeanPlant, 15); }},
+      {"TestPanel.ReloadBooster", "",
+       [](GameData& d) {
+         for (BoosterType t : {BoosterType::Fertilizer, BoosterType::Watering, BoosterType::Repellant}) {
+           auto b = d.currentIsland->GetBooster(t);
+           ASSERT_TRUE(b && b->timer);
+           b->timer->ScheduleTimer(TimeSpan::FromHours(2));
+         }
+       },
+       [](GameHarness&, GameData& d) {
+         for (BoosterType t : {BoosterType::Fertilizer, BoosterType::Watering, BoosterType::Repellant})
+           EXPECT_LE(d.currentIsland->GetBooster(t)->timer->GetTimeLeft().Ticks(), 0) << static_cast<int>(t);
+       }},
+      {"TestPanel.DownloadJSON", "", [](GameData&) { ZarnJsonData::data.Defaults.Shop_Lvl_Unlock = 777; },
+       [](GameHarness&, GameData&) { EXPECT_NE(ZarnJsonData::data.Defaults.Shop_Lvl_Unlock, 777); }},
+      {"TestPanel.DownloadJSON_Kolo", "",
+       [](GameData& d) {
+         d.shopRevealedTime = DateTime();
+         ZarnJsonData::data.Defaults.Shop_Lvl_Unlock = 777;
+       },
+       [](GameHarness& h, GameData& d) {
+         // A frame or two after the tap.
+         const double ago = (h.device.clock.UtcNow() - d.shopRevealedTime).TotalSeconds();
+         EXPECT_GE(ago, 60.0);
+         EXPECT_LT(ago, 61.0);
+         EXPECT_NE(ZarnJsonData::data.Defaults.Shop_Lvl_Unlock, 777);
+       }},
+      {"TestPanel.SetFullBlack", "", [](GameData&) {},
+       [](GameHarness&, GameData&) { EXPECT_EQ(BackgroundFill(), QColor(Qt::black)); }},
+      {"TestPanel.BackgroundColor", "#3366cc", [](GameData&) {},
+       [](GameHarness&, GameData&) { EXPECT_EQ(BackgroundFill(), QColor(0x33, 0x66, 0xCC)); }},
+      {"TestPanel.BackgroundColor", "no colour", [](GameData&) {},
+       [](GameHarness&, GameData&) { EXPECT_FALSE(BackgroundFill().isValid()); }},
+      {"TestPanel.FlyingBird", "", [](GameData&) {},
+       [](GameHarness&, GameData&) {
+         EXPECT_EQ(SettingsPopup::Instance()->testPanel(), nullptr);
+         ASSERT_NE(FlyingBonus::Instance(), nullptr);
+         EXPECT_NE(FlyingBonus::Instance()->bird(), nullptr);
        }},
   };
   for (const Case& c : cases) {

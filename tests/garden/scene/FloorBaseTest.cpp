@@ -10,6 +10,7 @@
 #include "garden/scene/FloorPlace.h"
 #include "garden/scene/GardenSceneFixture.h"
 #include "garden/scene/WorldSpace.h"
+#include "menus/scene/ListCustomization.h"
 #include "platform/qt/art/ArtItem.h"
 #include "services/SoundBase.h"
 
@@ -167,6 +168,8 @@ TEST_F(FloorBaseTest, PlacingARecordThatStandsSomewhereMovesIt) {
   Plant* before = PlantOf(*p);
   ASSERT_NE(before, nullptr);
   int unarchived = 0;
+  // The storage room, inside the customisation panel, is the seam's provider; a fake takes its place.
+  delete ListCustomization::Instance();
   SeamBinding storage = StorageSeams::plantUnarchived.Bind([&](PlantData&) { ++unarchived; });
   base().itemToPlace() = p;
   base().ShowPlaceHolders();

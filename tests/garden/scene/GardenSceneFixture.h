@@ -13,6 +13,7 @@
 #include "core/Main.h"
 #include "economy/scene/TopBar.h"
 #include "garden/PlantInfoManager.h"
+#include "garden/PlantLevels.h"
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/Plant.h"
 #include "services/ZarnJsonData.h"
@@ -49,7 +50,7 @@ class GardenSceneTest : public ::testing::Test {
     p->place = place;
     p->planted = true;
     p->plantNumber = plantNumber;
-    p->SetInfo(PlantInfoManager::GetPlantInfo(kind, 0));
+    PlantLevels::SetInfo(*p, PlantInfoManager::GetPlantInfo(kind, 0));
     world().AddPlantData(p);
     base().Reload();
     return p;

@@ -4,6 +4,7 @@
 #include "core/Timer.h"
 #include "economy/scene/Plus.h"
 #include "events/TutorialSeams.h"
+#include "garden/PlantLevels.h"
 #include "garden/PlanterColors.h"
 #include "garden/scene/FloorPlace.h"
 #include "garden/scene/GardenSceneFixture.h"
@@ -11,6 +12,7 @@
 #include "garden/scene/PlantSkin.h"
 #include "garden/scene/WorldSpace.h"
 #include "menus/CustomizationSeams.h"
+#include "menus/scene/ListCustomization.h"
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
 
@@ -71,7 +73,7 @@ TEST_F(PlantTest, TheGrowthStageChangesAtEveryTenthLevel) {
   const std::vector<std::pair<int, int>> expected = {{10, 2}, {19, 2}, {20, 3}, {30, 4}, {40, 5}, {49, 5}, {50, 5}};
   size_t next = 0;
   for (int level = 10; level <= 50; ++level) {
-    p->IncreaseLevelNow();
+    PlantLevels::IncreaseLevelNow(*p);
     ASSERT_EQ(p->level, level);
     if (next < expected.size() && expected[next].first == level) {
       EXPECT_EQ(plant->skinIndex, expected[next].second) << level;
@@ -92,7 +94,7 @@ TEST_F(PlantTest, ALevelUpWaitsForTheScrollToThePlantThenChangesTheLook) {
   auto p = QuietPlant(0, 19, 1, 0);
   Plant* plant = PlantOf(*p);
   base().SetPosition(-5);
-  p->IncreaseLevel();
+  PlantLevels::IncreaseLevel(*p);
   EXPECT_EQ(p->level, 20);
   EXPECT_EQ(plant->skinIndex, 2);  // not yet
   H().StepSeconds(0.7);
@@ -150,7 +152,7 @@ TEST_F(PlantTest, ASeedHasNoTouchAreaAndGrowsWhenAccelerated) {
   EXPECT_FALSE(p->timer->isActive);
   EXPECT_EQ(plant->skinIndex, 1);
   EXPECT_EQ(plant->acceptedMouseButtons(), Qt::LeftButton);
-  EXPECT_EQ(p->value, PlantData::GetValue(p->info->valueIndex, 1));
+  EXPECT_EQ(p->value, PlantLevels::GetValue(p->info->valueIndex, 1));
 }
 
 TEST_F(PlantTest, TheGuidesFirstSeedGrowsAtOnceAndOnlyOnce) {
@@ -178,6 +180,7 @@ TEST_F(PlantTest, HangingPlantsHangHigher) {
 TEST_F(PlantTest, TapsInTheCustomisationPanelSelectOrDoNothing) {
   auto p = QuietPlant(0, 5, 0, 0);
   PlantData* selected = nullptr;
+  delete ListCustomization::Instance();  // fakes take the customisation panel's place
   {
     SeamBinding open = CustomizationSeams::planterSectionOpen.Bind([] { return true; });
     SeamBinding select = CustomizationSeams::selectPlanter.Bind([&](PlantData& r) { selected = &r; });

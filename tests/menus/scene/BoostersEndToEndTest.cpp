@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Timer.h"
+#include "economy/Earnings.h"
 #include "menus/scene/BoosterEffects.h"
 #include "menus/scene/BoosterIcons.h"
 #include "menus/scene/BoostersSceneFixture.h"
@@ -80,7 +81,7 @@ TEST_F(BoostersEndToEndTest, ABoughtItemKeptForLaterIsUsedFromTheStripAfterARest
   ASSERT_TRUE(H().Tap("Inventory.Button4"));
   H().Step();
   EXPECT_TRUE(data().inventoryItems->empty());
-  EXPECT_EQ(data().GetMultiplier(), 4);
+  EXPECT_EQ(Earnings::GetMultiplier(data()), 4);
   EXPECT_NEAR((data().multi_2_expiration - H().device.clock.UtcNow()).TotalHours(), 12, 1e-3);
   EXPECT_EQ(H().Find("Inventory.Button4"), nullptr);
 }
@@ -102,7 +103,7 @@ TEST_F(BoostersEndToEndTest, AMultiplierRunAndTheDailyCountersSurvive) {
   const DateTime ends = data().multi_2_expiration;
   Restart(TimeSpan::FromMinutes(10));
   EXPECT_EQ(data().multi_2_expiration, ends);
-  EXPECT_EQ(data().GetMultiplier(), 4);
+  EXPECT_EQ(Earnings::GetMultiplier(data()), 4);
   EXPECT_EQ(data().freeMultiplier()->gotCountToday, 1);
   EXPECT_EQ(data().freeMultiplier()->countString(), "0/2");
   EXPECT_EQ(data().freeCrystal()->gotCountToday, 1);

@@ -5,6 +5,7 @@
 
 #include "core/StringExtension.h"
 #include "core/Timer.h"
+#include "economy/Earnings.h"
 #include "menus/scene/BoosterEffects.h"
 #include "menus/scene/BoosterIcons.h"
 #include "menus/scene/BoosterButton.h"
@@ -161,7 +162,7 @@ TEST_F(BoostersSectionTest, TheStripOfTheShopLayout) {
   ASSERT_TRUE(H().Tap("Inventory.Button3"));
   H().Step();
   EXPECT_EQ(data().inventoryItems->size(), 3u);
-  EXPECT_EQ(data().GetMultiplier(), 4);
+  EXPECT_EQ(Earnings::GetMultiplier(data()), 4);
   EXPECT_EQ(H().Label("Inventory.Button3.Badge"), "2");
   // The time jump plays its screen and leaves the strip.
   ASSERT_TRUE(H().Tap("Inventory.Button1"));

@@ -53,7 +53,11 @@ TEST_F(CustomizationEndToEndTest, EveryChoiceIsAsItWasAfterARestart) {
   H().StepSeconds(1);
   panel().plantersSection->SetData(*a);
   ASSERT_EQ(panel().plantersSection->data, a);
+  ASSERT_TRUE(H().Tap("Planters.Colors.Toggle"));
+  H().StepSeconds(0.6);
   ASSERT_TRUE(H().Tap("Planters.Color4"));
+  ASSERT_TRUE(H().Tap("Planters.Patterns.Toggle"));
+  H().StepSeconds(0.6);
   ASSERT_TRUE(H().Tap("Planters.Pattern2"));
   ASSERT_EQ(a->planterColor, 5);
   ASSERT_EQ(a->pattern, 2);

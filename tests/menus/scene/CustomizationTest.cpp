@@ -12,11 +12,13 @@
 #include "menus/scene/DecorationListSection.h"
 #include "menus/scene/List.h"
 #include "menus/scene/ListCustomization.h"
+#include "menus/scene/PlanterStrip.h"
 #include "menus/scene/PlantersListSection.h"
 #include "menus/scene/StyleListSection.h"
 #include "garden/scene/Decoration.h"
 #include "garden/scene/WorldSpace.h"
 #include "platform/qt/AppLifecycle.h"
+#include "platform/qt/GameScene.h"
 #include "platform/qt/art/ArtItem.h"
 #include "services/SoundClip.h"
 
@@ -122,10 +124,52 @@ TEST_F(CustomizationTest, ASwatchChoiceIsStored) {
   panel().Set(panel().plantersSection);
   H().StepSeconds(1);
   ASSERT_EQ(panel().plantersSection->data, p);
+  ASSERT_TRUE(H().Tap("Planters.Colors.Toggle"));
+  H().StepSeconds(0.6);
   ASSERT_TRUE(H().Tap("Planters.Color4"));
+  ASSERT_TRUE(H().Tap("Planters.Patterns.Toggle"));
+  H().StepSeconds(0.6);
   ASSERT_TRUE(H().Tap("Planters.Pattern2"));
   EXPECT_EQ(p->planterColor, 5);
   EXPECT_EQ(p->pattern, 2);
+}
+
+// Both strips open collapsed to their headers; a choice collapses its strip
+// over half a second, and the pattern strip follows the colour strip's foot.
+TEST_F(CustomizationTest, AStripOpensFromItsHeaderAndAChoiceCollapsesItOverHalfASecond) {
+  data().level = 12;
+  PutPlant(1, 3, 0, 1);
+  panel().Activate();
+  panel().Set(panel().plantersSection);
+  H().StepSeconds(1);
+  PlanterStrip& colours = *panel().plantersSection->colorScrollRect;
+  PlanterStrip& patterns = *panel().plantersSection->patternScrollRect;
+  const auto patternsFollow = [&] { return patterns.y() - (colours.y() + colours.height()); };
+  const double gap = patternsFollow();
+  EXPECT_EQ(colours.height(), PlanterStrip::kHeader);
+  EXPECT_EQ(patterns.height(), PlanterStrip::kHeader);
+  EXPECT_FALSE(H().IsShown("Planters.Color0"));
+  ASSERT_TRUE(H().Tap("Planters.Colors.Toggle"));
+  H().StepSeconds(0.6);
+  EXPECT_EQ(colours.height(), colours.expandedHeight);
+  EXPECT_GT(colours.expandedHeight, PlanterStrip::kHeader + 200) << "two rows of colours";
+  EXPECT_EQ(patternsFollow(), gap);
+  ASSERT_TRUE(H().Tap("Planters.Color2"));
+  H().StepSeconds(0.25);
+  EXPECT_GT(colours.height(), PlanterStrip::kHeader);
+  EXPECT_LT(colours.height(), colours.expandedHeight);
+  EXPECT_TRUE(H().IsShown("Planters.Color0")) << "still collapsing";
+  H().StepSeconds(0.3);
+  EXPECT_EQ(colours.height(), PlanterStrip::kHeader);
+  EXPECT_FALSE(H().IsShown("Planters.Color0"));
+  EXPECT_EQ(patternsFollow(), gap);
+  // Leaving the section open and coming back: collapsed again.
+  ASSERT_TRUE(H().Tap("Planters.Patterns.Toggle"));
+  H().StepSeconds(0.6);
+  panel().Set(panel().backgroundsSection);
+  panel().Set(panel().plantersSection);
+  EXPECT_EQ(patterns.height(), PlanterStrip::kHeader);
+  EXPECT_FALSE(patterns.expanded());
 }
 
 TEST_F(CustomizationTest, ADecorationIsTakenPlacedThenPlacedAgainAsAMove) {
@@ -231,12 +275,8 @@ TEST_F(CustomizationTest, DropOnAnOccupiedPlaceSwapsHoverThenEmptySpaceMovesNoHo
   H().Step();
   auto at = [](int f, int pl) { return WorldSpace::WorldOf(FloorBase::Instance()->PlaceAt(f, pl)); };
   mover().BeginDrag(dynamic_cast<FloorPlaceItem*>(PlantOf(*a)), at(0, 0));
-  // The panel lies over the column: it lets the carried plant show through.
-  const auto bodyOpacity = [] { return panel().childItems().front()->opacity(); };
-  EXPECT_LT(bodyOpacity(), 1.0);
   mover().Drag(mover().draggingItem, at(1, 2) + QPointF(0, 0.3));
   mover().EndDrag(mover().draggingItem);
-  EXPECT_EQ(bodyOpacity(), 1.0);
   H().StepSeconds(1);
   EXPECT_EQ((PlaceRef{a->floor, a->place}), (PlaceRef{1, 2}));
   EXPECT_EQ((PlaceRef{b->floor, b->place}), (PlaceRef{0, 0}));
@@ -253,6 +293,48 @@ TEST_F(CustomizationTest, DropOnAnOccupiedPlaceSwapsHoverThenEmptySpaceMovesNoHo
   mover().Drag(mover().draggingItem, QPointF(40, 40));
   mover().EndDrag(mover().draggingItem);
   EXPECT_EQ((PlaceRef{a->floor, a->place}), (PlaceRef{1, 3}));
+}
+
+// The carried plant is drawn over the lowered panel and the top bar, where
+// it was picked up, and goes back under the column when it is put down.
+TEST_F(CustomizationTest, ACarriedPlantIsDrawnInFrontOfThePanel) {
+  auto a = PutPlant(1, 3, 0, 0);
+  panel().Activate();
+  H().StepSeconds(1);
+  Plant* plant = PlantOf(*a);
+  const QRectF before = plant->sceneBoundingRect();
+  QGraphicsItem* root = GameScene::Instance()->camera().root();
+  const auto worldAt = [root](QPointF scene) {
+    const QPointF p = root->mapFromScene(scene);
+    return QPointF(p.x(), -p.y());
+  };
+  const QPointF start = WorldSpace::WorldOf(base().PlaceAt(0, 0));
+  const QPointF startScene = root->mapToScene(QPointF(start.x(), -start.y()));
+  mover().BeginDrag(plant, start);
+  const QRectF carried = plant->sceneBoundingRect();
+  EXPECT_NEAR(carried.center().x(), before.center().x(), 0.5);
+  EXPECT_NEAR(carried.center().y(), before.center().y(), 0.5);
+  EXPECT_NEAR(carried.width(), before.width(), 0.5);
+  // Over the panel's tabs and over the top bar, the plant is what a look finds first.
+  for (const char* over : {"Customization.Archive.Tab", "TopBar.Level"}) {
+    SCOPED_TRACE(over);
+    const QPointF target = H().Find(over)->sceneBoundingRect().center();
+    const QPointF pointer = worldAt(target - (carried.center() - startScene));
+    mover().Drag(plant, pointer);
+    const QPointF centre = plant->sceneBoundingRect().center();
+    EXPECT_NEAR(centre.x(), target.x(), 2);
+    bool plantOnTop = false;
+    for (QGraphicsItem* i : H().scene().items(centre, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+      if (!i->isVisible() || i->boundingRect().isEmpty()) continue;
+      plantOnTop = i == plant || plant->isAncestorOf(i);
+      break;
+    }
+    EXPECT_TRUE(plantOnTop);
+  }
+  mover().EndDrag(plant);
+  H().StepSeconds(1);
+  EXPECT_EQ(plant->parentItem(), base().PlaceAt(0, 0));
+  EXPECT_NEAR(plant->sceneBoundingRect().center().y(), before.center().y(), 0.5);
 }
 
 TEST_F(CustomizationTest, StoringKeepsTheLevelAndPlacingFromStorageIsNoFirstPlanting) {

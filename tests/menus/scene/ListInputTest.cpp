@@ -5,7 +5,9 @@
 #include "events/scene/ConfirmationPopup.h"
 #include "menus/MapSeams.h"
 #include "menus/ShopSeams.h"
+#include "menus/scene/MapScreen.h"
 #include "menus/scene/PlantListSceneFixture.h"
+#include "menus/scene/ShopWindow.h"
 #include "platform/qt/WheelDelta.h"
 
 namespace verdelle {
@@ -55,6 +57,9 @@ TEST_F(ListInputTest, NumberKeysPressTheTabsShownFromLeftToRight) {
   // A new garden shows the plants and the boosters (the map from level 20).
   ASSERT_EQ(list().ShownTabs().size(), 2u);
   int maps = 0;
+  // The map and the shop screens are the seams' providers; fakes take their place.
+  delete MapScreen::Instance();
+  delete ShopWindow::Instance();
   SeamBinding map = MapSeams::open.Bind([&] { ++maps; });
   H().Key(Qt::Key_2);
   H().StepSeconds(0.9);

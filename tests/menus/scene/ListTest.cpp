@@ -7,6 +7,7 @@
 #include "menus/scene/ListSection.h"
 #include "menus/scene/PlantListSceneFixture.h"
 #include "menus/scene/ScrollView.h"
+#include "menus/scene/ShopWindow.h"
 #include "platform/qt/art/ArtItem.h"
 
 namespace verdelle {
@@ -133,6 +134,7 @@ TEST_F(ListTest, TheShopOpensItsOwnWindowAndLeavesThePanelAsItWas) {
   data().level = 5;
   list().CheckButtonsAvailable();
   float opened = -1;
+  delete ShopWindow::Instance();  // a fake takes the shop screen's place
   SeamBinding shop = ShopSeams::show.Bind([&](float position, bool) { opened = position; });
   ASSERT_TRUE(H().Tap("List.Shop.Button"));
   EXPECT_EQ(opened, 0.0f);

@@ -8,6 +8,7 @@
 #include "core/Timer.h"
 #include "events/scene/ExitPopup.h"
 #include "events/scene/TipPopup.h"
+#include "garden/PlantLevels.h"
 #include "garden/scene/FloorPlace.h"
 #include "garden/scene/PlantWaiting.h"
 #include "platform/qt/AppLifecycle.h"
@@ -25,7 +26,7 @@ class PlantListTest : public PlantListSceneTest {
     s.floor = 0;
     s.place = place;
     s.level = level;
-    s.SetInfo(s.info);
+    PlantLevels::SetInfo(s, s.info);
     base().Reload();
     return s;
   }
@@ -181,7 +182,7 @@ TEST_F(PlantListTest, ASeedInTheStorageRoomCannotBeAcceleratedFromTheRow) {
   PlantData& seed = *FirstRecord();
   seed.planted = true;
   seed.floor = -1;
-  seed.SetInfo(seed.info);
+  PlantLevels::SetInfo(seed, seed.info);
   seed.timer->ScheduleTimer(TimeSpan::FromSeconds(6));
   OpenPlants();
   ASSERT_EQ(Row(0).buyButton->state(), UpgradeButtonState::AccelerateAvailable);
@@ -213,7 +214,7 @@ TEST_F(PlantListTest, LevellingOneAndTenStepsChargesTheShownPrices) {
   ASSERT_TRUE(TapRow(0));
   EXPECT_EQ(plant.level, 3);
   double sum = 0;
-  for (int32_t l = 3; l < 13; ++l) sum += PlantData::GetPrice(0, l);
+  for (int32_t l = 3; l < 13; ++l) sum += PlantLevels::GetPrice(0, l);
   H().StepSeconds(0.6);
   ASSERT_TRUE(H().IsShown(RowName(0) + ".Buy10x"));
   EXPECT_EQ(H().Label(RowName(0) + ".Buy10x.Label"), "x10\n<sprite=0> " + Money(sum));
@@ -223,7 +224,7 @@ TEST_F(PlantListTest, LevellingOneAndTenStepsChargesTheShownPrices) {
   EXPECT_NEAR(island().bubbles, before - sum, 1e-6);
   H().Step();
   EXPECT_EQ(H().Label(RowName(0) + ".Level"), "等级 13");
-  EXPECT_EQ(H().Label(RowName(0) + ".Buy.Label"), "升级\n<sprite=0> " + Money(PlantData::GetPrice(0, 13)));
+  EXPECT_EQ(H().Label(RowName(0) + ".Buy.Label"), "升级\n<sprite=0> " + Money(PlantLevels::GetPrice(0, 13)));
 }
 
 TEST_F(PlantListTest, LaterCopiesAndPowersChangeThePrices) {
@@ -235,7 +236,7 @@ TEST_F(PlantListTest, LaterCopiesAndPowersChangeThePrices) {
   second->level = 3;
   second->planted = true;
   second->place = 2;
-  second->SetInfo(first.info);
+  PlantLevels::SetInfo(*second, first.info);
   world().AddPlantData(second);
   Hold(4);
   Hold(3);
@@ -244,14 +245,14 @@ TEST_F(PlantListTest, LaterCopiesAndPowersChangeThePrices) {
   island().bubbles = 1e9;
   OpenPlants();
   EXPECT_EQ(H().Label(RowName(0) + ".Level"), "2/2   等级 3");
-  EXPECT_EQ(H().Label(RowName(0) + ".Buy.Label"), "升级\n<sprite=0> " + Money(PlantData::GetPrice(0, 53) * 0.98));
+  EXPECT_EQ(H().Label(RowName(0) + ".Buy.Label"), "升级\n<sprite=0> " + Money(PlantLevels::GetPrice(0, 53) * 0.98));
   EXPECT_EQ(H().Label(RowName(1) + ".Buy.Label"), "种植\n<sprite=0> " + Money(443 * 0.97));
   const double before = island().bubbles;
   ASSERT_TRUE(TapRow(0));
   EXPECT_EQ(second->level, 4);
-  EXPECT_NEAR(island().bubbles, before - PlantData::GetPrice(0, 53) * 0.98, 1e-6);
+  EXPECT_NEAR(island().bubbles, before - PlantLevels::GetPrice(0, 53) * 0.98, 1e-6);
   ASSERT_TRUE(TapRow(1));
-  EXPECT_NEAR(island().bubbles, before - PlantData::GetPrice(0, 53) * 0.98 - 443 * 0.97, 1e-6);
+  EXPECT_NEAR(island().bubbles, before - PlantLevels::GetPrice(0, 53) * 0.98 - 443 * 0.97, 1e-6);
 }
 
 TEST_F(PlantListTest, AtTheTopLevelTheRowOffersTheNextCopyAsAFreeSeed) {
@@ -273,7 +274,7 @@ TEST_F(PlantListTest, AtTheTopLevelTheRowOffersTheNextCopyAsAFreeSeed) {
   EXPECT_EQ(copy->plantNumber, 1);
   EXPECT_NE(PlantOf(*copy), nullptr);
   OpenPlants();
-  EXPECT_EQ(Row(0).row().price, PlantData::GetPrice(0, 51));
+  EXPECT_EQ(Row(0).row().price, PlantLevels::GetPrice(0, 51));
 }
 
 TEST_F(PlantListTest, TheBadgeRisesOnlyWhenTheAffordableCountGrows) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/Earnings.h"
 #include "events/TutorialSeams.h"
 #include "menus/scene/BoostersSceneFixture.h"
 #include "menus/scene/ScrollView.h"
@@ -98,7 +99,7 @@ TEST_F(ShopWindowTest, TheDayPackIsTheAwayRateWhateverTheMultiplier) {
   p->index = 0;
   p->value = 100;
   world().AddPlantData(p);
-  ASSERT_EQ(island().GetWorldsEarningsPerSecond(), 10);
+  ASSERT_EQ(Earnings::GetWorldsEarningsPerSecond(island()), 10);
   data().multi_50_expiration = H().device.clock.UtcNow() + TimeSpan::FromHours(1);
   OpenShop();
   // The one-hour jump's label counts the multiplier: 36000 x 100.
@@ -141,7 +142,7 @@ TEST_F(ShopWindowTest, TheFreeMultiplierTakesTwoVideos) {
   ASSERT_TRUE(H().Tap("NowLaterPopup.UseNow"));
   H().Step();
   EXPECT_FALSE(shop().isOpen());
-  EXPECT_EQ(data().GetMultiplier(), 4);
+  EXPECT_EQ(Earnings::GetMultiplier(data()), 4);
 }
 
 TEST_F(ShopWindowTest, FiveFreeCrystalsThenNoneUntilTheNextLocalDay) {

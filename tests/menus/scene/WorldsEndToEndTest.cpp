@@ -3,7 +3,9 @@
 // back to world 0 by the map and collecting what it earned since it was left.
 #include "app/Game.h"
 #include "economy/AwayEarnings.h"
+#include "economy/Earnings.h"
 #include "economy/scene/OfflineEarnings.h"
+#include "garden/PlantLevels.h"
 #include "garden/scene/GardenSceneFixture.h"
 #include "menus/scene/List.h"
 #include "menus/scene/MapScreen.h"
@@ -23,7 +25,7 @@ class WorldsEndToEndTest : public GardenSceneTest {
     p->floor = floor;
     p->place = place;
     p->planted = true;
-    p->SetInfo(PlantInfoManager::GetPlantInfo(kind, w));
+    PlantLevels::SetInfo(*p, PlantInfoManager::GetPlantInfo(kind, w));
     world.AddPlantData(p);
   }
   void Restart(TimeSpan later) {
@@ -51,7 +53,7 @@ class WorldsEndToEndTest : public GardenSceneTest {
   }
   // The share of `seconds` away, as a visit pays it.
   static double Expected(const GameData_World& world, double seconds) {
-    return AwayEarnings::Share(world.GetEarningsPerSec() * seconds, 1);
+    return AwayEarnings::Share(Earnings::GetEarningsPerSec(world) * seconds, 1);
   }
 };
 
@@ -99,7 +101,7 @@ TEST_F(WorldsEndToEndTest, TwoWorldsThroughTwoRestarts) {
   ASSERT_TRUE(away().IsOpen());
   const double sinceLeft = (Now() - world0Left).TotalSeconds();
   EXPECT_GT(sinceLeft, 5 * 3600);
-  const double v0 = data().World(0)->GetEarningsPerSec();
+  const double v0 = Earnings::GetEarningsPerSec(*data().World(0));
   EXPECT_NEAR(away().offer.earnings, Expected(*data().World(0), sinceLeft), v0 * 0.1);
   balance = island().bubbles;
   ASSERT_TRUE(H().Tap("OfflineEarnings.Collect"));

@@ -49,9 +49,11 @@ GameHarness::GameHarness(Options options) : device(options.seed) {
   GameOptions gameOptions;
   gameOptions.audio = &audio;
   gameOptions.startupPopups = options.startupPopups;
+  gameOptions.tutorial = options.tutorial;
   if (options.configure) options.configure(gameOptions);
   game_ = std::make_unique<Game>(gameOptions);
   if (options.giftTaken && Main::data) Main::data->giftCollectedTime = device.clock.Now();
+  if (options.prepare && Main::data) options.prepare(*Main::data);
   view_ = std::make_unique<GameView>(game_->scene());
   view_->resize(options.size);
   game_->lifecycle().Watch(view_.get());

@@ -25,6 +25,7 @@
 namespace verdelle {
 
 class Game;
+struct GameData;
 struct GameOptions;
 class GameScene;
 class PlantInfoManager;
@@ -43,8 +44,13 @@ class GameHarness {
     // Today's crystal gift counts as taken, so that its screen stays out of
     // the way; a test of the gift asks for it.
     bool giftTaken = true;
+    // A new game is not guided unless a test of the guide asks for it: the
+    // other scene tests tap their way through a new game on their own.
+    bool tutorial = false;
     // Changes the game's options before it is made.
     std::function<void(GameOptions&)> configure;
+    // Changes the loaded state before the scene is made.
+    std::function<void(GameData&)> prepare;
   };
 
   GameHarness();

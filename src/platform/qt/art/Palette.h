@@ -233,6 +233,22 @@ inline constexpr QRgb kTruck = 0xFF4FA8E8;
 inline constexpr QRgb kTyre = 0xFF4A3A2A;
 inline constexpr QRgb kSideBadge = 0xFF2F6B3A;
 
+// Labels and dims of the screens: the shade under the shop, the green of
+// descriptions and card captions, muted notes, the outlines of the
+// multiplier's time, of a currency amount, of a "+" and of a seed's wait, the
+// upgrade's "+1", the growth bars, and the night sky of the time jump.
+inline constexpr QRgb kShopShade = 0x6E000000;
+inline constexpr QRgb kCaptionGreen = 0xFF2F8A44;
+inline constexpr QRgb kNoteText = 0xFF9A8670;
+inline constexpr QRgb kCurrencyOutline = 0xAA2F4A34;
+inline constexpr QRgb kUpgradeText = 0xFFE87A1E;
+inline constexpr QRgb kGrowthFill = 0xFF6CC84E;
+inline constexpr QRgb kTimeLeftOutline = 0xFF2F4A34;
+inline constexpr QRgb kPlusOutline = 0xC8285A32;
+inline constexpr QRgb kWaitOutline = 0x46000000;
+inline constexpr QRgb kTimeJumpSkyTop = 0xAA3A2A6A;
+inline constexpr QRgb kTimeJumpSkyBottom = 0xDC140C2A;
+
 // What the view from the window holds for a background's scenery.
 struct SceneryColors {
   QRgb hill;

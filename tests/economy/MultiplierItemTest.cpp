@@ -1,6 +1,8 @@
 // Using multiplier items, and what a time jump is worth.
 #include <gtest/gtest.h>
 
+#include "economy/Earnings.h"
+#include "economy/MultiplierItem.h"
 #include "support/NewGameFixture.h"
 
 namespace verdelle {
@@ -8,7 +10,7 @@ namespace {
 
 class InventoryItemTest : public NewGameFixture {
  protected:
-  void Use(InventoryItemType type) { GameData_InventoryItem{type}.Activate(); }
+  void Use(InventoryItemType type) { MultiplierItem::Activate(GameData_InventoryItem{type}); }
   DateTime Now() const { return device.clock.UtcNow(); }
 };
 
@@ -24,9 +26,9 @@ TEST_F(InventoryItemTest, SameFactorTwiceMakesOneLongerRun) {
 TEST_F(InventoryItemTest, DifferentFactorsRunSideBySide) {
   Use(InventoryItemType::Multiplier2_1h);
   Use(InventoryItemType::Multiplier10_1h);
-  EXPECT_EQ(data().GetMultiplier(), 24);
+  EXPECT_EQ(Earnings::GetMultiplier(data()), 24);
   device.clock.Advance(TimeSpan::FromHours(1));
-  EXPECT_EQ(data().GetMultiplier(), 2);
+  EXPECT_EQ(Earnings::GetMultiplier(data()), 2);
 }
 
 TEST_F(InventoryItemTest, DurationsOfEveryMultiplierItem) {
@@ -73,10 +75,10 @@ TEST_F(InventoryItemTest, TimeJumpsAndTheShopEntryChangeNothingHere) {
                     InventoryItemType::Shop})
     Use(type);
   EXPECT_EQ(data().multi_2_expiration, DateTime::MinValue());
-  EXPECT_EQ(data().GetMultiplier(), 2);
+  EXPECT_EQ(Earnings::GetMultiplier(data()), 2);
   // What the time-jump screen pays for one hour: the away rate of that time.
   AddPlant(world0(), 0, 100);
-  EXPECT_EQ(3600 * island().GetWorldsEarningsPerSecond() * data().GetMultiplier(), 72000);
+  EXPECT_EQ(3600 * Earnings::GetWorldsEarningsPerSecond(island()) * Earnings::GetMultiplier(data()), 72000);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/RoundHalfEven.h"
 #include "core/Timer.h"
 #include "garden/PlantInfo.h"
+#include "garden/PlantLevels.h"
 #include "support/NewGameFixture.h"
 
 namespace verdelle {
@@ -24,7 +25,7 @@ TEST(PlantDataFormulas, ValueAtExamplesAndRankBoundaries) {
       {53, 50, 4008}, {119, 50, 9270}, {0, -3, 0},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(PlantData::GetValue(c.rank, c.level), c.expected) << c.rank << "/" << c.level;
+    EXPECT_EQ(PlantLevels::GetValue(c.rank, c.level), c.expected) << c.rank << "/" << c.level;
 }
 
 TEST(PlantDataFormulas, PriceAtExamplesAndRankBoundaries) {
@@ -34,7 +35,7 @@ TEST(PlantDataFormulas, PriceAtExamplesAndRankBoundaries) {
       {39, 1, 33490076},   {79, 1, 450586959},  {3, 1, 5955},        {4, 1, 13751},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(PlantData::GetPrice(c.rank, c.level), c.expected) << c.rank << "/" << c.level;
+    EXPECT_EQ(PlantLevels::GetPrice(c.rank, c.level), c.expected) << c.rank << "/" << c.level;
 }
 
 // At these levels a fused multiply-add would round float(L) x 0.01 + 1.25 once
@@ -46,7 +47,7 @@ TEST(PlantDataFormulas, PricesWhereAFusedExponentWouldDiffer) {
   for (const auto& c : cases) {
     volatile float product = static_cast<float>(c.level) * 0.01f;  // rounded on its own, whatever the flags
     ASSERT_NE(product + 1.25f, std::fmaf(static_cast<float>(c.level), 0.01f, 1.25f)) << c.level;
-    EXPECT_EQ(PlantData::GetPrice(c.rank, c.level), c.expected) << c.rank << "/" << c.level;
+    EXPECT_EQ(PlantLevels::GetPrice(c.rank, c.level), c.expected) << c.rank << "/" << c.level;
   }
 }
 
@@ -54,7 +55,7 @@ TEST(PlantDataFormulas, PriceExponentIsFormedInSinglePrecision) {
   // float(51) * 0.01f + 1.25f is 1.7600000381…, not 1.76; the text of the
   // price tells which one was used.
   const float x = 51.0f * 0.01f + 1.25f;
-  EXPECT_EQ(PlantData::GetPrice(7, 51), RoundHalfEven(std::pow(8.0, 3.75) * std::pow(66.0, static_cast<double>(x))));
+  EXPECT_EQ(PlantLevels::GetPrice(7, 51), RoundHalfEven(std::pow(8.0, 3.75) * std::pow(66.0, static_cast<double>(x))));
 }
 
 TEST(PlantDataFormulas, RoundsHalvesToEven) {
@@ -69,19 +70,19 @@ TEST_F(PlantDataRecordTest, SetInfoAndLevelRecomputeValue) {
   info.valueIndex = 9;
   PlantData record;
   record.level = 25;
-  record.SetInfo(&info);
+  PlantLevels::SetInfo(record, &info);
   EXPECT_EQ(record.value, 329);
   RecordingPlantView view;
   record.plant = &view;
-  record.IncreaseLevel();
+  PlantLevels::IncreaseLevel(record);
   EXPECT_EQ(record.level, 26);
-  EXPECT_EQ(record.value, PlantData::GetValue(9, 26));
+  EXPECT_EQ(record.value, PlantLevels::GetValue(9, 26));
   EXPECT_EQ(view.levelUps, 1);
-  record.IncreaseLevelNow();
+  PlantLevels::IncreaseLevelNow(record);
   EXPECT_EQ(view.levelUpsNow, 1);
 
   PlantData seed;
-  seed.SetInfo(&info);
+  PlantLevels::SetInfo(seed, &info);
   EXPECT_EQ(seed.value, 0);  // a seed produces nothing
 }
 
@@ -94,23 +95,23 @@ TEST_F(PlantDataRecordTest, OnlySeedsGetAGrowthTimerThatGrowsThemOnce) {
   // A stored wait under the seed's key must not reach a grown plant.
   device.store.SetString("plantWaiting70", std::to_string((device.clock.UtcNow() + TimeSpan::FromSeconds(5)).ToBinary()));
   device.store.SetString("plantWaiting70Timespan", std::to_string(TimeSpan::FromSeconds(60).Ticks()));
-  grown.SetInfo(&info);
+  PlantLevels::SetInfo(grown, &info);
   EXPECT_EQ(grown.timer, nullptr);
 
   PlantData seed;
   seed.index = 7;
-  seed.SetInfo(&info);
+  PlantLevels::SetInfo(seed, &info);
   ASSERT_NE(seed.timer, nullptr);
   EXPECT_EQ(seed.timer->Key(), "plantWaiting70");
   EXPECT_TRUE(seed.timer->isActive);  // restored from the store
   const Timer* first = seed.timer.get();
-  seed.SetInfo(&info);  // prepared again
+  PlantLevels::SetInfo(seed, &info);  // prepared again
   EXPECT_EQ(seed.timer.get(), first);
 
   device.clock.Advance(TimeSpan::FromSeconds(6));
   for (int frame = 0; frame < 3; ++frame) Main::OnUpdate.Raise();
   EXPECT_EQ(seed.level, 1);
-  EXPECT_EQ(seed.value, PlantData::GetValue(3, 1));
+  EXPECT_EQ(seed.value, PlantLevels::GetValue(3, 1));
   EXPECT_EQ(grown.level, 12);
 }
 

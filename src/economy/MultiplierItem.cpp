@@ -1,17 +1,18 @@
 // Using a multiplier item: start a run, or extend the one still going.
-#include "core/GameData.h"
+#include "economy/MultiplierItem.h"
+
 #include "core/Main.h"
 #include "platform/Device.h"
 
 namespace verdelle {
 
-void GameData_InventoryItem::Activate() const {
+void MultiplierItem::Activate(const GameData_InventoryItem& item) {
   GameData* data = Main::data.get();
   if (!data) return;
   DateTime* activation = nullptr;
   DateTime* expiration = nullptr;
   TimeSpan duration;
-  switch (type) {
+  switch (item.type) {
     case InventoryItemType::Multiplier2_1h:
       activation = &data->multi_2_activation, expiration = &data->multi_2_expiration;
       duration = TimeSpan::FromHours(1);
