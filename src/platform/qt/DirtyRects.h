@@ -11,7 +11,7 @@ namespace verdelle {
 class DirtyRects {
  public:
   // Most rectangles one repaint is split into; past that the closest are joined.
-  static constexpr size_t kMostParts = 16;
+  static constexpr size_t kMostParts = 8;
   // Joins pairs while their bounding rectangle covers at most `slack` square
   // pixels more than the two did, then the cheapest pairs until at most
   // kMostParts remain. The result covers everything the input covered.

@@ -24,7 +24,7 @@ class GameView final : public QGraphicsView {
   static constexpr int kPaintThreads = 2;
   // Square pixels a repaint may spend on area that did not change to save
   // painting one more rectangle.
-  static constexpr int kMergeSlack = 64 * 64;
+  static constexpr int kMergeSlack = 96 * 96;
 
   // `settingsFile` keeps the window geometry; empty keeps nothing.
   explicit GameView(GameScene& scene, QString settingsFile = {}, QWidget* parent = nullptr);

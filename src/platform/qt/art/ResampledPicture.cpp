@@ -32,7 +32,12 @@ bool ResampledPicture::Draw(QPainter& painter, const QRectF& box, const QPixmap&
     QImage source = picture.toImage();
     if (source.format() != QImage::Format_ARGB32_Premultiplied)
       source = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (shown_.size() != area.size()) shown_ = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    // The pixels live in a buffer that only grows: a tween changes the size every frame.
+    if (shown_.size() != area.size()) {
+      const auto bytes = static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()) * 4;
+      if (pixels_.size() < bytes) pixels_.resize(bytes);
+      shown_ = QImage(pixels_.data(), area.width(), area.height(), area.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    }
     Resample(source, deviceToPicture);
     madeFrom_ = picture.cacheKey();
     madeFor_ = deviceToPicture;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QTransform>
+#include <vector>
 
 class QPainter;
 class QPixmap;
@@ -16,6 +17,10 @@ namespace verdelle {
 
 class ResampledPicture {
  public:
+  ResampledPicture() = default;
+  // shown_ points into pixels_.
+  ResampledPicture(const ResampledPicture&) = delete;
+  ResampledPicture& operator=(const ResampledPicture&) = delete;
   // Draws `picture` over `box` through the painter's transform. False,
   // drawing nothing, when that transform is not affine, mirrors, or shows the
   // picture at less than half or more than twice its size (filtering would
@@ -26,6 +31,7 @@ class ResampledPicture {
   static constexpr double kLeast = 0.5, kMost = 2.0;
   static constexpr qint64 kLargestArea = 1024 * 1024;
   void Resample(const QImage& source, const QTransform& toPicture);
+  std::vector<uchar> pixels_;  // shown_'s pixels
   QImage shown_;
   QPoint origin_;
   qint64 madeFrom_ = 0;
