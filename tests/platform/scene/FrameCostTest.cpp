@@ -66,7 +66,9 @@ TEST(FrameCostTest, AStillScreenRepaintsAndAllocatesNothing) {
   h.Step(120);
   const auto after = AllocationCounter::Now();
   EXPECT_TRUE(paints.rects.empty()) << paints.rects.size();
-  if (AllocationCounter::Available()) EXPECT_EQ(after.count - before.count, 0u);
+  if (AllocationCounter::Available()) {
+    EXPECT_EQ(after.count - before.count, 0u);
+  }
 }
 
 TEST(FrameCostTest, AChangeRepaintsOnlyItsOwnArea) {
