@@ -26,8 +26,9 @@ enum class PlacingStart {
 struct FloorSeams {
   static inline Seam<PlacingStart(const FloorPlaceItemData&)> beginPlacing;
   static inline Seam<void()> hidePlaceHolders;
-  // Scrolls the column to the record's plant, if it stands on screen.
-  static inline Seam<void(const PlantData&)> moveToPlant;
+  // Scrolls the column to the record's plant, if it stands on screen, with
+  // the plant `offset` floors from the view's middle.
+  static inline Seam<void(const PlantData&, float offset)> moveToPlant;
   static inline Seam<void()> updateFloorLock;
   // The scroll is at the top or bottom of the column (the customisation arrows).
   static inline Seam<bool()> isOnTop;
@@ -40,6 +41,10 @@ struct FloorSeams {
   static inline Seam<void(int shelfIndex)> setShelf;
   static inline Seam<void(int shelfIndex)> showShelfPreview;
   static inline Seam<void()> hideShelfPreview;
+  // The customisation panel: the column slides by `floors` (snapping to a
+  // floor or not), and one plant is selected (null: none).
+  static inline Seam<void(float floors, bool snapping)> moveFloorBy;
+  static inline Seam<void(const PlantData*)> selectPlant;
 };
 
 }  // namespace verdelle

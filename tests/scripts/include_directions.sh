@@ -36,11 +36,8 @@ kit=(
 known=(
   "menus/scene/ArchiverListSection.cpp garden/scene/PlantArchiver.h"
   "menus/scene/ArchiverListSection.cpp garden/scene/PlantMover.h"
-  "menus/scene/ListCustomization.cpp economy/scene/TopBar.h"
-  "menus/scene/ListCustomization.cpp garden/scene/FloorBase.h"
   "menus/scene/ListCustomization.cpp garden/scene/PlantArchiver.h"
   "menus/scene/ListCustomization.cpp garden/scene/PlantMover.h"
-  "menus/scene/PlantersListSection.cpp garden/scene/FloorBase.h"
   "menus/scene/PlantersListSection.cpp garden/scene/Plant.h"
 )
 

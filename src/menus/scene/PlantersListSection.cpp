@@ -6,7 +6,7 @@
 
 #include "core/Main.h"
 #include "garden/PlantInfoManager.h"
-#include "garden/scene/FloorBase.h"
+#include "garden/FloorSeams.h"
 #include "garden/scene/Plant.h"
 #include "menus/CustomizationRows.h"
 #include "menus/scene/PlanterStrip.h"
@@ -111,10 +111,8 @@ void PlantersListSection::Show() {
   ShowStrips(true);
   selectedColorButton = data->planterColor;
   selectedPatternButton = data->pattern;
-  if (FloorBase* base = FloorBase::Instance()) {
-    base->SelectPlant(data.get());
-    base->MoveFloorTo(plant->WorldPosition(), -2.85f);
-  }
+  FloorSeams::selectPlant(data.get());
+  FloorSeams::moveToPlant(*data, -2.85f);
   UpdateColorButtons();
   UpdatePatternButtons();
 }
@@ -130,7 +128,7 @@ void PlantersListSection::SetData(PlantData& record) {
   selectedColorButton = data->planterColor;
   selectedPatternButton = data->pattern;
   ShowStrips(true);
-  if (FloorBase* base = FloorBase::Instance()) base->SelectPlant(data.get());
+  FloorSeams::selectPlant(data.get());
   UpdateColorButtons();
   UpdatePatternButtons();
 }
@@ -178,7 +176,7 @@ void PlantersListSection::SelectPattern(int index) {
 
 void PlantersListSection::Hide() {
   if (data) {
-    if (FloorBase* base = FloorBase::Instance()) base->SelectPlant(nullptr);
+    FloorSeams::selectPlant(nullptr);
     if (Plant* plant = PlantOfData()) {
       plant->HidePlanterColor();
       plant->HidePattern();
