@@ -4,8 +4,10 @@
 // container it scrolls with, where floor 0's shelf board stands and how far
 // apart the floors are, in world units, y up, in that container, and
 // scrolling to a point), and the customisation panel (the shelf style, set or
-// previewed). Without floors the container is null.
+// previewed, the column's slide, the plant picked and its planter). Without floors the container is null.
 #pragma once
+
+#include <memory>
 
 #include "core/Seam.h"
 
@@ -45,6 +47,13 @@ struct FloorSeams {
   // floor or not), and one plant is selected (null: none).
   static inline Seam<void(float floors, bool snapping)> moveFloorBy;
   static inline Seam<void(const PlantData*)> selectPlant;
+  // The planters: the record's own pointer while its plant stands on screen
+  // (else null), and its planter's colour (1-based) and pattern, changed and
+  // stored, or their previews hidden.
+  static inline Seam<std::shared_ptr<PlantData>(const PlantData&)> shownPlant;
+  static inline Seam<void(const PlantData&, int oneBased)> changePlanterColor;
+  static inline Seam<void(const PlantData&, int pattern)> changePattern;
+  static inline Seam<void(const PlantData&)> hidePlanterLooks;
 };
 
 }  // namespace verdelle

@@ -38,7 +38,6 @@ known=(
   "menus/scene/ArchiverListSection.cpp garden/scene/PlantMover.h"
   "menus/scene/ListCustomization.cpp garden/scene/PlantArchiver.h"
   "menus/scene/ListCustomization.cpp garden/scene/PlantMover.h"
-  "menus/scene/PlantersListSection.cpp garden/scene/Plant.h"
 )
 
 fail=0

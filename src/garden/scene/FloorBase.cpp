@@ -55,6 +55,22 @@ FloorBase::FloorBase(QGraphicsItem* worldRoot) : LayerItem(worldRoot, QStringLit
   seams_.push_back(FloorSeams::hideShelfPreview.Bind([this] { HidePreview(); }));
   seams_.push_back(FloorSeams::moveFloorBy.Bind([this](float floors, bool snapping) { MoveFloorBy(floors, snapping); }));
   seams_.push_back(FloorSeams::selectPlant.Bind([this](const PlantData* record) { SelectPlant(record); }));
+  seams_.push_back(FloorSeams::shownPlant.Bind([](const PlantData& record) {
+    auto* plant = dynamic_cast<Plant*>(record.plant);
+    return plant ? plant->data : nullptr;
+  }));
+  seams_.push_back(FloorSeams::changePlanterColor.Bind([](const PlantData& record, int oneBased) {
+    if (auto* plant = dynamic_cast<Plant*>(record.plant)) plant->ChangePlanterColor(oneBased);
+  }));
+  seams_.push_back(FloorSeams::changePattern.Bind([](const PlantData& record, int pattern) {
+    if (auto* plant = dynamic_cast<Plant*>(record.plant)) plant->ChangePattern(pattern);
+  }));
+  seams_.push_back(FloorSeams::hidePlanterLooks.Bind([](const PlantData& record) {
+    if (auto* plant = dynamic_cast<Plant*>(record.plant)) {
+      plant->HidePlanterColor();
+      plant->HidePattern();
+    }
+  }));
 }
 
 PlacingStart FloorBase::BeginPlacing(const FloorPlaceItemData& item) {

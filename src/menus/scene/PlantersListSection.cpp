@@ -7,7 +7,6 @@
 #include "core/Main.h"
 #include "garden/PlantInfoManager.h"
 #include "garden/FloorSeams.h"
-#include "garden/scene/Plant.h"
 #include "menus/CustomizationRows.h"
 #include "menus/scene/PlanterStrip.h"
 #include "platform/qt/Button.h"
@@ -96,15 +95,14 @@ void PlantersListSection::MakeSwatches() {
        QStringLiteral("Planters.Pattern"), [this](int k) { SelectPattern(k); });
 }
 
-Plant* PlantersListSection::PlantOfData() const { return data ? dynamic_cast<Plant*>(data->plant) : nullptr; }
+bool PlantersListSection::Shown() const { return data && FloorSeams::shownPlant(*data); }
 
 void PlantersListSection::Show() {
   ListSection::Show();
   data = Main::data && Main::data->currentWorld ? CustomizationRows::PlanterPlant(*Main::data->currentWorld) : nullptr;
-  Plant* plant = PlantOfData();
   colorScrollRect->Collapse(false);
   patternScrollRect->Collapse(false);
-  if (!data || !plant) {
+  if (!Shown()) {
     ShowStrips(false);
     return;
   }
@@ -118,13 +116,10 @@ void PlantersListSection::Show() {
 }
 
 void PlantersListSection::SetData(PlantData& record) {
-  if (Plant* old = PlantOfData()) {
-    old->HidePlanterColor();
-    old->HidePattern();
-  }
-  auto* plant = dynamic_cast<Plant*>(record.plant);
-  if (!plant) return;
-  data = plant->data;
+  if (Shown()) FloorSeams::hidePlanterLooks(*data);
+  std::shared_ptr<PlantData> shown = FloorSeams::shownPlant(record);
+  if (!shown) return;
+  data = std::move(shown);
   selectedColorButton = data->planterColor;
   selectedPatternButton = data->pattern;
   ShowStrips(true);
@@ -162,14 +157,14 @@ void PlantersListSection::UpdatePatternButtons() {
 
 void PlantersListSection::SelectColor(int index) {
   selectedColorButton = index;
-  if (Plant* plant = PlantOfData()) plant->ChangePlanterColor(index);
+  if (Shown()) FloorSeams::changePlanterColor(*data, index);
   colorScrollRect->Collapse(true);
   UpdateColorButtons();
 }
 
 void PlantersListSection::SelectPattern(int index) {
   selectedPatternButton = index;
-  if (Plant* plant = PlantOfData()) plant->ChangePattern(index);
+  if (Shown()) FloorSeams::changePattern(*data, index);
   patternScrollRect->Collapse(true);
   UpdatePatternButtons();
 }
@@ -177,10 +172,7 @@ void PlantersListSection::SelectPattern(int index) {
 void PlantersListSection::Hide() {
   if (data) {
     FloorSeams::selectPlant(nullptr);
-    if (Plant* plant = PlantOfData()) {
-      plant->HidePlanterColor();
-      plant->HidePattern();
-    }
+    if (Shown()) FloorSeams::hidePlanterLooks(*data);
   }
   ListSection::Hide();
 }
