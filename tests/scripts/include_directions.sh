@@ -36,8 +36,6 @@ kit=(
 known=(
   "menus/scene/ArchiverListSection.cpp garden/scene/PlantArchiver.h"
   "menus/scene/ArchiverListSection.cpp garden/scene/PlantMover.h"
-  "menus/scene/ListCustomization.cpp garden/scene/PlantArchiver.h"
-  "menus/scene/ListCustomization.cpp garden/scene/PlantMover.h"
 )
 
 fail=0

@@ -12,8 +12,6 @@
 #include "menus/ShopSeams.h"
 #include "events/TutorialSeams.h"
 #include "garden/FloorSeams.h"
-#include "garden/scene/PlantArchiver.h"
-#include "garden/scene/PlantMover.h"
 #include "menus/CustomizationRows.h"
 #include "menus/CustomizationSeams.h"
 #include "menus/scene/ArchiverListSection.h"
@@ -120,7 +118,7 @@ ListCustomization::ListCustomization(QGraphicsItem* interfaceLayer)
   shelvesSection = static_cast<StyleListSection*>(MakeSection(QStringLiteral("Customization.Shelves"), QStringLiteral("花架"), 2, kShelves));
   plantersSection = static_cast<PlantersListSection*>(MakeSection(QStringLiteral("Customization.Planters"), QStringLiteral("花盆"), 3, kPlanters));
   // The lowered panel's storage drop zone stands over the tabs.
-  archiverSection->archiver->buttonPlaceholder->setPos(Canvas::kWidth / 2, -90);
+  archiverSection->PlaceDropZone(QPointF(Canvas::kWidth / 2, -90));
   slide_ = new QPropertyAnimation(this, "position", this);
   slide_->setDuration(Tween::Ms(0.75));
   slide_->setEasingCurve(QEasingCurve(QEasingCurve::OutBack));
@@ -179,14 +177,14 @@ void ListCustomization::ShowLayout() {
   const bool fresh = ZarnJsonData::data.Defaults.Customization_Enable;
   QGraphicsItem* tab = archiverSection->button->parentItem();
   tab->setVisible(fresh);
-  archiverSection->archiver->ShowOldRoom(!fresh, tab->pos());
+  archiverSection->ShowOldRoom(!fresh, tab->pos());
 }
 
 void ListCustomization::Lowered() {
   if (currentSection && currentSection != archiverSection) currentSection->Hide();
   currentSection = archiverSection;
   archiverSection->Hide();
-  archiverSection->plantMover->Activate();
+  archiverSection->ActivateMover();
   backgroundsSection->Hide();
   shelvesSection->Hide();
   plantersSection->Hide();
