@@ -146,8 +146,8 @@ int GameWindow(const QString& save, bool idle) {
   services.dataDir = dataDir;
   DesktopServices desktop(services);
   Game game;
-  game.LoadScene();
   GameView view(game.scene());
+  game.LoadScene();
   game.lifecycle().Watch(&view);
   App()->watched = view.viewport();
   view.show();

@@ -3,8 +3,8 @@
 // over a new, a mid-game and a late garden. Prints per case the paint time (p50, p99),
 // the CPU of a whole frame over all threads, allocations per frame, and a
 // floor measured in the same run: one blit of a full-window pixmap; then per
-// frame the art pieces copied pixel for pixel, those drawn scaled, and the
-// texts and art pieces drawn anew.
+// frame the art pieces copied pixel for pixel, those resampled (turned or
+// scaled), those Qt drew scaled, and the texts and art pieces drawn anew.
 //
 // The scale-2 case runs in a child process started with QT_SCALE_FACTOR=2,
 // as a player's high-density screen would have it. Arguments GARDEN [WINDOW]
@@ -91,7 +91,7 @@ void ResetServices() {
 struct Result {
   double paintP50 = 0, paintP99 = 0, paintedShare = 0, cpuMs = 0, allocations = 0, kilobytes = 0;
   double floorMs = 0;
-  double scaledArt = 0, exactArt = 0, texts = 0, drawn = 0;
+  double scaledArt = 0, exactArt = 0, resampledArt = 0, texts = 0, drawn = 0;
   QSize pixels;
 };
 
@@ -128,7 +128,8 @@ Result Measure(const std::string& save, QSize size) {
     paints.reserve(kMeasuredFrames);
     int painted = 0;
     const auto allocated = AllocationCounter::Now();
-    const long long drawn = ArtCache::drawn(), exact = ArtItem::exactPaints(), scaledArt = ArtItem::scaledPaints(), texts = RichTextLabel::renders();
+    const long long drawn = ArtCache::drawn(), exact = ArtItem::exactPaints(), scaledArt = ArtItem::scaledPaints(),
+                    resampled = ArtItem::resampledPaints(), texts = RichTextLabel::renders();
     const double cpu = CpuSeconds();
     for (int i = 0; i < kMeasuredFrames; ++i) {
       App()->paintMs = 0;
@@ -140,6 +141,7 @@ Result Measure(const std::string& save, QSize size) {
     r.cpuMs = (CpuSeconds() - cpu) * 1000.0 / kMeasuredFrames;
     r.exactArt = static_cast<double>(ArtItem::exactPaints() - exact) / kMeasuredFrames;
     r.scaledArt = static_cast<double>(ArtItem::scaledPaints() - scaledArt) / kMeasuredFrames;
+    r.resampledArt = static_cast<double>(ArtItem::resampledPaints() - resampled) / kMeasuredFrames;
     r.texts = static_cast<double>(RichTextLabel::renders() - texts) / kMeasuredFrames;
     r.drawn = static_cast<double>(ArtCache::drawn() - drawn) / kMeasuredFrames;
     const auto after = AllocationCounter::Now();
@@ -179,15 +181,16 @@ std::string ReadSave(const char* path) {
 }
 
 void PrintHeader() {
-  std::printf("%-8s %-10s %-10s %9s %9s %8s %10s %9s %9s %10s %6s %6s %6s %6s\n", "garden", "window", "pixels", "paint50",
-              "paint99", "painted", "cpu/frame", "allocs", "KB", "floor", "exact", "scaled", "texts", "drawn");
+  std::printf("%-8s %-10s %-10s %9s %9s %8s %10s %9s %9s %10s %6s %6s %6s %6s %6s\n", "garden", "window", "pixels",
+              "paint50", "paint99", "painted", "cpu/frame", "allocs", "KB", "floor", "exact", "resamp", "scaled", "texts",
+              "drawn");
 }
 
 void Print(const char* garden, const char* window, const Result& r) {
   const QString px = QStringLiteral("%1x%2").arg(r.pixels.width()).arg(r.pixels.height());
-  std::printf("%-8s %-10s %-10s %7.2fms %7.2fms %7.0f%% %8.2fms %9.0f %9.1f %8.3fms %6.1f %6.1f %6.2f %6.2f\n", garden,
-              window, qPrintable(px), r.paintP50, r.paintP99, r.paintedShare * 100, r.cpuMs, r.allocations,
-              r.kilobytes, r.floorMs, r.exactArt, r.scaledArt, r.texts, r.drawn);
+  std::printf("%-8s %-10s %-10s %7.2fms %7.2fms %7.0f%% %8.2fms %9.0f %9.1f %8.3fms %6.1f %6.1f %6.1f %6.2f %6.2f\n",
+              garden, window, qPrintable(px), r.paintP50, r.paintP99, r.paintedShare * 100, r.cpuMs, r.allocations,
+              r.kilobytes, r.floorMs, r.exactArt, r.resampledArt, r.scaledArt, r.texts, r.drawn);
   std::fflush(stdout);
 }
 

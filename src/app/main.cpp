@@ -189,8 +189,10 @@ int main(int argc, char** argv) {
           }};
     }
     Game game(gameOptions);
-    game.LoadScene();
+    // The window first: a scene without a view measures every item it is
+    // told moved, the texts of screens not shown among them.
     GameView view(game.scene(), QString::fromStdString(dataDir + "/window.ini"));
+    game.LoadScene();
     window = &view;
     // Native adverts are placed in screen pixels of the window's current size.
     QObject::connect(&view, &GameView::Resized, [](QSize s) { AD::SetScreenSize(s.width(), s.height()); });

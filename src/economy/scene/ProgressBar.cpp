@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/qt/PainterState.h"
+#include "platform/qt/art/PixelPlacement.h"
 
 namespace verdelle {
 
@@ -19,19 +20,37 @@ void ProgressBar::SetAmount(double fraction) {
   const double a = std::clamp(fraction, 0.0, 1.0);
   if (a == amount_) return;
   amount_ = a;
+  picture_ = {};
   update();
 }
 
 void ProgressBar::SetColors(const QColor& track, const QColor& fill) {
   track_ = track;
   fill_ = fill;
+  picture_ = {};
   update();
 }
 
 QRectF ProgressBar::boundingRect() const { return {-size_.width() / 2, -size_.height() / 2, size_.width(), size_.height()}; }
 
 void ProgressBar::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
-  const PainterState keep(*p);
+  const QRectF r = boundingRect();
+  const PixelPlacement place(*p, r);
+  if (picture_.size() != place.pixels()) {
+    QImage img(place.pixels(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter ip(&img);
+    ip.scale(img.width() / r.width(), img.height() / r.height());
+    ip.translate(-r.topLeft());
+    Draw(ip);
+    ip.end();
+    picture_ = QPixmap::fromImage(std::move(img));
+  }
+  place.Draw(*p, picture_);
+}
+
+void ProgressBar::Draw(QPainter& painter) const {
+  QPainter* p = &painter;
   const QRectF r = boundingRect();
   const double radius = r.height() / 2;
   p->setRenderHint(QPainter::Antialiasing);

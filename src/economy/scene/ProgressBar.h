@@ -1,8 +1,10 @@
 // A rounded progress bar of the interface: a track and a fill of a fraction.
+// Drawn once per amount and pixel size into a picture that paints copy.
 #pragma once
 
 #include <QColor>
 #include <QGraphicsObject>
+#include <QPixmap>
 
 namespace verdelle {
 
@@ -19,7 +21,9 @@ class ProgressBar final : public QGraphicsObject {
   void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
  private:
+  void Draw(QPainter& p) const;
   QSizeF size_;
+  QPixmap picture_;  // empty once the amount or the colours change
   double amount_ = 0;
   QColor track_{0, 0, 0, 70};
   QColor fill_{0x9B, 0xE1, 0x5D};

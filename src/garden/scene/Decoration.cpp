@@ -34,7 +34,10 @@ Decoration::Decoration(FloorPlace* p, std::shared_ptr<DecorationData> record) : 
   sway_->setLoopCount(-1);
   const double phase = record->index * 0.9;
   connect(sway_, &QVariantAnimation::valueChanged, this, [this, phase](const QVariant& v) {
-    mesh->setRotation(1.6 * std::sin(v.toDouble() + phase));
+    // In steps too small to see (a quarter pixel at the top in a small
+    // window): most frames the pose holds, and nothing is redrawn.
+    const double angle = std::round(kSwayDegrees * std::sin(v.toDouble() + phase) / kSwayStep) * kSwayStep;
+    if (angle != mesh->rotation()) mesh->setRotation(angle);
   });
   sway_->start();
   SetData(std::move(record));

@@ -19,6 +19,9 @@ class LayerItem;
 class Decoration final : public FloorPlaceItem, public DecorationView {
   Q_OBJECT
  public:
+  // The sway's widest turn, and the steps it turns in, in degrees.
+  static constexpr double kSwayDegrees = 1.6;
+  static constexpr double kSwayStep = 0.1;
   Decoration(FloorPlace* place, std::shared_ptr<DecorationData> data);
   ~Decoration() override;
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "garden/scene/EffectSprite.h"
 #include "platform/qt/PainterState.h"
 #include "platform/qt/art/ArtCache.h"
 #include "platform/qt/art/Palette.h"
@@ -54,13 +55,19 @@ PlantEffect::PlantEffect(Kind kind, QGraphicsItem* parent) : QGraphicsObject(par
     case Kind::Bubbles:
       anim_.setDuration(3200);
       anim_.setLoopCount(-1);
+      setFlag(ItemHasNoContents);
+      for (int i = 0; i < 3; ++i) bubbles_[i] = new EffectSprite(Sprites(i), Sprites(i).size.width(), this);
       break;
     case Kind::TapBurst: anim_.setDuration(450); break;
     case Kind::LevelUp: anim_.setDuration(1100); break;
   }
   connect(&anim_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
     phase_ = v.toDouble();
-    update();
+    if (kind_ == Kind::Bubbles) {
+      PlaceBubbles();
+    } else {
+      update();
+    }
   });
   connect(&anim_, &QAbstractAnimation::finished, this, [this] { hide(); });
   hide();
@@ -69,6 +76,7 @@ PlantEffect::PlantEffect(Kind kind, QGraphicsItem* parent) : QGraphicsObject(par
 void PlantEffect::Play() {
   anim_.stop();
   phase_ = 0;
+  if (kind_ == Kind::Bubbles) PlaceBubbles();
   show();
   anim_.start();
 }
@@ -87,12 +95,24 @@ QRectF PlantEffect::boundingRect() const {
   return {};
 }
 
+void PlantEffect::PlaceBubbles() {
+  // Three bubbles, each on its own offset of the loop, rising and fading.
+  for (int i = 0; i < 3; ++i) {
+    const double t = std::fmod(phase_ + i / 3.0, 1.0);
+    const double x = (Hash(i) - 0.5) * 0.9 + std::sin(t * 6.28 + i) * 0.08;
+    const double y = -0.7 - t * 1.6;
+    const double a = t < 0.15 ? t / 0.15 : 1.0 - (t - 0.15) / 0.85;
+    bubbles_[i]->setPos(x, y);
+    bubbles_[i]->setOpacity(a);
+  }
+}
+
 void PlantEffect::DrawSprite(QPainter& p, int sprite, QPointF centre, double radius, double alpha) {
   const ArtRef& art = Sprites(sprite);
   // The burst's drops shrink as they fly: drawn scaled from the drop at its largest.
   const double side = art.size.width() * radius / DropOf(sprite).radius;
   const PixelPlacement place(p, QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side));
-  QPixmap& held = held_[sprite % 3];
+  QPixmap& held = held_;
   const QSize full = ArtCache::PixelSize(art.size, place.scale());
   if (held.size() != full) held = ArtCache::Get(art, full);
   const double opacity = p.opacity();
@@ -104,17 +124,7 @@ void PlantEffect::DrawSprite(QPainter& p, int sprite, QPointF centre, double rad
 void PlantEffect::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   const PainterState keep(*p);
   switch (kind_) {
-    case Kind::Bubbles: {
-      // Three bubbles, each on its own offset of the loop, rising and fading.
-      for (int i = 0; i < 3; ++i) {
-        const double t = std::fmod(phase_ + i / 3.0, 1.0);
-        const double x = (Hash(i) - 0.5) * 0.9 + std::sin(t * 6.28 + i) * 0.08;
-        const double y = -0.7 - t * 1.6;
-        const double a = t < 0.15 ? t / 0.15 : 1.0 - (t - 0.15) / 0.85;
-        DrawSprite(*p, i, QPointF(x, y), DropOf(i).radius, a);
-      }
-      break;
-    }
+    case Kind::Bubbles: break;  // the bubbles draw themselves
     case Kind::TapBurst: {
       const double a = 1.0 - phase_;
       for (int i = 0; i < 7; ++i) {

@@ -1,6 +1,7 @@
 // The small effects around a plant, drawn from one animated phase each:
 // bubbles rising from a grown plant, the burst at a tap and the sparkle
-// ring of a level-up. Bubbles and burst drops are pre-drawn sprites.
+// ring of a level-up. Bubbles and burst drops are pre-drawn sprites; each
+// bubble is an item of its own, so the loop repaints only the bubbles.
 #pragma once
 
 #include <QGraphicsObject>
@@ -8,6 +9,8 @@
 #include <QVariantAnimation>
 
 namespace verdelle {
+
+class EffectSprite;
 
 class PlantEffect final : public QGraphicsObject {
   Q_OBJECT
@@ -25,9 +28,11 @@ class PlantEffect final : public QGraphicsObject {
 
  private:
   void DrawSprite(QPainter& p, int sprite, QPointF centre, double radius, double alpha);
+  void PlaceBubbles();
   Kind kind_;
   double phase_ = 0;
-  QPixmap held_[3];  // the bubble sprites as last drawn, one per bubble
+  QPixmap held_;  // the burst's drop as last drawn
+  EffectSprite* bubbles_[3] = {nullptr, nullptr, nullptr};
   QVariantAnimation anim_;
 };
 

@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QWheelEvent>
 #include <QScreen>
 #include <QSettings>
@@ -14,6 +17,7 @@
 
 #include "platform/qt/BackKey.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/DirtyRects.h"
 #include "platform/qt/GameScene.h"
 #include "platform/qt/art/ArtCache.h"
 #include "platform/qt/art/Palette.h"
@@ -35,7 +39,8 @@ GameView::GameView(GameScene& scene, QString settingsFile, QWidget* parent)
   // Every item's paint leaves the painter as it found it (PainterState), so
   // the view need not save it around each one.
   setOptimizationFlags(DontSavePainterState);
-  setViewportUpdateMode(BoundingRectViewportUpdate);
+  // Each changed item reports its own rectangle; paintEvent groups them.
+  setViewportUpdateMode(MinimalViewportUpdate);
   // The canvas is opaque and drawForeground paints the bars beside it, so
   // neither the widget nor the view fills the background first.
   setBackgroundBrush(Qt::NoBrush);
@@ -152,7 +157,34 @@ void GameView::EndDrag() {
 
 void GameView::paintEvent(QPaintEvent* e) {
   ArtCache::StartFrame();
-  QGraphicsView::paintEvent(e);
+  const QRegion& region = e->region();
+  if (region.rectCount() <= 1) {
+    QGraphicsView::paintEvent(e);
+    return;
+  }
+  // A region of many rectangles clips every draw to spans, which Qt's raster
+  // engine hands to its thread pool row by row. Painted instead as a few
+  // rectangles, each clipped to itself, every piece of art is a plain copy.
+  // Painting a little beyond the changed area redraws what is already there.
+  QPainter probe(viewport());
+  QPaintEngine* engine = probe.paintEngine();
+  const QRegion system = engine ? engine->systemClip() : QRegion();
+  probe.end();
+  const double dpr = viewport()->devicePixelRatioF();
+  // Only where the widget's clip is its region scaled (the window's own
+  // backing store); anything else is painted as Qt would.
+  if (!engine || system != QTransform::fromScale(dpr, dpr).map(region)) {
+    QGraphicsView::paintEvent(e);
+    return;
+  }
+  parts_.assign(region.begin(), region.end());
+  DirtyRects::Merge(parts_, kMergeSlack);
+  for (const QRect& part : parts_) {
+    engine->setSystemClip(QRegion(part));
+    QPaintEvent one(part);
+    QGraphicsView::paintEvent(&one);
+  }
+  engine->setSystemClip(region);
 }
 
 void GameView::drawForeground(QPainter* painter, const QRectF& rect) {

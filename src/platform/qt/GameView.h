@@ -7,7 +7,9 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QRect>
 #include <QString>
+#include <vector>
 
 namespace verdelle {
 
@@ -20,6 +22,9 @@ class GameView final : public QGraphicsView {
   static constexpr int kDefaultHeight = 960;
   // Threads Qt's painting may use besides the one painting.
   static constexpr int kPaintThreads = 2;
+  // Square pixels a repaint may spend on area that did not change to save
+  // painting one more rectangle.
+  static constexpr int kMergeSlack = 96 * 96;
 
   // `settingsFile` keeps the window geometry; empty keeps nothing.
   explicit GameView(GameScene& scene, QString settingsFile = {}, QWidget* parent = nullptr);
@@ -57,6 +62,7 @@ class GameView final : public QGraphicsView {
   void Fit();
   bool OnCanvas(QPointF viewportPoint) const;
   QString settingsFile_;
+  std::vector<QRect> parts_;  // the rectangles of the paint in progress
   bool leftHeld_ = false;  // a left press the viewport saw, not yet released
 };
 

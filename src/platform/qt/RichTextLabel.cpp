@@ -143,7 +143,9 @@ RichTextLabel::RichTextLabel(QGraphicsItem* parent, const QString& name) : QGrap
 RichTextLabel::~RichTextLabel() { ArtCache::Forget(this); }
 
 void RichTextLabel::Changed() {
-  prepareGeometryChange();
+  // Unmeasured since its last change, its old geometry is known to no one:
+  // telling Qt would measure it, laying out the texts of screens not yet shown.
+  if (sizeValid_) prepareGeometryChange();
   layout_.reset();
   sizeValid_ = false;
   picture_ = {};
@@ -342,7 +344,9 @@ void RichTextLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
       pictureScale_ = scale;
     }
   }
-  if (!place.Draw(*painter, picture_) && pictureScale_ != want) ArtCache::RepaintNextFrame(this, &paintedFrame_);
+  if (place.Draw(*painter, picture_, PixelPlacement::OnlyExact)) return;
+  if (place.Near(picture_) || !resampled_.Draw(*painter, boundingRect(), picture_)) place.Draw(*painter, picture_);
+  if (pictureScale_ != want) ArtCache::RepaintNextFrame(this, &paintedFrame_);
 }
 
 }  // namespace verdelle

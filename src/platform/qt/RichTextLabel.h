@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <memory>
 
+#include "platform/qt/art/ResampledPicture.h"
+
 class QTextDocument;
 
 namespace verdelle {
@@ -77,6 +79,7 @@ class RichTextLabel : public QGraphicsObject {
   mutable bool sizeValid_ = false;
   QPixmap picture_;
   double pictureScale_ = 0;
+  ResampledPicture resampled_;  // the picture as last shown scaled
   double wantedScale_ = 0;
   int steady_ = 0;
   unsigned long long paintedFrame_ = 0;

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
 #include "platform/qt/Fonts.h"
 
 namespace verdelle {
@@ -54,6 +58,32 @@ TEST(RichTextLabelTest, PlainTextLooksAsTheDocumentDrawsIt) {
   }
   // Almost every case is the same to the bit.
   EXPECT_GE(exact, cases - 4);
+}
+
+// A screen not shown yet keeps changing its texts while the game starts; they
+// are laid out only once something needs their size. (A scene without a view
+// measures every item that moves, so the game makes its window first.)
+TEST(RichTextLabelTest, AHiddenLabelIsLaidOutOnlyWhenMeasured) {
+  Fonts::Install();
+  QGraphicsScene scene;
+  QGraphicsView view(&scene);
+  auto* screen = new QGraphicsRectItem(0, 0, 100, 100);
+  scene.addItem(screen);
+  screen->hide();
+  auto* label = new RichTextLabel(screen);
+  const long long before = RichTextLabel::layouts();
+  label->SetText(QStringLiteral("<b>商店</b> 12"));
+  label->setPos(10, 20);
+  label->SetText(QStringLiteral("<b>商店</b> 13"));
+  label->setPos(30, 40);
+  label->SetFontSize(30);
+  EXPECT_EQ(RichTextLabel::layouts(), before);
+  const QSizeF size = label->size();
+  EXPECT_GT(size.width(), 0);
+  EXPECT_EQ(RichTextLabel::layouts(), before + 1);
+  // Measured once, a change tells Qt the old geometry, and the new one is measured anew.
+  label->SetText(QStringLiteral("<b>商店</b> 1300"));
+  EXPECT_GT(label->size().width(), size.width());
 }
 
 }  // namespace

@@ -122,11 +122,17 @@ void ArtItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
   const bool settled = held_.isNull() || steady_ >= kSettlePaints;
   Hold(want, settled);
   if (held_.isNull()) return;
-  if (place.Draw(*painter, Shown())) {
+  const QPixmap& shown = Shown();
+  if (place.Draw(*painter, shown, PixelPlacement::OnlyExact)) {
     ++exactPaints_;
     return;
   }
-  ++scaledPaints_;
+  if (!place.Near(shown) && resampled_.Draw(*painter, boundingRect(), shown)) {
+    ++resampledPaints_;
+  } else {
+    place.Draw(*painter, shown);
+    ++scaledPaints_;
+  }
   // Back next frame to draw it exactly once its size holds.
   if (held_.size() != want) ArtCache::RepaintNextFrame(this, &paintedFrame_);
 }

@@ -2,13 +2,15 @@
 // unless another anchor is set. At rest the art is held at exactly the device
 // pixels it covers and copied to the screen pixel for pixel; while its size
 // changes (a tween, a resize) it is drawn scaled from the nearest drawn size
-// and made exact again once it settles.
+// and made exact again once it settles. Turned (a sway) or scaled, it is
+// resampled once per pose and copied.
 #pragma once
 
 #include <QGraphicsObject>
 #include <QPixmap>
 
 #include "platform/qt/art/ArtCache.h"
+#include "platform/qt/art/ResampledPicture.h"
 
 namespace verdelle {
 
@@ -39,6 +41,8 @@ class ArtItem : public QGraphicsObject {
   // Frames in a row at one size after which an item is drawn exactly at it.
   static constexpr int kSettlePaints = 2;
   static long long scaledPaints() { return scaledPaints_; }
+  // Paints that showed it turned or scaled through ResampledPicture.
+  static long long resampledPaints() { return resampledPaints_; }
 
  private:
   void Hold(QSize want, bool settled);
@@ -52,9 +56,11 @@ class ArtItem : public QGraphicsObject {
   int steady_ = 0;  // frames in a row that wanted it
   unsigned long long paintedFrame_ = 0;
   QPixmap tinted_;  // held_ with the tint applied
+  ResampledPicture resampled_;  // held_ as last shown turned or scaled
   qint64 tintedFrom_ = 0;
   static inline long long exactPaints_ = 0;
   static inline long long scaledPaints_ = 0;
+  static inline long long resampledPaints_ = 0;
 };
 
 }  // namespace verdelle

@@ -26,7 +26,13 @@ PixelPlacement::PixelPlacement(const QPainter& painter, const QRectF& box)
   }
 }
 
-bool PixelPlacement::Draw(QPainter& painter, const QPixmap& picture) const {
+bool PixelPlacement::Near(const QPixmap& picture) const {
+  if (!upright_ || picture.isNull()) return false;
+  const double sx = device_.width() / picture.width(), sy = device_.height() / picture.height();
+  return std::fabs(sx - 1) < kNearScale && std::fabs(sy - 1) < kNearScale;
+}
+
+bool PixelPlacement::Draw(QPainter& painter, const QPixmap& picture, Mode mode) const {
   if (upright_ && picture.size() == pixels_) {
     // A translation only, and no smoothing asked for: the raster engine then
     // copies the rows itself instead of handing spans to its thread pool.
@@ -38,12 +44,11 @@ bool PixelPlacement::Draw(QPainter& painter, const QPixmap& picture) const {
     if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     return true;
   }
+  if (mode == OnlyExact) return false;
   // Upright and within a few percent of its drawn size (a squash, a pulse):
-  // sampled without filtering, which the eye does not tell apart in motion and
-  // which the raster engine does in place; further off, filtered.
-  const double sx = device_.width() / picture.width(), sy = device_.height() / picture.height();
-  const bool near = upright_ && std::fabs(sx - 1) < kNearScale && std::fabs(sy - 1) < kNearScale;
-  const bool smooth = near && painter.testRenderHint(QPainter::SmoothPixmapTransform);
+  // sampled without filtering, which the eye does not tell apart in motion;
+  // further off, filtered.
+  const bool smooth = Near(picture) && painter.testRenderHint(QPainter::SmoothPixmapTransform);
   if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawPixmap(box_, picture, QRectF(picture.rect()));
   if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -23,8 +23,15 @@ class PixelPlacement {
   QSize pixels() const { return pixels_; }
   // Device pixels per logical unit along the box's height.
   double scale() const { return scale_; }
-  // True when the picture was copied pixel for pixel.
-  bool Draw(QPainter& painter, const QPixmap& picture) const;
+  // No turn, shear or mirror on the way to the device.
+  bool upright() const { return upright_; }
+  // Upright and within kNearScale of the picture's size: Draw samples it
+  // without filtering, which the raster engine does in place.
+  bool Near(const QPixmap& picture) const;
+  enum Mode { ExactOrScaled, OnlyExact };
+  // True when the picture was copied pixel for pixel. OnlyExact draws
+  // nothing unless it can copy.
+  bool Draw(QPainter& painter, const QPixmap& picture, Mode mode = ExactOrScaled) const;
 
  private:
   QRectF box_;

@@ -1,0 +1,98 @@
+// Resampling a picture turned or scaled.
+#include "platform/qt/art/ResampledPicture.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+
+namespace verdelle {
+
+bool ResampledPicture::Draw(QPainter& painter, const QRectF& box, const QPixmap& picture) {
+  if (picture.isNull() || box.isEmpty()) return false;
+  const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  const QTransform world = painter.worldTransform();
+  const QTransform toDevice = world * QTransform::fromScale(dpr, dpr);
+  if (toDevice.type() > QTransform::TxShear || toDevice.determinant() <= 0) return false;
+  // Device pixels per picture pixel along the picture's rows and columns.
+  const double across = std::hypot(toDevice.m11(), toDevice.m12()) * box.width() / picture.width();
+  const double down = std::hypot(toDevice.m21(), toDevice.m22()) * box.height() / picture.height();
+  if (across < kLeast || across > kMost || down < kLeast || down > kMost) return false;
+  // Box to picture pixels, then device to picture through the inverse.
+  const QTransform boxToPicture = QTransform::fromTranslate(-box.left(), -box.top()) *
+                                  QTransform::fromScale(picture.width() / box.width(), picture.height() / box.height());
+  bool invertible = false;
+  const QTransform deviceToBox = toDevice.inverted(&invertible);
+  if (!invertible) return false;
+  const QRect area = toDevice.mapRect(box).toAlignedRect();
+  if (static_cast<qint64>(area.width()) * area.height() > kLargestArea) return false;
+  const QTransform deviceToPicture = QTransform::fromTranslate(area.left(), area.top()) * deviceToBox * boxToPicture;
+  if (madeFrom_ != picture.cacheKey() || madeFor_ != deviceToPicture || shown_.size() != area.size()) {
+    QImage source = picture.toImage();
+    if (source.format() != QImage::Format_ARGB32_Premultiplied)
+      source = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The pixels live in a buffer that only grows: a tween changes the size every frame.
+    if (shown_.size() != area.size()) {
+      const auto bytes = static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()) * 4;
+      if (pixels_.size() < bytes) pixels_.resize(bytes);
+      shown_ = QImage(pixels_.data(), area.width(), area.height(), area.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    }
+    Resample(source, deviceToPicture);
+    madeFrom_ = picture.cacheKey();
+    madeFor_ = deviceToPicture;
+  }
+  // Copied as it is: no smoothing asked for, or the raster engine filters it anyway.
+  const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+  if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.setWorldTransform(QTransform::fromScale(1.0 / dpr, 1.0 / dpr));
+  painter.drawImage(area.topLeft(), shown_);
+  painter.setWorldTransform(world);
+  if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  return true;
+}
+
+// Bilinear, in premultiplied colour, with transparency beyond the picture's
+// edges (the edges fade over a pixel as an antialiased edge would).
+void ResampledPicture::Resample(const QImage& source, const QTransform& toPicture) {
+  const int sw = source.width(), sh = source.height();
+  const auto* src = reinterpret_cast<const quint32*>(source.constBits());
+  const qsizetype stride = source.bytesPerLine() / 4;
+  auto at = [&](int x, int y) -> quint32 {
+    return x < 0 || y < 0 || x >= sw || y >= sh ? 0u : src[y * stride + x];
+  };
+  // Fixed point, 16 bits of fraction: one step right in the output is this
+  // step in the picture (the map is affine).
+  constexpr double kOne = 65536.0;
+  const auto stepX = static_cast<qint64>(std::llround(toPicture.m11() * kOne));
+  const auto stepY = static_cast<qint64>(std::llround(toPicture.m12() * kOne));
+  for (int y = 0; y < shown_.height(); ++y) {
+    auto* out = reinterpret_cast<quint32*>(shown_.scanLine(y));
+    // The row's first pixel centre, in picture pixels whose centres are whole numbers.
+    const QPointF first = toPicture.map(QPointF(0.5, y + 0.5)) - QPointF(0.5, 0.5);
+    auto px = static_cast<qint64>(std::llround(first.x() * kOne));
+    auto py = static_cast<qint64>(std::llround(first.y() * kOne));
+    for (int x = 0; x < shown_.width(); ++x, px += stepX, py += stepY) {
+      const auto x0 = static_cast<int>(px >> 16), y0 = static_cast<int>(py >> 16);
+      if (x0 < -1 || y0 < -1 || x0 >= sw || y0 >= sh) {
+        out[x] = 0;
+        continue;
+      }
+      const auto wx = static_cast<quint32>((px >> 8) & 0xff), wy = static_cast<quint32>((py >> 8) & 0xff);
+      const quint32 c00 = at(x0, y0), c10 = at(x0 + 1, y0), c01 = at(x0, y0 + 1), c11 = at(x0 + 1, y0 + 1);
+      if ((c00 | c10 | c01 | c11) == 0) {
+        out[x] = 0;
+        continue;
+      }
+      quint32 pixel = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        const quint32 top = ((c00 >> shift) & 0xff) * (256 - wx) + ((c10 >> shift) & 0xff) * wx;
+        const quint32 bottom = ((c01 >> shift) & 0xff) * (256 - wx) + ((c11 >> shift) & 0xff) * wx;
+        pixel |= (((top * (256 - wy) + bottom * wy) >> 16) & 0xff) << shift;
+      }
+      out[x] = pixel;
+    }
+  }
+}
+
+}  // namespace verdelle

@@ -1,0 +1,41 @@
+// A picture shown turned or well off the size it was drawn at (a sway, a
+// tween): resampled once per pose into an image on the device pixel grid,
+// which is then copied pixel for pixel. Qt's own filtered drawing hands its
+// rows to its thread pool, whose wake-ups cost more than the filtering; this
+// is one pass over the pixels shown, on the painting thread.
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QTransform>
+#include <vector>
+
+class QPainter;
+class QPixmap;
+
+namespace verdelle {
+
+class ResampledPicture {
+ public:
+  ResampledPicture() = default;
+  // shown_ points into pixels_.
+  ResampledPicture(const ResampledPicture&) = delete;
+  ResampledPicture& operator=(const ResampledPicture&) = delete;
+  // Draws `picture` over `box` through the painter's transform. False,
+  // drawing nothing, when that transform is not affine, mirrors, or shows the
+  // picture at less than half or more than twice its size (filtering would
+  // not do there) or over a very large area.
+  bool Draw(QPainter& painter, const QRectF& box, const QPixmap& picture);
+
+ private:
+  static constexpr double kLeast = 0.5, kMost = 2.0;
+  static constexpr qint64 kLargestArea = 1024 * 1024;
+  void Resample(const QImage& source, const QTransform& toPicture);
+  std::vector<uchar> pixels_;  // shown_'s pixels
+  QImage shown_;
+  QPoint origin_;
+  qint64 madeFrom_ = 0;
+  QTransform madeFor_;
+};
+
+}  // namespace verdelle
