@@ -122,27 +122,7 @@ struct GameData_Booster {
   // Effects this booster scheduled end with it (a state replaced mid-effect).
   std::shared_ptr<char> alive = std::make_shared<char>();
 
-  // At load, with the state in Main::data: the cooldown timer from the store,
-  // the price, a resumed effect, and prices that follow new decorations.
-  void Initialize();
-  // Recomputes `value` and `price` from the level and the configuration.
-  void UpdatePrice();
-  // A level at the 32-bit maximum stays there.
-  void IncreaseLevel();
-  // Used at least once since the first launch.
-  bool HasBeenUsed() const;
-  // Despite the name: seconds elapsed since the last use.
-  float GetTimeLeft() const;
-  // Fertilizer and watering: an effect still running at load goes on for what is left of it.
-  void ResumeIfNeeded();
-  void Activate();
-  void Resume(float timeRemaining);
-  // One watering tap: a production tick of every plant record of every world.
-  void AutoTap();
-  // Starts the cooldown.
-  void StartWaiting();
-  // The cooldown's length; zero where there is none.
-  TimeSpan CooldownSpan() const;
+  // Its rules: economy/Boosters.h.
 };
 
 struct GameData_Island {

@@ -20,6 +20,9 @@ class Main {
   // steps. Unset hooks are skipped.
   struct Hooks {
     std::function<void()> loadConfigurationBackup;  // before the state is loaded
+    // The loaded state's boosters: their timers, prices and resumed effects,
+    // with `data` the loaded state, just before OnStateLoaded.
+    std::function<void()> startBoosters;
     std::function<void()> loadPlantInfoPositions;   // after the state is loaded
     std::function<void()> attachServices;           // notification centre, configuration reader
     std::function<void()> checkClock;               // first frame and every resume
@@ -46,7 +49,8 @@ class Main {
   // time jump playing, an item waiting in a popup, an away period) settles
   // into the state here so that the quit-time save keeps it.
   static inline Event OnApplicationQuitting;
-  // Raised last by LoadGameData, with `data` the loaded state: the earnings
+  // Raised last by LoadGameData, with `data` the loaded state and its boosters
+  // started (the startBoosters hook of the Main being built): the earnings
   // step subscribes to OnUpdate here, before any scene object does.
   static inline Event OnStateLoaded;
 

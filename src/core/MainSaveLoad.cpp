@@ -3,7 +3,6 @@
 
 #include "core/GameDataLoader.h"
 #include "core/GameDataPort.h"
-#include "core/InitialiseBoosters.h"
 #include "core/Main.h"
 #include "core/SaveDocument.h"
 #include "platform/Device.h"
@@ -33,7 +32,7 @@ void Main::LoadGameData() {
   if (!r.preservedKey.empty() && !stored.empty()) backups.Make(stored, SaveBackups::Reason::Repair);
   // The copy of an unreadable document goes to disk now, not with the first autosave.
   if (!r.preservedKey.empty()) Device::store().Save();
-  StartBoosters(*data);
+  if (instance_ && instance_->hooks_.startBoosters) instance_->hooks_.startBoosters();
   OnStateLoaded.Raise();
 }
 

@@ -1,7 +1,8 @@
 // What other screens ask of the top bar and its currency bars: the floors and
 // the panel (the customisation arrows, which bars show), the reward screens
 // and the shop (counting a gain up, showing it at once, a hint for some
-// seconds), and the map (the garden's whole level-up). TopBar binds these;
+// seconds), the map (the garden's whole level-up) and the customisation
+// panel (its own bar). TopBar binds these;
 // without it nothing is shown (the balances are paid all the same).
 #pragma once
 
@@ -29,6 +30,11 @@ struct TopBarSeams {
   static inline Seam<void(const std::string& text, float seconds)> showInfoTextAndHideAfter;
   // The map's top bar levels up through the garden's whole level-up.
   static inline Seam<void()> levelUp;
+  // The customisation panel opens and closes: the arrows and the close
+  // button stand in for the bars, with a line of its own (rich text).
+  static inline Seam<void()> changeToCustomization;
+  static inline Seam<void()> changeToNormal;
+  static inline Seam<void(const std::string& text)> showInfoCustomizationText;
 };
 
 }  // namespace verdelle

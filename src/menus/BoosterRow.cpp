@@ -6,6 +6,7 @@
 
 #include "core/Main.h"
 #include "core/StringExtension.h"
+#include "economy/Boosters.h"
 #include "economy/Bubbles.h"
 #include "economy/Earnings.h"
 
@@ -56,7 +57,7 @@ BoosterRow::Result BoosterRow::Upgrade(GameData_Booster& booster, GameData_Islan
     if (!Affordable(booster, island)) return Result::NeedOxygen;
     Bubbles::Update(island.bubbleType, -booster.price);
   }
-  booster.IncreaseLevel();
+  Boosters::IncreaseLevel(booster);
   return result;
 }
 

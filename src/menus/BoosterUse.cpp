@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Main.h"
 #include "core/Timer.h"
+#include "economy/Boosters.h"
 #include "economy/Bubbles.h"
 #include "economy/Earnings.h"
 #include "garden/DecorationPowers.h"
@@ -32,15 +33,15 @@ BoosterUse::Outcome BoosterUse::Decide(const GameData& data, const GameData_Boos
     case BoosterType::OfflineEarnings: out.action = Action::Nothing; return out;
     default: break;
   }
-  if (ftue && !booster.HasBeenUsed() && !data.tutorialShowed) out.hint = Hint(booster.type);
+  if (ftue && !Boosters::HasBeenUsed(booster) && !data.tutorialShowed) out.hint = Hint(booster.type);
   out.action = Action::Fired;
   return out;
 }
 
 void BoosterUse::Fire(GameData& data, GameData_Booster& booster, Outcome& out) {
   if (out.action != Action::Fired) return;
-  booster.Activate();
-  booster.StartWaiting();
+  Boosters::Activate(booster);
+  Boosters::StartWaiting(booster);
   if (booster.type == BoosterType::Repellant && data.currentIsland) {
     out.shown = booster.value * Earnings::GetMultiplier(data);
     out.credited = out.shown * DecorationPowers::Current(12);

@@ -2,6 +2,7 @@
 // tests start the same way.
 #include "services/Wiring.h"
 
+#include "economy/Boosters.h"
 #include "economy/EarningsStep.h"
 #include "garden/PlantInfoManager.h"
 #include "publisher/AD.h"
@@ -32,8 +33,14 @@ Wiring::~Wiring() {
   if (options_.earnings) EarningsStep::Unsubscribe();
 }
 
-Main::Hooks Wiring::Hooks() {
+Main::Hooks Wiring::RulesHooks() {
   Main::Hooks h;
+  h.startBoosters = [] { Boosters::StartAll(*Main::data); };
+  return h;
+}
+
+Main::Hooks Wiring::Hooks() {
+  Main::Hooks h = RulesHooks();
   h.loadConfigurationBackup = [] { ZarnJsonData::LoadBackupData(); };
   h.loadPlantInfoPositions = [] { PlantInfoManager::Instance().LoadPlantInfoPositions(); };
   h.attachServices = [this] {

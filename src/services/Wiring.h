@@ -33,6 +33,9 @@ class Wiring {
 
   // The hooks to build Main with; they refer to this object.
   Main::Hooks Hooks();
+  // The part of them the rules need whatever else runs (the loaded state's
+  // boosters start), for the rules tests that build their own Main.
+  static Main::Hooks RulesHooks();
 
   // The process-wide state of the services and the publisher glue back to a
   // fresh process: the network-time rounds, the test channel, the advert

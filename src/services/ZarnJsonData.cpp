@@ -4,6 +4,7 @@
 
 #include "core/Main.h"
 #include "core/MyLog.h"
+#include "economy/Boosters.h"
 #include "platform/Device.h"
 #include "platform/EmbeddedAssets.h"
 #include "services/ABTests.h"
@@ -25,7 +26,7 @@ void RecomputeBoosterPrices() {
   if (!Main::data || !Main::data->currentIsland) return;
   GameData_Island& island = *Main::data->currentIsland;
   for (auto* booster : {&island.watering, &island.fertilizer, &island.repellant, &island.offlineEarnings})
-    if (*booster) (*booster)->UpdatePrice();
+    if (*booster) Boosters::UpdatePrice(**booster);
 }
 
 }  // namespace

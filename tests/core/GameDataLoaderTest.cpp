@@ -11,6 +11,7 @@
 
 #include "core/GameDataRepairs.h"
 #include "core/SaveDocument.h"
+#include "economy/Boosters.h"
 #include "economy/Earnings.h"
 #include "platform/Device.h"
 #include "support/LegacyGameFixture.h"
@@ -170,7 +171,8 @@ TEST_F(GameDataLoaderTest, BoostersBelowLevelOneLoadAtLevelOne) {
   EXPECT_EQ(island.offlineEarnings->level, 1);
   EXPECT_EQ(island.reloadBoosters->level, 0);
   EXPECT_GE(Earnings::GetWorldsEarningsPerSecond(island), 0);
-  island.fertilizer->UpdatePrice();
+  EXPECT_FALSE(island.fertilizer->timer);  // a load alone starts no booster: its timer would write the store
+  Boosters::UpdatePrice(*island.fertilizer);
   EXPECT_TRUE(std::isfinite(island.fertilizer->price));
   EXPECT_GT(island.fertilizer->price, 0);
   EXPECT_TRUE(r.repaired);

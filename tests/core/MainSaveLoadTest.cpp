@@ -6,6 +6,7 @@
 #include "core/SaveDocument.h"
 #include "platform/Device.h"
 #include "platform/SaveBackups.h"
+#include "services/Wiring.h"
 
 #include <unistd.h>
 
@@ -61,7 +62,7 @@ TEST_F(MainSaveLoadTest, RecoveredStateIsCommittedAtOnceAndThenAutosaved) {
   device.store.SetString("main_game_data", "{\"level\":");
   ASSERT_TRUE(device.store.Save());
   {
-    Main main;
+    Main main(Wiring::RulesHooks());
     EXPECT_EQ(device.store.commits, 2);  // the copy went to disk during the load
     EXPECT_FALSE(device.store.HasPendingChanges());
     main.Tick(5.0f);  // the autosave
@@ -76,7 +77,7 @@ TEST_F(MainSaveLoadTest, RecoveredStateIsCommittedAtOnceAndThenAutosaved) {
 TEST_F(MainSaveLoadTest, NothingIsSavedOverAStoredGameThatCouldNotBeRead) {
   device.store.MarkUnreadable("main_game_data");
   {
-    Main main;
+    Main main(Wiring::RulesHooks());
     EXPECT_FALSE(Main::loadRefusal.empty());
     main.Tick(5.0f);  // the autosave
     main.Tick(5.0f);
@@ -93,13 +94,13 @@ TEST_F(MainSaveLoadTest, CopiesAtStartBeforeARepairAndEveryHourOfPlay) {
   Device::SetDataDir(dir);
   SaveBackups backups(dir);
   {
-    Main main;  // a new player: nothing stored, nothing to copy
+    Main main(Wiring::RulesHooks());  // a new player: nothing stored, nothing to copy
     Main::SaveGameData();
   }
   EXPECT_TRUE(backups.List().empty());
   device.clock.Advance(TimeSpan::FromMinutes(1));
   {
-    Main main;
+    Main main(Wiring::RulesHooks());
     ASSERT_EQ(backups.List().size(), 1u);
     EXPECT_EQ(backups.List()[0].reason, SaveBackups::Reason::Start);
     for (int i = 0; i < 3600 / 5; ++i) {
@@ -116,7 +117,7 @@ TEST_F(MainSaveLoadTest, CopiesAtStartBeforeARepairAndEveryHourOfPlay) {
   device.store.SetString("main_game_data", "{\"level\":");
   ASSERT_TRUE(device.store.Save());
   device.clock.Advance(TimeSpan::FromMinutes(1));
-  { Main main; }
+  { Main main(Wiring::RulesHooks()); }
   const auto copies = backups.List();
   ASSERT_EQ(copies.size(), 2u);
   EXPECT_EQ(copies[0].reason, SaveBackups::Reason::Repair);

@@ -19,6 +19,7 @@ class MainTest : public ::testing::Test {
   Main::Hooks RecordingHooks() {
     Main::Hooks h;
     h.loadConfigurationBackup = [this] { calls.push_back("config"); };
+    h.startBoosters = [this] { calls.push_back(Main::data ? "boosters+data" : "boosters"); };
     h.loadPlantInfoPositions = [this] {
       calls.push_back(Main::data ? "positions+data" : "positions");
     };
@@ -35,8 +36,9 @@ class MainTest : public ::testing::Test {
 };
 
 TEST_F(MainTest, StartsInOrderAndChecksTheClockOnTheFirstFrame) {
+  Subscription loaded = Main::OnStateLoaded.Subscribe([this] { calls.push_back("loaded"); });
   Main m(RecordingHooks());
-  EXPECT_EQ(calls, (std::vector<std::string>{"config", "positions+data", "services"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"config", "boosters+data", "loaded", "positions+data", "services"}));
   ASSERT_TRUE(Main::data);
   EXPECT_EQ(Main::data->firstLaunchTime, device.clock.UtcNow());
   EXPECT_EQ(Main::startTime, device.clock.UtcNow());

@@ -7,6 +7,7 @@
 
 #include "economy/BubbleCountUp.h"
 #include "economy/CrystalCountUp.h"
+#include "services/Wiring.h"
 #include "support/NewGameFixture.h"
 
 namespace verdelle {
@@ -31,7 +32,7 @@ class CountUpTest : public NewGameFixture {
   // Main owns the frame tasks; the fixture's state replaces the loaded one.
   CountUpTest() {
     auto state = std::move(Main::data);
-    main = std::make_unique<Main>();
+    main = std::make_unique<Main>(Wiring::RulesHooks());
     Main::data = std::move(state);
   }
   ~CountUpTest() override { main.reset(); }

@@ -7,6 +7,7 @@
 #include <climits>
 #include <limits>
 
+#include "economy/Boosters.h"
 #include "support/NewGameFixture.h"
 
 namespace verdelle {
@@ -32,7 +33,7 @@ TEST_F(BoosterRowTest, Texts) {
   };
   for (const auto& c : cases) EXPECT_EQ(BoosterRow::Description(B(c.type), data()), c.description);
   B(BoosterType::Repellant).level = 40;
-  B(BoosterType::Repellant).UpdatePrice();
+  Boosters::UpdatePrice(B(BoosterType::Repellant));
   EXPECT_EQ(BoosterRow::Description(B(BoosterType::Repellant), data()), "立即获取665.25k氧气");
 }
 
@@ -78,7 +79,7 @@ TEST_F(BoosterRowTest, Upgrades) {
     StartNewGame();
     GameData_Booster& f = B(BoosterType::Fertilizer);
     f.level = c.level;
-    f.UpdatePrice();
+    Boosters::UpdatePrice(f);
     f.price = c.price;
     f.freeUpgrade = c.free;
     island().bubbles = c.bubbles;

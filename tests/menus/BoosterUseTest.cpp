@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Timer.h"
+#include "economy/Boosters.h"
 #include "support/RunningGameFixture.h"
 
 namespace verdelle {
@@ -50,7 +51,7 @@ TEST_F(BoosterUseTest, FirstUseHintsOnlyWithTheGuideOnAndTheTutorialUnfinished) 
     const auto out = Use(c.type, c.ftue);
     EXPECT_EQ(out.action, BoosterUse::Action::Fired);
     EXPECT_EQ(out.hint, c.hint) << static_cast<int>(c.type);
-    EXPECT_TRUE(Booster(c.type).HasBeenUsed());
+    EXPECT_TRUE(Boosters::HasBeenUsed(Booster(c.type)));
     EXPECT_TRUE(Booster(c.type).timer->isActive);
   }
 }

@@ -36,17 +36,6 @@ kit=(
 known=(
   "menus/scene/ArchiverListSection.cpp garden/scene/PlantArchiver.h"
   "menus/scene/ArchiverListSection.cpp garden/scene/PlantMover.h"
-  "menus/scene/ListCustomization.cpp economy/scene/TopBar.h"
-  "menus/scene/ListCustomization.cpp garden/scene/FloorBase.h"
-  "menus/scene/ListCustomization.cpp garden/scene/PlantArchiver.h"
-  "menus/scene/ListCustomization.cpp garden/scene/PlantMover.h"
-  "menus/scene/PlantersListSection.cpp garden/scene/FloorBase.h"
-  "menus/scene/PlantersListSection.cpp garden/scene/Plant.h"
-)
-
-# Core records whose members are still defined elsewhere; nothing may join.
-known_members=(
-  "economy/GameData_Booster.cpp GameData_Booster"
 )
 
 fail=0
@@ -83,9 +72,7 @@ while IFS= read -r file; do
   # The publisher's own GameData (namespace Ruq) is not core's.
   grep -qE '^namespace (verdelle::)?Ruq' "$file" && continue
   while IFS= read -r record; do
-    allowed=0
-    for k in "${known_members[@]}"; do [[ "$file $record" == "$k" ]] && allowed=1; done
-    (( allowed )) || report "$file" "defines a member of core's $record: declare it in this folder"
+    report "$file" "defines a member of core's $record: declare it in this folder"
   done < <(grep -oE "^[A-Za-z_][A-Za-z0-9_:<>, *&]*[ *&]$core_record::~?[A-Za-z_]+\(" "$file" |
              sed -E "s/.*[ *&]$core_record::.*/\1/" | sort -u)
 done < <(find . -name '*.cpp' -not -path './core/*' -not -path './app/*' | sed 's|^\./||' | sort)

@@ -21,6 +21,10 @@ TEST_F(WiringTest, NewGameReadsTheConfigurationAndEarnsFromTheFirstFrame) {
     Wiring wiring;
     Main m(wiring.Hooks());
     EXPECT_TRUE(EarningsStep::IsSubscribed());
+    // The loaded state's boosters started: cooldown timers and prices.
+    const GameData_Island& island = *Main::data->currentIsland;
+    ASSERT_TRUE(island.fertilizer->timer);
+    EXPECT_GT(island.fertilizer->price, 0);
     for (int i = 0; i < 3; ++i) m.Tick(1.0f / 60);
     EXPECT_FALSE(ZarnJsonData::isDownloading);
     EXPECT_TRUE(device.store.HasKey("json_data_backup"));

@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/Main.h"
 #include "core/SceneViews.h"
+#include "economy/Boosters.h"
 #include "platform/Device.h"
 #include "services/ZarnJsonData.h"
 
@@ -55,7 +56,7 @@ class NewGameFixture : public ::testing::Test {
       b->type = type;
       b->key = key;
       b->level = level;
-      b->UpdatePrice();
+      Boosters::UpdatePrice(*b);
       return b;
     };
     island->reloadBoosters = booster(BoosterType::ReloadBoosters, "reloadBoosters-island0", 0);

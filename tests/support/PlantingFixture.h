@@ -62,7 +62,7 @@ class PlantingFixture : public ::testing::Test {
   void Start() {
     main.reset();
     catalogue.reset();  // a new run reads the catalogue afresh
-    Main::Hooks hooks;
+    Main::Hooks hooks = Wiring::RulesHooks();
     hooks.loadPlantInfoPositions = [this] { catalogue->LoadPlantInfoPositions(); };
     catalogue = std::make_unique<PlantInfoManager>(std::move(*CatalogueData::LoadEmbedded().data));
     main = std::make_unique<Main>(std::move(hooks));

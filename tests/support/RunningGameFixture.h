@@ -4,7 +4,8 @@
 
 #include <memory>
 
-#include "core/InitialiseBoosters.h"
+#include "economy/Boosters.h"
+#include "services/Wiring.h"
 #include "support/NewGameFixture.h"
 
 namespace verdelle {
@@ -20,10 +21,10 @@ class RunningGameFixture : public NewGameFixture {
     std::unique_ptr<GameData> state;
     if (!fromSave) state = std::move(Main::data);
     main.reset();
-    main = std::make_unique<Main>();
+    main = std::make_unique<Main>(Wiring::RulesHooks());
     if (state) {
       Main::data = std::move(state);
-      StartBoosters(data());
+      Boosters::StartAll(data());
     }
   }
   // A table's next case: a new game on an empty store, not yet started.

@@ -15,6 +15,7 @@
 #include "core/SaveDocument.h"
 #include "economy/AwayEarnings.h"
 #include "core/PlayerLevel.h"
+#include "economy/Boosters.h"
 #include "garden/CatalogueData.h"
 #include "garden/FloorSale.h"
 #include "garden/PlantLevels.h"
@@ -91,7 +92,7 @@ std::shared_ptr<GameData_Booster> MakeBooster(BoosterType type, int32_t level) {
   auto b = std::make_shared<GameData_Booster>();
   b->type = type;
   b->level = level;
-  b->UpdatePrice();
+  Boosters::UpdatePrice(*b);
   return b;
 }
 
@@ -315,7 +316,7 @@ int EconCommands::Booster(const std::vector<std::string>& args, std::ostream& ou
   const auto b = MakeBooster(*type, *level);
   const bool offline = *type == BoosterType::OfflineEarnings;
   out << SaveDocument::DoubleText(offline ? 0.0 : b->value) << "\t" << SaveDocument::DoubleText(b->price) << "\t"
-      << SaveDocument::DoubleText(b->CooldownSpan().TotalSeconds()) << "\n";
+      << SaveDocument::DoubleText(Boosters::CooldownSpan(*b).TotalSeconds()) << "\n";
   Main::data.reset();
   return 0;
 }

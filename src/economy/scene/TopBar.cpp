@@ -171,6 +171,10 @@ void TopBar::Start() {
   seams_.push_back(TopBarSeams::hideInfoText.Bind([] { HideInfoText(); }));
   seams_.push_back(TopBarSeams::showInfoTextAndHideAfter.Bind(
       [](const std::string& text, float seconds) { ShowInfoTextAndHideAfter(QString::fromStdString(text), seconds); }));
+  seams_.push_back(TopBarSeams::changeToCustomization.Bind([this] { ChangeToCustomization(); }));
+  seams_.push_back(TopBarSeams::changeToNormal.Bind([this] { ChangeToNormal(); }));
+  seams_.push_back(TopBarSeams::showInfoCustomizationText.Bind(
+      [](const std::string& text) { ShowInfoCustomizationText(QString::fromStdString(text)); }));
   if (Main::data) Main::data->levelValueMax = PlayerLevel::Requirement(Main::data->level);
   bubbleBar->Start();
   CrystalsBar::UpdateLabel();

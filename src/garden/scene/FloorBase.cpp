@@ -38,8 +38,8 @@ FloorBase::FloorBase(QGraphicsItem* worldRoot) : LayerItem(worldRoot, QStringLit
   if (scene()) pointer_ = std::make_unique<PointerTracker>(scene());
   seams_.push_back(FloorSeams::beginPlacing.Bind([this](const FloorPlaceItemData& item) { return BeginPlacing(item); }));
   seams_.push_back(FloorSeams::hidePlaceHolders.Bind([this] { HidePlaceHolders(); }));
-  seams_.push_back(FloorSeams::moveToPlant.Bind([this](const PlantData& record) {
-    if (auto* plant = dynamic_cast<Plant*>(record.plant)) MoveFloorTo(plant->WorldPosition(), 0);
+  seams_.push_back(FloorSeams::moveToPlant.Bind([this](const PlantData& record, float offset) {
+    if (auto* plant = dynamic_cast<Plant*>(record.plant)) MoveFloorTo(plant->WorldPosition(), offset);
   }));
   seams_.push_back(FloorSeams::updateFloorLock.Bind([] { UpdateFloorLock(); }));
   seams_.push_back(FloorSeams::isOnTop.Bind([] { return IsOnTop(); }));
@@ -53,6 +53,24 @@ FloorBase::FloorBase(QGraphicsItem* worldRoot) : LayerItem(worldRoot, QStringLit
   seams_.push_back(FloorSeams::setShelf.Bind([this](int shelfIndex) { Set(shelfIndex); }));
   seams_.push_back(FloorSeams::showShelfPreview.Bind([this](int shelfIndex) { ShowPreview(shelfIndex); }));
   seams_.push_back(FloorSeams::hideShelfPreview.Bind([this] { HidePreview(); }));
+  seams_.push_back(FloorSeams::moveFloorBy.Bind([this](float floors, bool snapping) { MoveFloorBy(floors, snapping); }));
+  seams_.push_back(FloorSeams::selectPlant.Bind([this](const PlantData* record) { SelectPlant(record); }));
+  seams_.push_back(FloorSeams::shownPlant.Bind([](const PlantData& record) {
+    auto* plant = dynamic_cast<Plant*>(record.plant);
+    return plant ? plant->data : nullptr;
+  }));
+  seams_.push_back(FloorSeams::changePlanterColor.Bind([](const PlantData& record, int oneBased) {
+    if (auto* plant = dynamic_cast<Plant*>(record.plant)) plant->ChangePlanterColor(oneBased);
+  }));
+  seams_.push_back(FloorSeams::changePattern.Bind([](const PlantData& record, int pattern) {
+    if (auto* plant = dynamic_cast<Plant*>(record.plant)) plant->ChangePattern(pattern);
+  }));
+  seams_.push_back(FloorSeams::hidePlanterLooks.Bind([](const PlantData& record) {
+    if (auto* plant = dynamic_cast<Plant*>(record.plant)) {
+      plant->HidePlanterColor();
+      plant->HidePattern();
+    }
+  }));
 }
 
 PlacingStart FloorBase::BeginPlacing(const FloorPlaceItemData& item) {

@@ -4,6 +4,7 @@
 #include "garden/scene/PlantArchiver.h"
 #include "garden/scene/PlantMover.h"
 #include "platform/qt/LayerItem.h"
+#include "platform/qt/art/ArtItem.h"
 
 namespace verdelle {
 
@@ -26,5 +27,11 @@ void ArchiverListSection::Hide() {
   ListSection::Hide();
   plantMover->Deactivate();
 }
+
+void ArchiverListSection::PlaceDropZone(QPointF at) { archiver->buttonPlaceholder->setPos(at); }
+
+void ArchiverListSection::ShowOldRoom(bool shown, QPointF at) { archiver->ShowOldRoom(shown, at); }
+
+void ArchiverListSection::ActivateMover() { plantMover->Activate(); }
 
 }  // namespace verdelle

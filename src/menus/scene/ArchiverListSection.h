@@ -2,6 +2,8 @@
 // and move mode switched on and off with the section.
 #pragma once
 
+#include <QPointF>
+
 #include "menus/scene/ListSection.h"
 
 class QGraphicsItem;
@@ -22,6 +24,12 @@ class ArchiverListSection final : public ListSection {
 
   void Show() override;
   void Hide() override;
+  // For the panel, which holds this section and not the garden's screens:
+  // where the lowered panel's drop zone stands, the older layout's
+  // stand-alone storage counter, and move mode with the section hidden.
+  void PlaceDropZone(QPointF at);
+  void ShowOldRoom(bool shown, QPointF at);
+  void ActivateMover();
 };
 
 }  // namespace verdelle

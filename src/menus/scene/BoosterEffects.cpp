@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Main.h"
+#include "economy/Boosters.h"
 #include "menus/scene/BoosterIcons.h"
 #include "menus/scene/BoosterParticles.h"
 #include "platform/qt/Canvas.h"
@@ -69,7 +70,7 @@ void BoosterEffects::Start() {
   for (BoosterType type : {BoosterType::Fertilizer, BoosterType::Watering}) {
     auto b = data->currentIsland->GetBooster(type);
     if (!b) continue;
-    const float e = b->GetTimeLeft();
+    const float e = Boosters::GetTimeLeft(*b);
     if (!(e > 0 && e < b->value)) continue;
     const float value = static_cast<float>(b->value);
     if (type == BoosterType::Fertilizer) {

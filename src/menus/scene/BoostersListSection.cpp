@@ -2,6 +2,7 @@
 #include "menus/scene/BoostersListSection.h"
 
 #include "core/Main.h"
+#include "economy/Boosters.h"
 #include "events/TutorialSeams.h"
 #include "menus/scene/BoosterButton.h"
 #include "menus/scene/BoostersActivator.h"
@@ -82,7 +83,7 @@ void BoostersListSection::ArrangeForTutorial() {
   const GameData_Island* island = data ? data->currentIsland : nullptr;
   auto used = [&](BoosterType t) {
     auto b = island ? island->GetBooster(t) : nullptr;
-    return b && b->HasBeenUsed();
+    return b && Boosters::HasBeenUsed(*b);
   };
   const bool onBoosterSteps =
       TutorialSeams::isOnStep(TutorialStep::ClickedOnBoosterTab) || TutorialSeams::isOnStep(TutorialStep::ClickedOnBoosterButton);

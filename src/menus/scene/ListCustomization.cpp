@@ -8,12 +8,10 @@
 #include "core/Main.h"
 #include "economy/MultiplierSeams.h"
 #include "economy/SideButtonsSeams.h"
-#include "economy/scene/TopBar.h"
+#include "economy/TopBarSeams.h"
 #include "menus/ShopSeams.h"
 #include "events/TutorialSeams.h"
-#include "garden/scene/FloorBase.h"
-#include "garden/scene/PlantArchiver.h"
-#include "garden/scene/PlantMover.h"
+#include "garden/FloorSeams.h"
 #include "menus/CustomizationRows.h"
 #include "menus/CustomizationSeams.h"
 #include "menus/scene/ArchiverListSection.h"
@@ -120,7 +118,7 @@ ListCustomization::ListCustomization(QGraphicsItem* interfaceLayer)
   shelvesSection = static_cast<StyleListSection*>(MakeSection(QStringLiteral("Customization.Shelves"), QStringLiteral("花架"), 2, kShelves));
   plantersSection = static_cast<PlantersListSection*>(MakeSection(QStringLiteral("Customization.Planters"), QStringLiteral("花盆"), 3, kPlanters));
   // The lowered panel's storage drop zone stands over the tabs.
-  archiverSection->archiver->buttonPlaceholder->setPos(Canvas::kWidth / 2, -90);
+  archiverSection->PlaceDropZone(QPointF(Canvas::kWidth / 2, -90));
   slide_ = new QPropertyAnimation(this, "position", this);
   slide_->setDuration(Tween::Ms(0.75));
   slide_->setEasingCurve(QEasingCurve(QEasingCurve::OutBack));
@@ -179,14 +177,14 @@ void ListCustomization::ShowLayout() {
   const bool fresh = ZarnJsonData::data.Defaults.Customization_Enable;
   QGraphicsItem* tab = archiverSection->button->parentItem();
   tab->setVisible(fresh);
-  archiverSection->archiver->ShowOldRoom(!fresh, tab->pos());
+  archiverSection->ShowOldRoom(!fresh, tab->pos());
 }
 
 void ListCustomization::Lowered() {
   if (currentSection && currentSection != archiverSection) currentSection->Hide();
   currentSection = archiverSection;
   archiverSection->Hide();
-  archiverSection->plantMover->Activate();
+  archiverSection->ActivateMover();
   backgroundsSection->Hide();
   shelvesSection->Hide();
   plantersSection->Hide();
@@ -199,9 +197,9 @@ void ListCustomization::Activate() {
   SetPosition(bannerOffsetHidden);
   show();
   androidBackButtonHandler.SetEnabled(true);
-  if (TopBar* bar = TopBar::Instance()) bar->ChangeToCustomization();
+  TopBarSeams::changeToCustomization();
   if (List* list = List::Instance()) list->HideDeep();
-  if (FloorBase* base = FloorBase::Instance()) base->HidePlaceHolders();
+  FloorSeams::hidePlaceHolders();
   // The shop window, the multiplier details and the side buttons make way for the mode.
   ShopSeams::closeIfNeeded();
   MultiplierSeams::closePopup();
@@ -212,7 +210,7 @@ void ListCustomization::Activate() {
   ShowLayout();
   ShowTabs();
   Lowered();
-  TopBar::ShowInfoCustomizationText(QStringLiteral("长按植物进行移动"));
+  TopBarSeams::showInfoCustomizationText("长按植物进行移动");
   SoundBase::PlayOneShot(SoundClip::click, 0.2f);
 }
 
@@ -222,9 +220,9 @@ void ListCustomization::Deactivate() {
   if (open_) Close();
   active_ = false;
   androidBackButtonHandler.SetEnabled(false);
-  if (TopBar* bar = TopBar::Instance()) bar->ChangeToNormal();
+  TopBarSeams::changeToNormal();
   if (List* list = List::Instance()) list->BackFromDeep();
-  if (FloorBase* base = FloorBase::Instance()) base->HidePlaceHolders();
+  FloorSeams::hidePlaceHolders();
   SideButtonsSeams::show();
   fade_.Start(Tween::To(this, "opacity", 0.0, kFade));
   archiverSection->Hide();
@@ -248,14 +246,14 @@ void ListCustomization::Open() {
     if (currentSection == archiverSection) TutorialSeams::activate(TutorialStep::ArchiveDrag);
     if (currentSection == backgroundsSection) TutorialSeams::activate(TutorialStep::ClickedOnCustomizationBackgroundsTab);
   });
-  if (FloorBase* base = FloorBase::Instance()) base->MoveFloorBy(-kColumnShift, false);
+  FloorSeams::moveFloorBy(-kColumnShift, false);
   SoundBase::PlayOneShot(SoundClip::whoosh, 0.75f);
 }
 
 void ListCustomization::Close() {
   // An opening slide cut short never reaches its end, which would lower the blocker.
   TutorialSeams::maybeGuiding(true);
-  if (FloorBase* base = FloorBase::Instance()) base->MoveFloorBy(kColumnShift, false);
+  FloorSeams::moveFloorBy(kColumnShift, false);
   Slide(bannerOffsetShowed);
   open_ = false;
 }
@@ -270,7 +268,7 @@ void ListCustomization::OpenArchiver() {
   archiverSection->Show();
   open_ = true;
   Slide(deltaY + bannerOffsetShowed);
-  if (FloorBase* base = FloorBase::Instance()) base->MoveFloorBy(-kColumnShift, false);
+  FloorSeams::moveFloorBy(-kColumnShift, false);
   SoundBase::PlayOneShot(SoundClip::whoosh, 0.75f);
 }
 
@@ -296,15 +294,15 @@ void ListCustomization::Hint(ListSection* section) {
   if (section == plantersSection) text = QStringLiteral("选择一株植物更换花盆造型");
   if (section == shelvesSection) text = QStringLiteral("选择一种花架");
   if (section == backgroundsSection) text = QStringLiteral("选择一副背景");
-  TopBar::ShowInfoCustomizationText(text);
+  TopBarSeams::showInfoCustomizationText(text.toStdString());
 }
 
 void ListCustomization::MoveUp() {
-  if (FloorBase* base = FloorBase::Instance()) base->MoveFloorBy(2.5f, true);
+  FloorSeams::moveFloorBy(2.5f, true);
 }
 
 void ListCustomization::MoveDown() {
-  if (FloorBase* base = FloorBase::Instance()) base->MoveFloorBy(-2.5f, true);
+  FloorSeams::moveFloorBy(-2.5f, true);
 }
 
 void ListCustomization::MakeSpaceForiPhoneX() {

@@ -132,7 +132,7 @@ void PlantButton::Handle(const PlantRow::Outcome& outcome) {
     case A::NeedLevel: TipPopup::NeedLevel(); break;
     case A::Error: SoundBase::PlayOneShot(SoundClip::error); break;
   }
-  if (outcome.moveToPlant && row_.data) FloorSeams::moveToPlant(*row_.data);
+  if (outcome.moveToPlant && row_.data) FloorSeams::moveToPlant(*row_.data, 0);
   if (!outcome.refresh) return;
   UpdateLabels();
   UpdateButton();

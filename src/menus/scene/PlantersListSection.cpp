@@ -6,8 +6,7 @@
 
 #include "core/Main.h"
 #include "garden/PlantInfoManager.h"
-#include "garden/scene/FloorBase.h"
-#include "garden/scene/Plant.h"
+#include "garden/FloorSeams.h"
 #include "menus/CustomizationRows.h"
 #include "menus/scene/PlanterStrip.h"
 #include "platform/qt/Button.h"
@@ -96,41 +95,35 @@ void PlantersListSection::MakeSwatches() {
        QStringLiteral("Planters.Pattern"), [this](int k) { SelectPattern(k); });
 }
 
-Plant* PlantersListSection::PlantOfData() const { return data ? dynamic_cast<Plant*>(data->plant) : nullptr; }
+bool PlantersListSection::Shown() const { return data && FloorSeams::shownPlant(*data); }
 
 void PlantersListSection::Show() {
   ListSection::Show();
   data = Main::data && Main::data->currentWorld ? CustomizationRows::PlanterPlant(*Main::data->currentWorld) : nullptr;
-  Plant* plant = PlantOfData();
   colorScrollRect->Collapse(false);
   patternScrollRect->Collapse(false);
-  if (!data || !plant) {
+  if (!Shown()) {
     ShowStrips(false);
     return;
   }
   ShowStrips(true);
   selectedColorButton = data->planterColor;
   selectedPatternButton = data->pattern;
-  if (FloorBase* base = FloorBase::Instance()) {
-    base->SelectPlant(data.get());
-    base->MoveFloorTo(plant->WorldPosition(), -2.85f);
-  }
+  FloorSeams::selectPlant(data.get());
+  FloorSeams::moveToPlant(*data, -2.85f);
   UpdateColorButtons();
   UpdatePatternButtons();
 }
 
 void PlantersListSection::SetData(PlantData& record) {
-  if (Plant* old = PlantOfData()) {
-    old->HidePlanterColor();
-    old->HidePattern();
-  }
-  auto* plant = dynamic_cast<Plant*>(record.plant);
-  if (!plant) return;
-  data = plant->data;
+  if (Shown()) FloorSeams::hidePlanterLooks(*data);
+  std::shared_ptr<PlantData> shown = FloorSeams::shownPlant(record);
+  if (!shown) return;
+  data = std::move(shown);
   selectedColorButton = data->planterColor;
   selectedPatternButton = data->pattern;
   ShowStrips(true);
-  if (FloorBase* base = FloorBase::Instance()) base->SelectPlant(data.get());
+  FloorSeams::selectPlant(data.get());
   UpdateColorButtons();
   UpdatePatternButtons();
 }
@@ -164,25 +157,22 @@ void PlantersListSection::UpdatePatternButtons() {
 
 void PlantersListSection::SelectColor(int index) {
   selectedColorButton = index;
-  if (Plant* plant = PlantOfData()) plant->ChangePlanterColor(index);
+  if (Shown()) FloorSeams::changePlanterColor(*data, index);
   colorScrollRect->Collapse(true);
   UpdateColorButtons();
 }
 
 void PlantersListSection::SelectPattern(int index) {
   selectedPatternButton = index;
-  if (Plant* plant = PlantOfData()) plant->ChangePattern(index);
+  if (Shown()) FloorSeams::changePattern(*data, index);
   patternScrollRect->Collapse(true);
   UpdatePatternButtons();
 }
 
 void PlantersListSection::Hide() {
   if (data) {
-    if (FloorBase* base = FloorBase::Instance()) base->SelectPlant(nullptr);
-    if (Plant* plant = PlantOfData()) {
-      plant->HidePlanterColor();
-      plant->HidePattern();
-    }
+    FloorSeams::selectPlant(nullptr);
+    if (Shown()) FloorSeams::hidePlanterLooks(*data);
   }
   ListSection::Hide();
 }

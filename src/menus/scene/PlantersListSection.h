@@ -13,7 +13,6 @@ namespace verdelle {
 
 class Button;
 class LayerItem;
-class Plant;
 class PlanterStrip;
 struct PlantData;
 
@@ -40,7 +39,8 @@ class PlantersListSection final : public ListSection {
   void SelectPattern(int index);
 
  private:
-  Plant* PlantOfData() const;
+  // The picked record's plant stands on screen.
+  bool Shown() const;
   void MakeSwatches();
   void ShowStrips(bool shown);
   std::vector<LayerItem*> colorMarks_, patternMarks_;  // highlight and selected, two per swatch

@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/OpenScreens.h"
 #include "core/Main.h"
+#include "economy/Boosters.h"
 #include "economy/scene/TopBar.h"
 #include "events/TutorialSeams.h"
 #include "events/scene/ConfirmationPopup.h"
@@ -288,7 +289,7 @@ TEST(TutorialTest, TheBoosterLevelGuidesToTheTabAndThenToTheFertilizer) {
   ASSERT_TRUE(h.Tap("Boosters.Activator.Fertilizer.Button"));
   h.Step();
   EXPECT_EQ(shown(), TutorialStep::None);
-  EXPECT_TRUE(data().currentIsland->GetBooster(BoosterType::Fertilizer)->HasBeenUsed());
+  EXPECT_TRUE(Boosters::HasBeenUsed(*data().currentIsland->GetBooster(BoosterType::Fertilizer)));
 }
 
 TEST(TutorialTest, AHintWhoseTargetIsNotOnScreenChangesNothing) {

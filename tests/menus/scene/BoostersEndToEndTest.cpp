@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Timer.h"
+#include "economy/Boosters.h"
 #include "economy/Earnings.h"
 #include "menus/scene/BoosterEffects.h"
 #include "menus/scene/BoosterIcons.h"
@@ -27,7 +28,7 @@ TEST_F(BoostersEndToEndTest, AnEffectAndACooldownGoOnAfterARestart) {
   ASSERT_TRUE(H().IsShown("BoosterIcons.Fertilizer"));
   // Its ring began at 0.6 and empties with the effect.
   const GameData_Booster& f = Booster(BoosterType::Fertilizer);
-  EXPECT_NEAR(BoosterIcons::Instance()->fertilizer->fill(), (f.value - f.GetTimeLeft()) / f.value, 0.005);
+  EXPECT_NEAR(BoosterIcons::Instance()->fertilizer->fill(), (f.value - Boosters::GetTimeLeft(f)) / f.value, 0.005);
   H().StepSeconds(5.8);
   EXPECT_EQ(island().boosterProduction, 3.0);
   H().StepSeconds(0.4);
@@ -36,7 +37,7 @@ TEST_F(BoostersEndToEndTest, AnEffectAndACooldownGoOnAfterARestart) {
   EXPECT_FALSE(H().IsShown("BoosterIcons.Fertilizer"));
   // The cooldown kept its end: 310 s from the use.
   ASSERT_TRUE(Booster(BoosterType::Fertilizer).timer->isActive);
-  EXPECT_NEAR(Booster(BoosterType::Fertilizer).timer->GetTimeLeft().TotalSeconds(), 310 - f.GetTimeLeft(), 0.05);
+  EXPECT_NEAR(Booster(BoosterType::Fertilizer).timer->GetTimeLeft().TotalSeconds(), 310 - Boosters::GetTimeLeft(f), 0.05);
   OpenBoosters();
   EXPECT_TRUE(H().Label(Activator("Fertilizer") + ".Label").startsWith(QStringLiteral("00:04:5")));
   // A restart after the cooldown: ready again.
@@ -55,8 +56,8 @@ TEST_F(BoostersEndToEndTest, AWateringResumesItsTaps) {
   EXPECT_TRUE(H().IsShown("BoosterEffects.WateringFog"));
   EXPECT_TRUE(H().IsShown("BoosterIcons.Watering"));
   const GameData_Booster& w = Booster(BoosterType::Watering);
-  EXPECT_NEAR(BoosterIcons::Instance()->watering->fill(), (w.value - w.GetTimeLeft()) / w.value, 0.005);
-  EXPECT_GT(w.GetTimeLeft(), 2.35f);
+  EXPECT_NEAR(BoosterIcons::Instance()->watering->fill(), (w.value - Boosters::GetTimeLeft(w)) / w.value, 0.005);
+  EXPECT_GT(Boosters::GetTimeLeft(w), 2.35f);
 }
 
 TEST_F(BoostersEndToEndTest, ABoughtItemKeptForLaterIsUsedFromTheStripAfterARestart) {

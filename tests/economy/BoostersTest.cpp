@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/RoundHalfEven.h"
+#include "economy/Boosters.h"
 #include "support/NewGameFixture.h"
 
 namespace verdelle {
@@ -16,7 +17,7 @@ class BoosterTest : public NewGameFixture {
   GameData_Booster& At(BoosterType type, int32_t level) {
     auto& b = *island().GetBooster(type);
     b.level = level;
-    b.UpdatePrice();
+    Boosters::UpdatePrice(b);
     return b;
   }
 };
@@ -43,7 +44,7 @@ TEST_F(BoosterTest, ValuesAndPricesPerLevel) {
 
 TEST_F(BoosterTest, IncreaseLevelRecomputes) {
   auto& b = At(BoosterType::Fertilizer, 1);
-  b.IncreaseLevel();
+  Boosters::IncreaseLevel(b);
   EXPECT_EQ(b.level, 2);
   EXPECT_EQ(b.price, 2378);
   EXPECT_EQ(b.value, 11);
@@ -53,7 +54,7 @@ TEST_F(BoosterTest, ReloadBoosterHasNoCurve) {
   auto& b = *island().reloadBoosters;
   b.price = 7;
   b.value = 3;
-  b.UpdatePrice();
+  Boosters::UpdatePrice(b);
   EXPECT_EQ(b.price, 7);
   EXPECT_EQ(b.value, 3);
 }
@@ -95,14 +96,14 @@ TEST_F(BoosterTest, CooldownsCountFromTheUse) {
       {BoosterType::ReloadBoosters, 0, TimeSpan::Zero()},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(At(c.type, c.level).CooldownSpan(), c.cooldown) << static_cast<int>(c.type) << "/" << c.level;
+    EXPECT_EQ(Boosters::CooldownSpan(At(c.type, c.level)), c.cooldown) << static_cast<int>(c.type) << "/" << c.level;
   }
 }
 
 TEST_F(BoosterTest, ALevelAtTheTopStaysThere) {
   auto& b = At(BoosterType::Repellant, INT32_MAX);
   const double price = b.price;
-  b.IncreaseLevel();
+  Boosters::IncreaseLevel(b);
   EXPECT_EQ(b.level, INT32_MAX);
   EXPECT_EQ(b.price, price);
   EXPECT_TRUE(std::isfinite(price));
@@ -111,14 +112,14 @@ TEST_F(BoosterTest, ALevelAtTheTopStaysThere) {
 TEST_F(BoosterTest, UsedSinceTheFirstLaunch) {
   auto& b = *island().fertilizer;
   data().firstLaunchTime = device.clock.UtcNow();
-  EXPECT_FALSE(b.HasBeenUsed());
+  EXPECT_FALSE(Boosters::HasBeenUsed(b));
   b.activated = data().firstLaunchTime;
-  EXPECT_FALSE(b.HasBeenUsed());
+  EXPECT_FALSE(Boosters::HasBeenUsed(b));
   b.activated = data().firstLaunchTime + TimeSpan::FromTicks(1);
-  EXPECT_TRUE(b.HasBeenUsed());
+  EXPECT_TRUE(Boosters::HasBeenUsed(b));
   // Seconds since the use, whatever the name says.
   b.activated = device.clock.UtcNow() - TimeSpan::FromSeconds(4);
-  EXPECT_FLOAT_EQ(b.GetTimeLeft(), 4.0f);
+  EXPECT_FLOAT_EQ(Boosters::GetTimeLeft(b), 4.0f);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // A booster's strength and price, its use, the effects it runs on game time,
 // resuming them after a restart, and its cooldown.
+#include "economy/Boosters.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
-#include "core/GameData.h"
 #include "core/Main.h"
 #include "core/RoundHalfEven.h"
 #include "core/SceneViews.h"
@@ -54,7 +55,6 @@ void RaiseProduction(float seconds) {
 // time. A long frame runs every tap that fell inside it, so the count is
 // exact whatever the frame rate.
 struct TapSeries {
-  GameData_Booster* booster;
   std::weak_ptr<char> alive;
   double start;
   double interval;
@@ -71,7 +71,7 @@ void RunTaps(const std::shared_ptr<TapSeries>& s) {
   const int64_t due = std::clamp<int64_t>(static_cast<int64_t>(std::max(fallen, 0.0)), 0, s->total);
   while (s->done < due) {
     ++s->done;
-    s->booster->AutoTap();
+    Boosters::AutoTap();
     if (s->alive.expired()) return;
   }
   if (s->done >= s->total) return;
@@ -81,7 +81,7 @@ void RunTaps(const std::shared_ptr<TapSeries>& s) {
 
 void StartTaps(GameData_Booster& booster, int64_t taps) {
   if (taps <= 0 || !Main::HasTasks()) return;
-  auto s = std::make_shared<TapSeries>(TapSeries{&booster, booster.alive, Main::Clock().timeSinceStart,
+  auto s = std::make_shared<TapSeries>(TapSeries{booster.alive, Main::Clock().timeSinceStart,
                                                  DecorationPowers::Current(11), taps});
   Main::Tasks().AfterSeconds(static_cast<float>(s->interval), [s] { RunTaps(s); });
 }
@@ -95,70 +95,79 @@ int64_t WholeSeconds(double seconds) {
 
 }  // namespace
 
-void GameData_Booster::Initialize() {
-  timer = std::make_shared<Timer>(key + "timer");
-  UpdatePrice();
-  ResumeIfNeeded();
-  GameData* data = Main::data.get();
-  if (data && data->currentWorld) decorationAdded = data->currentWorld->onDecorationAdded.Subscribe([this] { UpdatePrice(); });
+void Boosters::StartAll(GameData& data) {
+  GameData_Island* island = data.currentIsland;
+  if (!island) return;
+  for (auto* b : {&island->reloadBoosters, &island->fertilizer, &island->watering, &island->repellant,
+                  &island->offlineEarnings})
+    if (*b) Initialize(**b);
 }
 
-void GameData_Booster::UpdatePrice() {
-  switch (type) {
+void Boosters::Initialize(GameData_Booster& b) {
+  b.timer = std::make_shared<Timer>(b.key + "timer");
+  UpdatePrice(b);
+  ResumeIfNeeded(b);
+  GameData* data = Main::data.get();
+  if (data && data->currentWorld)
+    b.decorationAdded = data->currentWorld->onDecorationAdded.Subscribe([&b] { UpdatePrice(b); });
+}
+
+void Boosters::UpdatePrice(GameData_Booster& b) {
+  switch (b.type) {
     case BoosterType::Fertilizer:
-      value = level + 9.0;
-      price = Curve(level, 2.25f, 500.0);
+      b.value = b.level + 9.0;
+      b.price = Curve(b.level, 2.25f, 500.0);
       break;
     case BoosterType::Watering:
-      value = level + 4.0;
-      price = Curve(level, 2.55f, 750.0);
+      b.value = b.level + 4.0;
+      b.price = Curve(b.level, 2.55f, 750.0);
       break;
     case BoosterType::Repellant:
-      value = std::pow(static_cast<double>(level), static_cast<double>(1.95f)) * 500.0;
-      price = Curve(level, 1.95f, 250.0);
+      b.value = std::pow(static_cast<double>(b.level), static_cast<double>(1.95f)) * 500.0;
+      b.price = Curve(b.level, 1.95f, 250.0);
       break;
     case BoosterType::OfflineEarnings:
-      price = Curve(level, 2.25f, 1000.0);
+      b.price = Curve(b.level, 2.25f, 1000.0);
       break;
     case BoosterType::ReloadBoosters:
       return;
   }
-  price *= DecorationPowers::Current(5);
+  b.price *= DecorationPowers::Current(5);
 }
 
-void GameData_Booster::IncreaseLevel() {
-  if (level == INT32_MAX) return;
-  ++level;
-  UpdatePrice();
+void Boosters::IncreaseLevel(GameData_Booster& b) {
+  if (b.level == INT32_MAX) return;
+  ++b.level;
+  UpdatePrice(b);
 }
 
-bool GameData_Booster::HasBeenUsed() const {
+bool Boosters::HasBeenUsed(const GameData_Booster& b) {
   const GameData* data = Main::data.get();
-  return data && activated > data->firstLaunchTime;
+  return data && b.activated > data->firstLaunchTime;
 }
 
-float GameData_Booster::GetTimeLeft() const {
-  return static_cast<float>((Device::clock().UtcNow() - activated).TotalSeconds());
+float Boosters::GetTimeLeft(const GameData_Booster& b) {
+  return static_cast<float>((Device::clock().UtcNow() - b.activated).TotalSeconds());
 }
 
-void GameData_Booster::ResumeIfNeeded() {
-  if (type != BoosterType::Fertilizer && type != BoosterType::Watering) return;
-  const float e = GetTimeLeft();
-  if (e > 0 && e < value) Resume(static_cast<float>(value - e));
+void Boosters::ResumeIfNeeded(GameData_Booster& b) {
+  if (b.type != BoosterType::Fertilizer && b.type != BoosterType::Watering) return;
+  const float e = GetTimeLeft(b);
+  if (e > 0 && e < b.value) Resume(b, static_cast<float>(b.value - e));
 }
 
-void GameData_Booster::Activate() {
-  switch (type) {
+void Boosters::Activate(GameData_Booster& b) {
+  switch (b.type) {
     case BoosterType::Fertilizer:
-      activated = Device::clock().UtcNow();
-      RaiseProduction(static_cast<float>(value));
+      b.activated = Device::clock().UtcNow();
+      RaiseProduction(static_cast<float>(b.value));
       break;
     case BoosterType::Watering:
-      activated = Device::clock().UtcNow();
-      StartTaps(*this, WholeSeconds(value) * 10);
+      b.activated = Device::clock().UtcNow();
+      StartTaps(b, WholeSeconds(b.value) * 10);
       break;
     case BoosterType::Repellant:
-      activated = Device::clock().UtcNow();  // the oxygen is paid by the use button
+      b.activated = Device::clock().UtcNow();  // the oxygen is paid by the use button
       break;
     case BoosterType::ReloadBoosters:
     case BoosterType::OfflineEarnings:
@@ -166,15 +175,15 @@ void GameData_Booster::Activate() {
   }
 }
 
-void GameData_Booster::Resume(float timeRemaining) {
-  if (type == BoosterType::Fertilizer) {
+void Boosters::Resume(GameData_Booster& b, float timeRemaining) {
+  if (b.type == BoosterType::Fertilizer) {
     RaiseProduction(timeRemaining);
-  } else if (type == BoosterType::Watering) {
-    StartTaps(*this, static_cast<int64_t>(std::trunc(timeRemaining * 10.0f)));
+  } else if (b.type == BoosterType::Watering) {
+    StartTaps(b, static_cast<int64_t>(std::trunc(timeRemaining * 10.0f)));
   }
 }
 
-void GameData_Booster::AutoTap() {
+void Boosters::AutoTap() {
   GameData* data = Main::data.get();
   if (!data || !data->worlds) return;
   for (auto& [number, world] : *data->worlds) {
@@ -190,10 +199,10 @@ void GameData_Booster::AutoTap() {
   }
 }
 
-TimeSpan GameData_Booster::CooldownSpan() const {
-  switch (type) {
-    case BoosterType::Fertilizer: return TimeSpan::FromSeconds(300.0 + static_cast<double>(WholeSeconds(value)));
-    case BoosterType::Watering: return TimeSpan::FromSeconds(240.0 + static_cast<double>(WholeSeconds(value)));
+TimeSpan Boosters::CooldownSpan(const GameData_Booster& b) {
+  switch (b.type) {
+    case BoosterType::Fertilizer: return TimeSpan::FromSeconds(300.0 + static_cast<double>(WholeSeconds(b.value)));
+    case BoosterType::Watering: return TimeSpan::FromSeconds(240.0 + static_cast<double>(WholeSeconds(b.value)));
     case BoosterType::Repellant: return TimeSpan::FromMinutes(3);
     case BoosterType::ReloadBoosters:
     case BoosterType::OfflineEarnings: break;
@@ -201,9 +210,9 @@ TimeSpan GameData_Booster::CooldownSpan() const {
   return TimeSpan::Zero();
 }
 
-void GameData_Booster::StartWaiting() {
+void Boosters::StartWaiting(GameData_Booster& b) {
   // The reload's zero span is ignored by the timer; the offline booster has no cooldown.
-  if (timer && type != BoosterType::OfflineEarnings) timer->ScheduleTimer(CooldownSpan());
+  if (b.timer && b.type != BoosterType::OfflineEarnings) b.timer->ScheduleTimer(CooldownSpan(b));
 }
 
 }  // namespace verdelle

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Timer.h"
+#include "economy/Boosters.h"
 #include "support/RunningGameFixture.h"
 
 namespace verdelle {
@@ -25,7 +26,7 @@ TEST_F(BoosterEffectTest, FertilizerTriplesProductionForItsSeconds) {
     for (int32_t p : c.powers) PlaceDecoration(world0(), p);
     Restart(false);
     GameData_Booster& f = Booster(BoosterType::Fertilizer);
-    f.Activate();
+    Boosters::Activate(f);
     EXPECT_EQ(f.activated, device.clock.UtcNow());
     EXPECT_EQ(Factor(), c.factor);
     Run(9.9f);
@@ -44,7 +45,7 @@ TEST_F(BoosterEffectTest, WateringTapsEveryPlantTenTimesASecond) {
   shown->plant = &shownView;
   seed->plant = &seedView;
   const double before = island().bubbles;
-  Booster(BoosterType::Watering).Activate();
+  Boosters::Activate(Booster(BoosterType::Watering));
   Run(4.95f);
   EXPECT_EQ(shownView.autoTaps, 49);
   Run(1.0f);
@@ -70,8 +71,8 @@ TEST_F(BoosterEffectTest, NoTapIsLostToLongFrames) {
     Restart(false);
     GameData_Booster& w = Booster(BoosterType::Watering);
     w.level = c.level;
-    w.UpdatePrice();
-    w.Activate();
+    Boosters::UpdatePrice(w);
+    Boosters::Activate(w);
     Run(static_cast<float>(w.value) + 2.0f, c.step);
     EXPECT_EQ(view.autoTaps, c.taps) << c.step;
     p->plant = nullptr;
@@ -87,7 +88,7 @@ TEST_F(BoosterEffectTest, Power11ShortensTheTapInterval) {
     p->plant = &view;
     if (power) PlaceDecoration(world0(), 11);
     Restart(false);
-    Booster(BoosterType::Watering).Activate();
+    Boosters::Activate(Booster(BoosterType::Watering));
     Run(4.995f, 0.005f);
     EXPECT_EQ(view.autoTaps, power ? 50 : 49);
     p->plant = nullptr;
@@ -131,10 +132,10 @@ TEST_F(BoosterEffectTest, NothingResumesOutsideTheEffect) {
 
 TEST_F(BoosterEffectTest, ASecondFertilizerAfterAReloadKeepsItsFullLength) {
   GameData_Booster& f = Booster(BoosterType::Fertilizer);
-  f.Activate();
+  Boosters::Activate(f);
   Run(6.0f);
   // A reload ended the cooldown; the second use's ten seconds count from now.
-  f.Activate();
+  Boosters::Activate(f);
   Run(9.9f);
   EXPECT_EQ(Factor(), 3.0);
   Run(0.2f);
@@ -146,17 +147,17 @@ TEST_F(BoosterEffectTest, TwoWateringSeriesAfterAReloadRunSideBySide) {
   RecordingPlantView view;
   p->plant = &view;
   GameData_Booster& w = Booster(BoosterType::Watering);
-  w.Activate();
+  Boosters::Activate(w);
   Run(2.0f);
-  w.Activate();
+  Boosters::Activate(w);
   Run(10.0f);
   EXPECT_EQ(view.autoTaps, 100);
   p->plant = nullptr;
 }
 
 TEST_F(BoosterEffectTest, AnEffectEndsWithItsState) {
-  Booster(BoosterType::Watering).Activate();
-  Booster(BoosterType::Fertilizer).Activate();
+  Boosters::Activate(Booster(BoosterType::Watering));
+  Boosters::Activate(Booster(BoosterType::Fertilizer));
   // The state is replaced mid-effect (a load in a test, a tool): the old
   // booster's taps and reset touch nothing of the new one.
   StartNewGame();
@@ -172,8 +173,8 @@ TEST_F(BoosterEffectTest, AnEffectEndsWithItsState) {
 
 TEST_F(BoosterEffectTest, CooldownsAreKeptAcrossARestart) {
   GameData_Booster& w = Booster(BoosterType::Watering);
-  w.Activate();
-  w.StartWaiting();
+  Boosters::Activate(w);
+  Boosters::StartWaiting(w);
   ASSERT_TRUE(w.timer->isActive);
   Run(60.0f, 0.5f);
   Main::SaveGameData();
@@ -182,8 +183,8 @@ TEST_F(BoosterEffectTest, CooldownsAreKeptAcrossARestart) {
   ASSERT_TRUE(again.timer->isActive);
   EXPECT_NEAR(again.timer->GetTimeLeft().TotalSeconds(), 245 - 60, 0.01);
   // The reload has no cooldown and the offline booster none to start.
-  Booster(BoosterType::ReloadBoosters).StartWaiting();
-  Booster(BoosterType::OfflineEarnings).StartWaiting();
+  Boosters::StartWaiting(Booster(BoosterType::ReloadBoosters));
+  Boosters::StartWaiting(Booster(BoosterType::OfflineEarnings));
   EXPECT_FALSE(Booster(BoosterType::ReloadBoosters).timer->isActive);
   EXPECT_FALSE(Booster(BoosterType::OfflineEarnings).timer->isActive);
 }
@@ -191,7 +192,7 @@ TEST_F(BoosterEffectTest, CooldownsAreKeptAcrossARestart) {
 TEST_F(BoosterEffectTest, PricesFollowDecorationsOfTheWorldCurrentAtLoad) {
   GameData_Booster& w = Booster(BoosterType::Watering);
   w.level = 2;
-  w.UpdatePrice();
+  Boosters::UpdatePrice(w);
   PlaceDecoration(world0(), 5);
   EXPECT_EQ(w.price, 4392 * 0.98);
   // Another world's decoration recomputes nothing until the next recomputation.
