@@ -58,7 +58,8 @@ double CpuSeconds() {
 double Percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
-  const auto i = static_cast<size_t>(std::min<double>(static_cast<double>(v.size() - 1), p * static_cast<double>(v.size())));
+  const auto i =
+      static_cast<size_t>(std::min<double>(static_cast<double>(v.size() - 1), p * static_cast<double>(v.size())));
   return v[i];
 }
 
@@ -182,8 +183,8 @@ std::string ReadSave(const char* path) {
 
 void PrintHeader() {
   std::printf("%-8s %-10s %-10s %9s %9s %8s %10s %9s %9s %10s %6s %6s %6s %6s %6s\n", "garden", "window", "pixels",
-              "paint50", "paint99", "painted", "cpu/frame", "allocs", "KB", "floor", "exact", "resamp", "scaled", "texts",
-              "drawn");
+              "paint50", "paint99", "painted", "cpu/frame", "allocs", "KB", "floor", "exact", "resamp", "scaled",
+              "texts", "drawn");
 }
 
 void Print(const char* garden, const char* window, const Result& r) {

@@ -9,7 +9,8 @@ namespace {
 void BM_SynthesiseEveryEffect(benchmark::State& state) {
   for (auto _ : state)
     for (int32_t i = 0; i < kSoundClipCount; ++i)
-      if (static_cast<SoundClip>(i) != SoundClip::music) benchmark::DoNotOptimize(SoundBank::Samples(static_cast<SoundClip>(i)));
+      if (static_cast<SoundClip>(i) != SoundClip::music)
+        benchmark::DoNotOptimize(SoundBank::Samples(static_cast<SoundClip>(i)));
 }
 BENCHMARK(BM_SynthesiseEveryEffect)->Unit(benchmark::kMillisecond);
 

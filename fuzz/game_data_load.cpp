@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(d.currentIsland && d.currentIsland == d.Island(0));
   const GameData_Island& i = *d.currentIsland;
   Require(i.reloadBoosters && i.fertilizer && i.watering && i.repellant && i.offlineEarnings);
-  Require(d.inventoryItems && d.backgroundsBought && d.shelvesBought && d.decorationsBought &&
-          d.planterColoursBought && d.planterPatternsBought);
+  Require(d.inventoryItems && d.backgroundsBought && d.shelvesBought && d.decorationsBought && d.planterColoursBought &&
+          d.planterPatternsBought);
   Require(GameDataLoader::Unreadable(SaveDocument::Write(d)).empty());
   return 0;
 }

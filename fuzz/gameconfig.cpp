@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto c = GameConfigs::FromJson(text);
   if (!c) return 0;
-  const nlohmann::json j = {{"initCoin", c->initCoin}, {"iconPush", c->iconPush}, {"videoPush", c->videoPush},
+  const nlohmann::json j = {{"initCoin", c->initCoin},   {"iconPush", c->iconPush}, {"videoPush", c->videoPush},
                             {"allUnlock", c->allUnlock}, {"isPinCe", c->isPinCe},   {"tool", c->tool},
                             {"email", c->email}};
   const auto again = GameConfigs::FromJson(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

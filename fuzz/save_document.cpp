@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   std::string warnings;
   auto read = SaveDocument::Read(text, &warnings);
   if (!read.data) {
-    if (read.ok() && text.find_first_not_of(" \t\r\n") != std::string_view::npos) Fail("no record and no error", std::string(text), "");
+    if (read.ok() && text.find_first_not_of(" \t\r\n") != std::string_view::npos)
+      Fail("no record and no error", std::string(text), "");
     return 0;
   }
   // The first write may create the free counters; the second has its final shape.

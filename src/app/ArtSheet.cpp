@@ -118,14 +118,17 @@ QImage ArtSheet::Pieces() {
     p.translate(20 + static_cast<double>(i % 8) * 270, 980 + static_cast<double>(i / 8) * 190);
     p.scale(0.75, 0.75);
     p.translate(-40, -210);
-    const QString pattern = m.patterns.empty() ? "none" : QString::fromStdString(m.patterns[i % m.patterns.size()].name);
+    const QString pattern =
+        m.patterns.empty() ? "none" : QString::fromStdString(m.patterns[i % m.patterns.size()].name);
     PlanterPainter::Draw(p, QColor::fromRgba(m.planterColors[i]), pattern, false);
     p.restore();
   }
+  // clang-format off
   const std::vector<std::tuple<Icon, QString, QString>> icons = {
       {Icon::OxygenGreen, "", ""}, {Icon::Crystal, "", ""}, {Icon::OxygenYellow, "", ""}, {Icon::OxygenPurple, "", ""},
       {Icon::Star, "12", ""}, {Icon::Clock, "", ""}, {Icon::Gear, "", ""}, {Icon::Hand, "", ""},
       {Icon::Multiplier, "x2", "1小时"}, {Icon::Multiplier, "x50", "1小时"}, {Icon::TimeJump, "8小时", ""}};
+  // clang-format on
   for (size_t i = 0; i < icons.size(); ++i) {
     const ArtRef icon = IconPainter::Get(std::get<0>(icons[i]), 170, std::get<1>(icons[i]), std::get<2>(icons[i]));
     Put(p, icon, QPointF(20 + static_cast<double>(i) * 190, 1390));
@@ -152,8 +155,8 @@ QImage ArtSheet::Boosters() {
   QImage img = Canvas(1400, 1000);
   QPainter p(&img);
   p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-  const BoosterArt boosters[] = {BoosterArt::Reload, BoosterArt::Fertilizer, BoosterArt::Watering, BoosterArt::Repellant,
-                                 BoosterArt::Offline};
+  const BoosterArt boosters[] = {BoosterArt::Reload, BoosterArt::Fertilizer, BoosterArt::Watering,
+                                 BoosterArt::Repellant, BoosterArt::Offline};
   for (int i = 0; i < 5; ++i) {
     Put(p, BoosterPainter::Icon(boosters[i], 180, false), QPointF(20 + i * 200.0, 20));
     Put(p, BoosterPainter::Icon(boosters[i], 180, true), QPointF(20 + i * 200.0, 220));

@@ -79,8 +79,8 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
     for (const QString& o : {QStringLiteral("--seed"), QStringLiteral("--now")})
       if (arguments.contains(o)) c.error = QStringLiteral("%1 needs --screenshot").arg(o);
   }
-  if (c.error.isEmpty() && (c.size.width() < 100 || c.size.height() < 100 || c.size.width() > 8000 ||
-                            c.size.height() > 8000))
+  if (c.error.isEmpty() &&
+      (c.size.width() < 100 || c.size.height() < 100 || c.size.width() > 8000 || c.size.height() > 8000))
     c.error = "--size must be between 100x100 and 8000x8000";
   return c;
 }
@@ -98,31 +98,32 @@ QString ScreenList() {
 
 QString CommandLine::HelpText() {
   return QString::fromUtf8(
-      "Usage: verdelle [options]\n"
-      "A single-player idle garden game.\n\n"
-      "  --data-dir DIR     keep the saved game in DIR (default: ~/.local/share/Verdelle)\n"
-      "  --offline          make no network requests\n"
-      "  --mute             play no sound\n"
-      "  --screenshot FILE  start without a window, let the game run --frames frames,\n"
-      "                     write what the window would show to FILE (PNG) and exit\n"
-      "  --frames N         frames to run before the screenshot (default 90, 60 per second)\n"
-      "  --size WxH         window size for the screenshot (default 540x960)\n"
-      "  --open NAME[:STEP] open a screen before the screenshot (the list follows)\n"
-      "  --seed N           the screenshot's random source (default 1)\n"
-      "  --now DATETIME     the screenshot's clock starts at this UTC time, for example\n"
-      "                     2024-05-01T12:00:00Z (default: now); with it, the same save\n"
-      "                     and options give the same picture\n"
-      "  --open-plants      the same as --open plants\n"
-      "  --art-sheet PREFIX write sheets of the game's art to PREFIX-*.png and exit\n"
-      "  --channel NAME     the distribution channel (\"test\" and \"testad\" switch test modes on)\n"
-      "  --time-url URL     a network-time address (up to three; none by default)\n"
-      "  --ad-ready SPEC    when simulated videos are ready: always, never, after:SECONDS,\n"
-      "                     or PLACEMENT=SPEC,...,*=SPEC\n"
-      "  --video-seconds N  length of a simulated video\n"
-      "  --help             show this help\n"
-      "  --version          show the version\n\n"
-      "Keys: Escape is the back key (closes popups, offers to quit).\n"
-      "\nScreens for --open:\n") + ScreenList();
+             "Usage: verdelle [options]\n"
+             "A single-player idle garden game.\n\n"
+             "  --data-dir DIR     keep the saved game in DIR (default: ~/.local/share/Verdelle)\n"
+             "  --offline          make no network requests\n"
+             "  --mute             play no sound\n"
+             "  --screenshot FILE  start without a window, let the game run --frames frames,\n"
+             "                     write what the window would show to FILE (PNG) and exit\n"
+             "  --frames N         frames to run before the screenshot (default 90, 60 per second)\n"
+             "  --size WxH         window size for the screenshot (default 540x960)\n"
+             "  --open NAME[:STEP] open a screen before the screenshot (the list follows)\n"
+             "  --seed N           the screenshot's random source (default 1)\n"
+             "  --now DATETIME     the screenshot's clock starts at this UTC time, for example\n"
+             "                     2024-05-01T12:00:00Z (default: now); with it, the same save\n"
+             "                     and options give the same picture\n"
+             "  --open-plants      the same as --open plants\n"
+             "  --art-sheet PREFIX write sheets of the game's art to PREFIX-*.png and exit\n"
+             "  --channel NAME     the distribution channel (\"test\" and \"testad\" switch test modes on)\n"
+             "  --time-url URL     a network-time address (up to three; none by default)\n"
+             "  --ad-ready SPEC    when simulated videos are ready: always, never, after:SECONDS,\n"
+             "                     or PLACEMENT=SPEC,...,*=SPEC\n"
+             "  --video-seconds N  length of a simulated video\n"
+             "  --help             show this help\n"
+             "  --version          show the version\n\n"
+             "Keys: Escape is the back key (closes popups, offers to quit).\n"
+             "\nScreens for --open:\n") +
+         ScreenList();
 }
 
 }  // namespace verdelle

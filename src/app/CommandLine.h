@@ -1,10 +1,10 @@
 // The game's command-line options.
 #pragma once
 
-#include <QSize>
-#include <QString>
 #include <QList>
 #include <QPair>
+#include <QSize>
+#include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
@@ -17,12 +17,12 @@ struct CommandLine {
   static constexpr int kDefaultFrames = 90;  // 1.5 s: popups have finished opening
   static constexpr uint64_t kDefaultSeed = 1;
 
-  QString dataDir;     // empty: the user's data folder
+  QString dataDir;  // empty: the user's data folder
   bool offline = false;
   QString screenshot;  // write a PNG after start-up and exit
   int frames = kDefaultFrames;
   QSize size{540, 960};
-  QString artSheet;    // write the art sheets with this path prefix and exit
+  QString artSheet;  // write the art sheets with this path prefix and exit
   bool mute = false;
   QString open;  // NAME or NAME:STEP of a screen opened before the screenshot (OpenScreens)
   // The screenshot's random source and its clock: with --now the clock starts
@@ -34,7 +34,7 @@ struct CommandLine {
   QList<QPair<QString, QString>> publisher;
   bool help = false;
   bool version = false;
-  QString error;       // set when the arguments do not parse
+  QString error;  // set when the arguments do not parse
 
   static CommandLine Parse(const QStringList& arguments);
   static QString HelpText();

@@ -6,8 +6,8 @@
 #include "core/Main.h"
 #include "core/scene/GamePlay.h"
 #include "economy/scene/GardenerPopup.h"
-#include "economy/scene/OfflineEarnings.h"
 #include "economy/scene/LevelUpPopup.h"
+#include "economy/scene/OfflineEarnings.h"
 #include "economy/scene/SideButtons.h"
 #include "economy/scene/TimeJumpScreen.h"
 #include "economy/scene/TopBar.h"
@@ -21,33 +21,32 @@
 #include "events/scene/RewardScene.h"
 #include "events/scene/SettingsPopup.h"
 #include "events/scene/TestMarker.h"
-#include "events/scene/Tutorial.h"
 #include "events/scene/TipPopup.h"
+#include "events/scene/Tutorial.h"
 #include "garden/PlantUpgradeOffer.h"
+#include "garden/scene/ArchivedPlantsPopup.h"
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/FloorPlace.h"
-#include "garden/scene/ArchivedPlantsPopup.h"
 #include "garden/scene/Garden.h"
 #include "garden/scene/LongPress.h"
-#include "menus/scene/List.h"
+#include "garden/scene/UpgradeButton.h"
 #include "menus/scene/BoosterEffects.h"
+#include "menus/scene/BoosterIcons.h"
 #include "menus/scene/BoostersActivator.h"
 #include "menus/scene/BoostersListSection.h"
-#include "menus/scene/BoosterIcons.h"
-#include "menus/scene/List.h"
-#include "menus/scene/MapScreen.h"
 #include "menus/scene/CustomizationButton.h"
+#include "menus/scene/List.h"
 #include "menus/scene/ListCustomization.h"
-#include "garden/scene/UpgradeButton.h"
+#include "menus/scene/MapScreen.h"
 #include "menus/scene/PlantButton.h"
 #include "menus/scene/PlantListSection.h"
 #include "menus/scene/ShopWindow.h"
 #include "platform/PlatformServices.h"
 #include "platform/qt/AppLifecycle.h"
+#include "platform/qt/Button.h"
 #include "platform/qt/FrameAnimationDriver.h"
 #include "platform/qt/FrameLoop.h"
 #include "platform/qt/GameScene.h"
-#include "platform/qt/Button.h"
 #include "platform/qt/QtAudioOutput.h"
 #include "platform/qt/VideoOverlay.h"
 #include "services/SoundBank.h"
@@ -85,7 +84,9 @@ GuideTargets GuideTargetsOfScene() {
     auto* boosters = List::Instance() ? dynamic_cast<BoostersListSection*>(List::Instance()->boosters) : nullptr;
     return boosters && boosters->activators[0] ? boosters->activators[0]->icon : nullptr;
   };
-  t.freePlace = []() -> QGraphicsItem* { return FloorBase::Instance() ? FloorBase::Instance()->GetPlaceHolderForGuide() : nullptr; };
+  t.freePlace = []() -> QGraphicsItem* {
+    return FloorBase::Instance() ? FloorBase::Instance()->GetPlaceHolderForGuide() : nullptr;
+  };
   t.plantBadge = [plants] { return plants() && plants()->BadgeVisible(); };
   return t;
 }
@@ -179,21 +180,22 @@ void Game::UnloadScene() {
   garden_.reset();
   gamePlay_.reset();
   if (!scene_) return;
-  for (QGraphicsItem* layer : {static_cast<QGraphicsItem*>(scene_->popups()), static_cast<QGraphicsItem*>(scene_->overlay()),
-                               static_cast<QGraphicsItem*>(scene_->interface()), static_cast<QGraphicsItem*>(scene_->backdrop()),
-                               static_cast<QGraphicsItem*>(scene_->camera().root())})
+  for (QGraphicsItem* layer :
+       {static_cast<QGraphicsItem*>(scene_->popups()), static_cast<QGraphicsItem*>(scene_->overlay()),
+        static_cast<QGraphicsItem*>(scene_->interface()), static_cast<QGraphicsItem*>(scene_->backdrop()),
+        static_cast<QGraphicsItem*>(scene_->camera().root())})
     qDeleteAll(layer->childItems());
 }
 
 void Game::OfferBackup() {
   if (!backupOffer_ || !ConfirmationPopup::Instance()) return;
   const GameOptions::BackupOffer offer = *std::exchange(backupOffer_, std::nullopt);
-  ConfirmationPopup::Instance()->AskQuestion(
-      QStringLiteral("存档无法读取"),
-      QStringLiteral("你的花园存档无法读取。\n要恢复 %1 的备份（等级 %2）吗？")
-          .arg(QString::fromStdString(offer.when))
-          .arg(offer.level),
-      QStringLiteral("恢复备份"), QStringLiteral("新的花园"), offer.restore, nullptr);
+  ConfirmationPopup::Instance()->AskQuestion(QStringLiteral("存档无法读取"),
+                                             QStringLiteral("你的花园存档无法读取。\n要恢复 %1 的备份（等级 %2）吗？")
+                                                 .arg(QString::fromStdString(offer.when))
+                                                 .arg(offer.level),
+                                             QStringLiteral("恢复备份"), QStringLiteral("新的花园"), offer.restore,
+                                             nullptr);
 }
 
 }  // namespace verdelle

@@ -11,13 +11,13 @@
 #include "events/scene/SettingsPopup.h"
 #include "events/scene/Tutorial.h"
 #include "garden/scene/ArchivedPlantsPopup.h"
-#include "menus/scene/List.h"
 #include "menus/scene/ArchiverListSection.h"
+#include "menus/scene/List.h"
 #include "menus/scene/ListCustomization.h"
+#include "menus/scene/PlantListSection.h"
 #include "menus/scene/PlanterStrip.h"
 #include "menus/scene/PlantersListSection.h"
 #include "menus/scene/StyleListSection.h"
-#include "menus/scene/PlantListSection.h"
 #include "menus/scene/WorldListButton.h"
 #include "platform/Device.h"
 
@@ -83,10 +83,12 @@ QString OpenCustomization(Game&, const QString& step) {
   if (!panel) return QStringLiteral("the customisation panel is not there");
   panel->Activate();
   ListSection* section = panel->archiverSection;
+  // clang-format off
   if (step == QStringLiteral("backgrounds")) section = panel->backgroundsSection;
   else if (step == QStringLiteral("shelves")) section = panel->shelvesSection;
   else if (step == QStringLiteral("planters")) section = panel->plantersSection;
   else if (!step.isEmpty() && step != QStringLiteral("archive")) return QStringLiteral("no such tab: ") + step;
+  // clang-format on
   panel->Set(section);
   // The colours are shown open, as after a tap on the strip's button.
   if (section == panel->plantersSection) panel->plantersSection->colorScrollRect->Expand();
@@ -126,18 +128,20 @@ const std::vector<OpenScreen>& OpenScreens::All() {
   static const std::vector<OpenScreen> screens = {
       {QStringLiteral("plants"), QStringLiteral("the plant list"), OpenPlants},
       // The offer is checked by its opener: the rest of the start-up sequence stays out of the picture.
-      {QStringLiteral("away"), QStringLiteral("the away earnings (away:HOURS ages the period, 3 by default)"), OpenAway},
+      {QStringLiteral("away"), QStringLiteral("the away earnings (away:HOURS ages the period, 3 by default)"),
+       OpenAway},
       {QStringLiteral("gardener"), QStringLiteral("the gardener's popup"), OpenGardener},
       {QStringLiteral("map"), QStringLiteral("the world map"), OpenMap},
-      {QStringLiteral("customization"), QStringLiteral("the customisation panel (:archive, :backgrounds, :shelves, :planters)"),
-       OpenCustomization},
+      {QStringLiteral("customization"),
+       QStringLiteral("the customisation panel (:archive, :backgrounds, :shelves, :planters)"), OpenCustomization},
       {QStringLiteral("decorations"), QStringLiteral("the decorations tab"), OpenDecorations},
       {QStringLiteral("storage"), QStringLiteral("the storage room"), OpenStorage},
       {QStringLiteral("archived"), QStringLiteral("the older storage room's list of stored records"), OpenArchived},
       {QStringLiteral("boosters"), QStringLiteral("the boosters section (:fertilizer, :watering, :repellant uses one)"),
        BoosterScreenOpeners::Boosters},
       {QStringLiteral("shop"), QStringLiteral("the shop"), BoosterScreenOpeners::Shop},
-      {QStringLiteral("multiplier"), QStringLiteral("the running multipliers' details"), BoosterScreenOpeners::Multiplier},
+      {QStringLiteral("multiplier"), QStringLiteral("the running multipliers' details"),
+       BoosterScreenOpeners::Multiplier},
       {QStringLiteral("timejump"), QStringLiteral("the time-jump screen playing (:1h, :8h, :3d)"),
        BoosterScreenOpeners::TimeJump},
       {QStringLiteral("calendar"), QStringLiteral("the daily-rewards calendar"), RewardScreenOpeners::Calendar},

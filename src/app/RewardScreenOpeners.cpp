@@ -38,8 +38,10 @@ QString Gift(Game&, const QString&) {
 
 QString Event(Game&, const QString& step) {
   SeasonalEvent::Kind kind = SeasonalEvent::Kind::Valentine;
-  if (step == QStringLiteral("christmas")) kind = SeasonalEvent::Kind::Christmas;
-  else if (step == QStringLiteral("halloween")) kind = SeasonalEvent::Kind::Halloween;
+  if (step == QStringLiteral("christmas"))
+    kind = SeasonalEvent::Kind::Christmas;
+  else if (step == QStringLiteral("halloween"))
+    kind = SeasonalEvent::Kind::Halloween;
   else if (!step.isEmpty() && step != QStringLiteral("valentine"))
     return QStringLiteral("the events are valentine, christmas and halloween");
   SeasonalEventPopup* popup = SeasonalEventPopup::Instance(kind);

@@ -7,10 +7,10 @@
 namespace verdelle {
 
 StartRefusal StartRefusal::FolderInUse(const std::string& dir) {
-  return StartRefusal(QString::fromUtf8("另一个 Verdelle 正在使用这个花园：\n\n%1\n\n请先关闭它，再启动游戏。")
-                          .arg(QString::fromStdString(dir)),
-                      "another copy of the game is running on the data folder " + dir +
-                          "; close it first (nothing was changed)");
+  return StartRefusal(
+      QString::fromUtf8("另一个 Verdelle 正在使用这个花园：\n\n%1\n\n请先关闭它，再启动游戏。")
+          .arg(QString::fromStdString(dir)),
+      "another copy of the game is running on the data folder " + dir + "; close it first (nothing was changed)");
 }
 
 StartRefusal StartRefusal::StoreUnusable(const std::string& path, const std::string& reason) {

@@ -20,11 +20,11 @@
 #include "platform/Device.h"
 #include "platform/SqliteStore.h"
 #include "platform/qt/AppLifecycle.h"
-#include "platform/qt/FrameLoop.h"
+#include "platform/qt/DesktopServices.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/FrameLoop.h"
 #include "platform/qt/GameScene.h"
 #include "platform/qt/GameView.h"
-#include "platform/qt/DesktopServices.h"
 #include "publisher/AD.h"
 #include "publisher/PublisherSettings.h"
 
@@ -46,8 +46,7 @@ QString PublisherError(const CommandLine& options) {
   PublisherSettings settings;
   for (const auto& [name, value] : options.publisher) {
     std::string error;
-    if (!settings.ApplyOption(name.toStdString(), value.toStdString(), &error))
-      return QString::fromStdString(error);
+    if (!settings.ApplyOption(name.toStdString(), value.toStdString(), &error)) return QString::fromStdString(error);
   }
   return {};
 }
@@ -62,7 +61,8 @@ int Screenshot(Game& game, GameView& view, const CommandLine& options, FakeClock
     // Once the scene has started, the screen asked for is opened.
     if (i == 2 && !options.open.isEmpty()) {
       const QString error = OpenScreens::Find(options.open)->open(game, OpenScreens::StepOf(options.open));
-      if (!error.isEmpty()) std::fprintf(stderr, "verdelle: --open %s: %s\n", qPrintable(options.open), qPrintable(error));
+      if (!error.isEmpty())
+        std::fprintf(stderr, "verdelle: --open %s: %s\n", qPrintable(options.open), qPrintable(error));
     }
     QCoreApplication::processEvents();
     if (i > 0) clock.Advance(frame);
@@ -121,12 +121,14 @@ int main(int argc, char** argv) {
   Fonts::Install();
   if (!options.artSheet.isEmpty()) return ArtSheet::Save(options.artSheet) ? 0 : 1;
 
-  const std::string dataDir = options.dataDir.isEmpty() ? DataFolder::Default() : QDir(options.dataDir).absolutePath().toStdString();
+  const std::string dataDir =
+      options.dataDir.isEmpty() ? DataFolder::Default() : QDir(options.dataDir).absolutePath().toStdString();
   const bool windowed = !screenshot;
   // Before the folder is taken: a request to end that comes during the start
   // is answered by the quit path once the game runs, never by a kill.
   if (windowed) AppLifecycle::HandleTerminationSignals();
-  if (!DataFolder::Ensure(dataDir)) return StartRefusal::StoreUnusable(dataDir, "the folder cannot be created").Report(windowed);
+  if (!DataFolder::Ensure(dataDir))
+    return StartRefusal::StoreUnusable(dataDir, "the folder cannot be created").Report(windowed);
   // One game per folder: two would save over each other every few seconds.
   const DataFolderLock lock(dataDir);
   if (lock.Busy()) return StartRefusal::FolderInUse(dataDir).Report(windowed);
@@ -176,17 +178,19 @@ int main(int argc, char** argv) {
     GameOptions gameOptions;
     gameOptions.sound = !options.mute && !screenshot;
     // A picture shows the start-up popups only when it is of one of them.
-    if (screenshot) gameOptions.startupPopups = !options.open.isEmpty() && OpenScreens::Find(options.open)->wantsStartupPopups;
+    if (screenshot)
+      gameOptions.startupPopups = !options.open.isEmpty() && OpenScreens::Find(options.open)->wantsStartupPopups;
     // A picture of another screen is not guided: the guide's hint would close it.
-    if (screenshot && !options.open.isEmpty()) gameOptions.tutorial = OpenScreens::Find(options.open)->name == QStringLiteral("tutorial");
+    if (screenshot && !options.open.isEmpty())
+      gameOptions.tutorial = OpenScreens::Find(options.open)->name == QStringLiteral("tutorial");
     if (offer) {
       const CivilTime t = offer->copy.when.ToLocalTime().Civil();
-      gameOptions.backupOffer = GameOptions::BackupOffer{
-          Format("{0}-{1:D2}-{2:D2} {3:D2}:{4:D2}", t.year, t.month, t.day, t.hour, t.minute), offer->level,
-          [&restoreChosen, windowed] {
-            restoreChosen = true;
-            if (windowed) QCoreApplication::exit(0);
-          }};
+      gameOptions.backupOffer =
+          GameOptions::BackupOffer{Format("{0}-{1:D2}-{2:D2} {3:D2}:{4:D2}", t.year, t.month, t.day, t.hour, t.minute),
+                                   offer->level, [&restoreChosen, windowed] {
+                                     restoreChosen = true;
+                                     if (windowed) QCoreApplication::exit(0);
+                                   }};
     }
     Game game(gameOptions);
     // The window first: a scene without a view measures every item it is
@@ -202,7 +206,8 @@ int main(int argc, char** argv) {
   };
   int code = run();
   if (restoreChosen && offer) {
-    if (!offer->Restore(store)) return StartRefusal::StoreUnusable(storePath, "the copy cannot be written").Report(windowed);
+    if (!offer->Restore(store))
+      return StartRefusal::StoreUnusable(storePath, "the copy cannot be written").Report(windowed);
     MyLog::Log("restored the backup " + offer->copy.id);
     offer.reset();
     code = run();

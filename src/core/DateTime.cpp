@@ -53,15 +53,13 @@ void Append2(std::string& s, int v) {
 }  // namespace
 
 std::optional<DateTime> DateTime::FromCivil(const CivilTime& c, DateTimeKind kind) {
-  if (c.year < 1 || c.year > 9999 || c.month < 1 || c.month > 12 || c.day < 1 ||
-      c.day > DaysInMonth(c.year, c.month) || c.hour < 0 || c.hour > 23 || c.minute < 0 ||
-      c.minute > 59 || c.second < 0 || c.second > 59 || c.fractionTicks < 0 ||
-      c.fractionTicks >= TimeSpan::TicksPerSecond)
+  if (c.year < 1 || c.year > 9999 || c.month < 1 || c.month > 12 || c.day < 1 || c.day > DaysInMonth(c.year, c.month) ||
+      c.hour < 0 || c.hour > 23 || c.minute < 0 || c.minute > 59 || c.second < 0 || c.second > 59 ||
+      c.fractionTicks < 0 || c.fractionTicks >= TimeSpan::TicksPerSecond)
     return std::nullopt;
   const int64_t days = DaysFromCivil(c.year, static_cast<unsigned>(c.month), static_cast<unsigned>(c.day));
   const int64_t ticks = days * TimeSpan::TicksPerDay + c.hour * TimeSpan::TicksPerHour +
-                        c.minute * TimeSpan::TicksPerMinute + c.second * TimeSpan::TicksPerSecond +
-                        c.fractionTicks;
+                        c.minute * TimeSpan::TicksPerMinute + c.second * TimeSpan::TicksPerSecond + c.fractionTicks;
   return DateTime(ticks, kind);
 }
 
@@ -83,9 +81,7 @@ CivilTime DateTime::Civil() const {
   return c;
 }
 
-DateTime DateTime::Date() const {
-  return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_);
-}
+DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_); }
 
 TimeSpan DateTime::LocalOffsetAtUtc(int64_t utcTicks) {
   const int64_t secs = (utcTicks - kUnixEpochTicks) / TimeSpan::TicksPerSecond;

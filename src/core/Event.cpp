@@ -33,15 +33,12 @@ struct Subscription::State {
     if (raising == 0) Compact();
   }
   void Compact() {
-    slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return s.id == 0; }),
-                slots.end());
+    slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return s.id == 0; }), slots.end());
     dirty = false;
   }
 };
 
-Subscription::Subscription(Subscription&& o) noexcept : state_(std::move(o.state_)), id_(o.id_) {
-  o.id_ = 0;
-}
+Subscription::Subscription(Subscription&& o) noexcept : state_(std::move(o.state_)), id_(o.id_) { o.id_ = 0; }
 
 Subscription& Subscription::operator=(Subscription&& o) noexcept {
   if (this != &o) {
@@ -69,9 +66,7 @@ Event::Event() : state_(std::make_shared<Subscription::State>()) {}
 
 Event::~Event() { state_->RemoveAll(); }
 
-Subscription Event::Subscribe(std::function<void()> handler) {
-  return Subscription(state_, Add(std::move(handler)));
-}
+Subscription Event::Subscribe(std::function<void()> handler) { return Subscription(state_, Add(std::move(handler))); }
 
 uint64_t Event::Add(std::function<void()> handler) {
   const uint64_t id = state_->nextId++;
@@ -100,8 +95,8 @@ void Event::Clear() {
 }
 
 size_t Event::HandlerCount() const {
-  return static_cast<size_t>(std::count_if(state_->slots.begin(), state_->slots.end(),
-                                           [](const auto& s) { return s.id != 0; }));
+  return static_cast<size_t>(
+      std::count_if(state_->slots.begin(), state_->slots.end(), [](const auto& s) { return s.id != 0; }));
 }
 
 }  // namespace verdelle

@@ -78,9 +78,7 @@ void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
     case Kind::Real:
       if (!AppendReal(out, d_, spec)) out += ShortestText(d_);
       break;
-    case Kind::Text:
-      out += s_;
-      break;
+    case Kind::Text: out += s_; break;
   }
 }
 

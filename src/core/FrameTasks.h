@@ -4,10 +4,10 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <deque>
 #include <vector>
 
 #include "core/FrameClock.h"
@@ -20,7 +20,7 @@ class FrameTasks {
 
   explicit FrameTasks(const FrameClock& clock) : clock_(clock) {}
 
-  TaskId AfterSeconds(float seconds, std::function<void()> fn);          // game time
+  TaskId AfterSeconds(float seconds, std::function<void()> fn);           // game time
   TaskId AfterRealtimeSeconds(double seconds, std::function<void()> fn);  // unscaled time
   TaskId When(std::function<bool()> condition, std::function<void()> fn);
   // Cancelling an unknown or finished task does nothing.

@@ -29,7 +29,14 @@ struct Vector3 {
 };
 
 enum class BubbleType : int32_t { Green = 0, Yellow = 1, Purple = 2 };
-enum class BoosterType : int32_t { ReloadBoosters = 0, Fertilizer = 1, Watering = 2, Repellant = 3, OfflineEarnings = 4 };
+enum class BoosterType : int32_t {
+  ReloadBoosters = 0,
+  Fertilizer = 1,
+  Watering = 2,
+  Repellant = 3,
+  OfflineEarnings = 4
+};
+// clang-format off
 enum class InventoryItemType : int32_t {
   TimeJump1h = 0, TimeJump8h = 1, TimeJump3d = 2, Multiplier2_1h = 3, Multiplier2_12h = 4,
   Multiplier4_7d = 5, Multiplier10_1h = 6, Multiplier10_12h = 7, Multiplier50_1h = 8, Shop = 9,
@@ -47,6 +54,7 @@ enum class TutorialStep : int32_t {
   ClickedOnDecorationButton = 32, ClickOnPlaceDecoration = 33, ShowMapTab = 34, ShowMapButton = 35,
   ShowMapInfo = 36, MapInfoShowed = 37,
 };
+// clang-format on
 
 struct PlantData {
   int32_t floor = 0;
@@ -231,7 +239,7 @@ struct GameData {
   // The customisation entries' counters: garden/AdCountEntries.h.
   std::shared_ptr<GameData_AdCount> GetAdCount(const std::string& key, int32_t countNeed);
   std::shared_ptr<GameData_AdCountDaily> GetAdCountDaily(const std::string& key, int32_t countNeed,
-                                                          int32_t countPerDay);
+                                                         int32_t countPerDay);
   std::shared_ptr<GameData_AdCountDaily> freeCrystal() { return GetAdCountDaily("freeCrystal", 1, 5); }
   std::shared_ptr<GameData_AdCountDaily> freeTimeJump() { return GetAdCountDaily("freeTimeJump", 1, 5); }
   std::shared_ptr<GameData_AdCountDaily> freeMultiplier() { return GetAdCountDaily("freeMultiplier", 2, 2); }

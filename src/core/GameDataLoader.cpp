@@ -76,27 +76,29 @@ std::string FindDamagedDocumentKey(const KeyValueStore& store) {
   for (const auto& key : store.Keys()) {
     if (!LooksLikeDocumentKey(key)) continue;
     const auto value = store.Get(key);
-    if (value && std::holds_alternative<std::string>(*value) && ReadText(std::get<std::string>(*value)).data) return key;
+    if (value && std::holds_alternative<std::string>(*value) && ReadText(std::get<std::string>(*value)).data)
+      return key;
   }
   return {};
 }
 
-void Preserve(KeyValueStore& store, GameDataLoader::Options options, const std::string& text, const std::string& problem,
-              GameDataLoader::Result& r) {
+void Preserve(KeyValueStore& store, GameDataLoader::Options options, const std::string& text,
+              const std::string& problem, GameDataLoader::Result& r) {
   r.clean = false;
   r.recovered = true;
   const char* then = r.data ? "goes on with what could be read" : "starts anew";
   if (!options.preserveUnreadable) {
-    r.notes.push_back(Format("the stored document is unreadable ({0}); the game would keep its text under a key of "
-                             "its own and {1}",
-                             problem, then));
+    r.notes.push_back(
+        Format("the stored document is unreadable ({0}); the game would keep its text under a key of "
+               "its own and {1}",
+               problem, then));
     return;
   }
   r.preservedKey = GameDataLoader::KeepUnderNewKey(store, GameDataLoader::kUnreadablePrefix, text);
   MyLog::LogError(Format("the stored game is unreadable ({0}); its text is kept under \"{1}\" and the game {2}",
                          problem, r.preservedKey, then));
-  r.notes.push_back(Format("the stored document is unreadable ({0}); its text is kept under \"{1}\"", problem,
-                           r.preservedKey));
+  r.notes.push_back(
+      Format("the stored document is unreadable ({0}); its text is kept under \"{1}\"", problem, r.preservedKey));
 }
 
 // Reads the document under `key`; `text` is left with what was stored there.
@@ -143,8 +145,8 @@ void LoadLegacy(const KeyValueStore& store, const std::string& path, GameDataLoa
   if (file.error.empty()) {
     r.notes.push_back("read the legacy file " + path + (p.data ? "" : ", which holds no document"));
   } else {
-    MyLog::LogWarning(Format("the legacy file {0} is unreadable ({1}); using \"{2}\"", path, file.error,
-                             GameDataLoader::kBackupKey));
+    MyLog::LogWarning(
+        Format("the legacy file {0} is unreadable ({1}); using \"{2}\"", path, file.error, GameDataLoader::kBackupKey));
     r.notes.push_back(Format("the legacy file {0} is unreadable ({1})", path, file.error));
     r.recovered = true;
     r.source = GameDataLoader::Source::BackupKey;

@@ -274,6 +274,7 @@ std::unique_ptr<GameData> GameDataPort::Build(const KeyValueStore& s) {
   return d;
 }
 
+// clang-format off
 const std::vector<std::string>& GameDataPort::LegacyKeys() {
   static const std::vector<std::string> keys = {
       "isNightMode", "vibrations", "askedForPermission", "firstLaunchTime", "agreed_gdpr", "user_rated",
@@ -283,5 +284,6 @@ const std::vector<std::string>& GameDataPort::LegacyKeys() {
       "levelValue", "crystals", "crystals_spent"};
   return keys;
 }
+// clang-format on
 
 }  // namespace verdelle

@@ -223,9 +223,11 @@ void RepairWorlds(GameData& d, Notes* notes) {
     RepairAtLeast(w->floors, 3, name, notes);
     RepairAtMost(w->floors, GameDataRepairs::kMaxFloors, name, notes);
     RepairAmount(w->OOWEarnings, Format("world {0} OOWEarnings", number), notes);
-    if (w->decorations) RepairSize(*w->decorations, GameDataRepairs::kMaxDecorations, Format("world {0} decorations", number), notes);
+    if (w->decorations)
+      RepairSize(*w->decorations, GameDataRepairs::kMaxDecorations, Format("world {0} decorations", number), notes);
     if (w->plantInfoPositions)
-      RepairSize(*w->plantInfoPositions, GameDataRepairs::kMaxPlantKinds, Format("world {0} plantInfoPositions", number), notes);
+      RepairSize(*w->plantInfoPositions, GameDataRepairs::kMaxPlantKinds,
+                 Format("world {0} plantInfoPositions", number), notes);
     if (w->plants) RepairPlantRecords(number, *w, notes);
   }
 }

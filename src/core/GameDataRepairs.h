@@ -30,8 +30,8 @@ class GameDataRepairs {
   // no longer fits a double (effective level 7795); floors hold every copy of
   // every kind of the largest world and every decoration, plus the one for sale.
   static constexpr int32_t kMaxCopiesPerKind = 156;
-  static constexpr int32_t kMaxPlantKinds = 256;   // per world; the catalogue has about 60
-  static constexpr int32_t kMaxDecorations = 64;   // per world; the catalogue has 15
+  static constexpr int32_t kMaxPlantKinds = 256;  // per world; the catalogue has about 60
+  static constexpr int32_t kMaxDecorations = 64;  // per world; the catalogue has 15
   static constexpr int32_t kMaxFloors = 2500;
   static constexpr int32_t kMaxInventoryItems = 10000;
   static constexpr int32_t kMaxPlantLevel = 50;

@@ -21,8 +21,8 @@ struct JsonNode {
   int64_t integer = 0;
   uint64_t unsignedInteger = 0;
   double real = 0;
-  std::string text;               // String: the value; Real: the number as written
-  std::vector<std::string> keys;  // Object: member names, parallel to children
+  std::string text;                // String: the value; Real: the number as written
+  std::vector<std::string> keys;   // Object: member names, parallel to children
   std::vector<JsonNode> children;  // Array elements or object member values
 
   const char* TypeName() const;

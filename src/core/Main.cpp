@@ -39,9 +39,7 @@ Main::~Main() {
   OnBubblesAdd.Clear();
 }
 
-bool Main::isFirstLaunch() {
-  return !data || (startTime - data->firstLaunchTime).TotalSeconds() < 5.0;
-}
+bool Main::isFirstLaunch() { return !data || (startTime - data->firstLaunchTime).TotalSeconds() < 5.0; }
 
 FrameTasks& Main::Tasks() {
   assert(instance_ && "frame tasks need a Main");

@@ -23,10 +23,10 @@ class Main {
     // The loaded state's boosters: their timers, prices and resumed effects,
     // with `data` the loaded state, just before OnStateLoaded.
     std::function<void()> startBoosters;
-    std::function<void()> loadPlantInfoPositions;   // after the state is loaded
-    std::function<void()> attachServices;           // notification centre, configuration reader
-    std::function<void()> checkClock;               // first frame and every resume
-    std::function<void()> reportCrystals;           // going to the background
+    std::function<void()> loadPlantInfoPositions;  // after the state is loaded
+    std::function<void()> attachServices;          // notification centre, configuration reader
+    std::function<void()> checkClock;              // first frame and every resume
+    std::function<void()> reportCrystals;          // going to the background
     std::function<void()> scheduleNotifications;
     std::function<void()> cancelNotifications;
   };

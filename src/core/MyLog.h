@@ -27,8 +27,8 @@ class MyLog {
   // can take their arguments as a pack and still know their caller.
   struct LogFormat {
     template <typename S>
-      requires std::convertible_to<const S&, std::string_view>
-    LogFormat(const S& text, std::source_location loc = std::source_location::current())
+    requires std::convertible_to<const S&, std::string_view> LogFormat(
+        const S& text, std::source_location loc = std::source_location::current())
         : text(text), loc(loc) {}
     std::string_view text;
     std::source_location loc;
@@ -47,18 +47,15 @@ class MyLog {
 
   // Composite formats: MyLog::Log("loaded {0} plants", n).
   template <typename... Args>
-    requires(sizeof...(Args) > 0)
-  static void Log(LogFormat format, const Args&... args) {
+  requires(sizeof...(Args) > 0) static void Log(LogFormat format, const Args&... args) {
     Write(LogSeverity::Info, Format(format.text, args...), format.loc);
   }
   template <typename... Args>
-    requires(sizeof...(Args) > 0)
-  static void LogWarning(LogFormat format, const Args&... args) {
+  requires(sizeof...(Args) > 0) static void LogWarning(LogFormat format, const Args&... args) {
     Write(LogSeverity::Warning, Format(format.text, args...), format.loc);
   }
   template <typename... Args>
-    requires(sizeof...(Args) > 0)
-  static void LogError(LogFormat format, const Args&... args) {
+  requires(sizeof...(Args) > 0) static void LogError(LogFormat format, const Args&... args) {
     Write(LogSeverity::Error, Format(format.text, args...), format.loc);
   }
 

@@ -167,6 +167,8 @@ void VisitFields(V& v, GameData& r) {
 // The types above: records of the document, as opposed to scalars and containers.
 struct FieldProbe {};
 template <typename R>
-concept SavedRecord = requires(FieldProbe& v, R& r) { VisitFields(v, r); };
+concept SavedRecord = requires(FieldProbe& v, R& r) {
+  VisitFields(v, r);
+};
 
 }  // namespace verdelle

@@ -194,14 +194,13 @@ class DocumentReader {
         if (n.real < static_cast<double>(lo) || n.real > static_cast<double>(hi)) break;
         out = static_cast<int32_t>(n.real);
         return true;
-      default:
-        return Misfit(p, "a 32-bit integer", n);
+      default: return Misfit(p, "a 32-bit integer", n);
     }
     Warn(p, "number out of the 32-bit integer range");
     return false;
   }
   template <typename E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   bool Convert(const JsonNode& n, E& out, const Path& p) {
     int32_t v = 0;
     if (!Convert(n, v, p)) return false;

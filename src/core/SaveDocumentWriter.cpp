@@ -135,10 +135,8 @@ class DocumentWriter {
     out_.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
   }
   template <typename E>
-    requires std::is_enum_v<E>
-  void Value(E e) {
-    Value(static_cast<int32_t>(e));
-  }
+  requires std::is_enum_v<E>
+  void Value(E e) { Value(static_cast<int32_t>(e)); }
   void Value(double v) {
     if (std::isfinite(v)) {
       out_ += SaveDocument::DoubleText(v);

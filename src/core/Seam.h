@@ -80,8 +80,10 @@ class Seam<R(Args...)> final : private seam_detail::Slot {
 
   R operator()(Args... args) const {
     if (!fn_) {
-      if constexpr (std::is_void_v<R>) return;
-      else return R{};
+      if constexpr (std::is_void_v<R>)
+        return;
+      else
+        return R{};
     }
     return fn_(std::forward<Args>(args)...);
   }

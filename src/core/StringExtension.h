@@ -13,8 +13,8 @@ namespace verdelle {
 class StringExtension {
  public:
   // Suffix i stands for 1000^i; the letters are case-sensitive ("q" 10^15, "Q" 10^18).
-  static constexpr std::array<std::string_view, 19> formatting = {
-      "", "k", "m", "b", "t", "q", "Q", "u", "U", "p", "P", "s", "S", "r", "R", "c", "C", "x", "X"};
+  static constexpr std::array<std::string_view, 19> formatting = {"",  "k", "m", "b", "t", "q", "Q", "u", "U", "p",
+                                                                  "P", "s", "S", "r", "R", "c", "C", "x", "X"};
 
   // Every oxygen amount goes through here: "9999", "12.34k", "1.00m", "1.00e+057".
   static std::string ToCurrency(double value);

@@ -1,8 +1,8 @@
 // A signed duration in 100-nanosecond ticks.
 #pragma once
 
-#include <cstdint>
 #include <compare>
+#include <cstdint>
 
 namespace verdelle {
 
@@ -41,8 +41,10 @@ class TimeSpan {
   constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(ticks_ + o.ticks_); }
   constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(ticks_ - o.ticks_); }
   constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
+  // clang-format off
   constexpr TimeSpan& operator+=(TimeSpan o) { ticks_ += o.ticks_; return *this; }
   constexpr TimeSpan& operator-=(TimeSpan o) { ticks_ -= o.ticks_; return *this; }
+  // clang-format on
   constexpr auto operator<=>(const TimeSpan&) const = default;
 
  private:

@@ -15,22 +15,22 @@ struct GameData_World;
 
 class AwayOffer {
  public:
-  static constexpr int kCountUpSteps = 30;        // the offer's count-up, one step each 1/15 s
-  static constexpr int kMultiplySteps = 16;       // the x3 and x5 count-ups, one step each 0.1 s
+  static constexpr int kCountUpSteps = 30;   // the offer's count-up, one step each 1/15 s
+  static constexpr int kMultiplySteps = 16;  // the x3 and x5 count-ups, one step each 0.1 s
   // Periods shorter than this are paid without a popup, and a start this
   // soon after the period began offers nothing.
   static TimeSpan SilentWindow() { return TimeSpan::FromMinutes(4); }
 
   enum class Check {
-    Cheated,       // the clock was found manipulated: nothing is computed
-    JustStarted,   // the app started less than 4 minutes after the period began
+    Cheated,      // the clock was found manipulated: nothing is computed
+    JustStarted,  // the app started less than 4 minutes after the period began
     NothingToPay,
     PaidSilently,  // credited at once, the period restarted
     Offered,       // the popup shows `earnings`
   };
 
   enum class Outcome {
-    Ignored,            // an option was already chosen
+    Ignored,  // an option was already chosen
     Paid,
     Started,            // chosen; paid when its animation ends
     ClosedUnpaid,       // on a manipulated clock the plain and triple options only close

@@ -81,8 +81,8 @@ void RunTaps(const std::shared_ptr<TapSeries>& s) {
 
 void StartTaps(GameData_Booster& booster, int64_t taps) {
   if (taps <= 0 || !Main::HasTasks()) return;
-  auto s = std::make_shared<TapSeries>(TapSeries{booster.alive, Main::Clock().timeSinceStart,
-                                                 DecorationPowers::Current(11), taps});
+  auto s = std::make_shared<TapSeries>(
+      TapSeries{booster.alive, Main::Clock().timeSinceStart, DecorationPowers::Current(11), taps});
   Main::Tasks().AfterSeconds(static_cast<float>(s->interval), [s] { RunTaps(s); });
 }
 
@@ -98,8 +98,8 @@ int64_t WholeSeconds(double seconds) {
 void Boosters::StartAll(GameData& data) {
   GameData_Island* island = data.currentIsland;
   if (!island) return;
-  for (auto* b : {&island->reloadBoosters, &island->fertilizer, &island->watering, &island->repellant,
-                  &island->offlineEarnings})
+  for (auto* b :
+       {&island->reloadBoosters, &island->fertilizer, &island->watering, &island->repellant, &island->offlineEarnings})
     if (*b) Initialize(**b);
 }
 
@@ -126,11 +126,8 @@ void Boosters::UpdatePrice(GameData_Booster& b) {
       b.value = std::pow(static_cast<double>(b.level), static_cast<double>(1.95f)) * 500.0;
       b.price = Curve(b.level, 1.95f, 250.0);
       break;
-    case BoosterType::OfflineEarnings:
-      b.price = Curve(b.level, 2.25f, 1000.0);
-      break;
-    case BoosterType::ReloadBoosters:
-      return;
+    case BoosterType::OfflineEarnings: b.price = Curve(b.level, 2.25f, 1000.0); break;
+    case BoosterType::ReloadBoosters: return;
   }
   b.price *= DecorationPowers::Current(5);
 }
@@ -170,8 +167,7 @@ void Boosters::Activate(GameData_Booster& b) {
       b.activated = Device::clock().UtcNow();  // the oxygen is paid by the use button
       break;
     case BoosterType::ReloadBoosters:
-    case BoosterType::OfflineEarnings:
-      break;
+    case BoosterType::OfflineEarnings: break;
   }
 }
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "economy/Bubbles.h"
 #include "core/Main.h"
 #include "core/SceneViews.h"
+#include "economy/Bubbles.h"
 #include "garden/DecorationPowers.h"
 #include "platform/Device.h"
 

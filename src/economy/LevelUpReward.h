@@ -13,7 +13,7 @@ class LevelUpReward {
   static constexpr int kFiveFoldSteps = 16;  // label count-up steps of the five-fold reward
 
   enum class Outcome {
-    Ignored,            // a choice was already made
+    Ignored,  // a choice was already made
     Paid,
     Started,            // the reward is taken; it is paid when its animation ends
     NotEnoughCrystals,  // nothing taken, the popup stays usable

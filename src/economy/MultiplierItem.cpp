@@ -37,8 +37,7 @@ void MultiplierItem::Activate(const GameData_InventoryItem& item) {
       activation = &data->multi_50_activation, expiration = &data->multi_50_expiration;
       duration = TimeSpan::FromHours(1);
       break;
-    default:
-      return;  // time jumps are paid by the time-jump screen; the shop entry does nothing
+    default: return;  // time jumps are paid by the time-jump screen; the shop entry does nothing
   }
   const DateTime now = Device::clock().UtcNow();
   if (*expiration < now) {

@@ -12,6 +12,7 @@ DailyReward Plant(PlantType p) { return {DailyReward::Kind::SpecialPlant, 0, Boo
 
 DailyReward DailyReward::ForDay(int32_t day, int32_t loop) {
   const bool first = loop == 0;
+  // clang-format off
   switch (day) {
     case 2: case 12: return Upgrade(BoosterType::Fertilizer);
     case 3: case 8: case 13: case 18: return Crystals(15);
@@ -29,6 +30,7 @@ DailyReward DailyReward::ForDay(int32_t day, int32_t loop) {
     case 25: return first ? Plant(PlantType::CherryBlossomBonsai) : Crystals(130);
     default: return {};  // day 1, and anything a damaged store could hold
   }
+  // clang-format on
 }
 
 }  // namespace verdelle

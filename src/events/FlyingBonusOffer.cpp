@@ -43,7 +43,8 @@ FlyingBonusOffer::Outcome FlyingBonusOffer::Collect(GameData& data) {
   collected = true;
   LogEvents::AdShownRewarded(AdRewardSource::FlyingBonus);
   if (earningCrystal) {
-    const double whole = std::clamp(std::trunc(earnings), 0.0, static_cast<double>(std::numeric_limits<int32_t>::max()));
+    const double whole =
+        std::clamp(std::trunc(earnings), 0.0, static_cast<double>(std::numeric_limits<int32_t>::max()));
     CrystalReward::Pay(data, static_cast<int64_t>(whole));
     return Outcome::Crystals;
   }

@@ -17,7 +17,7 @@ bool FlyingBonusSchedule::Due(DateTime nowUtc, const ZarnJsonData_Defaults& d, b
 }
 
 std::optional<FlyingBonusSchedule::Drop> FlyingBonusSchedule::PlanDrop(int32_t floors, float floorSpacing,
-                                                                     float firstLine) {
+                                                                       float firstLine) {
   if (floors < 1) return std::nullopt;
   // Where the bird shows is a picture's choice: it leaves the economy's draws alone.
   Random& random = Device::effectsRandom();

@@ -155,8 +155,7 @@ void TutorialSteps::Activate(TutorialStep step, float x, float y) {
       data->tutorialBoostersStep = TutorialStep::ClickedOnBoosterButton;
       view_.Show(GuideHint::BoosterButton, step);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -165,7 +164,8 @@ void TutorialSteps::StartUpgradeWait() {
   upgradeWait_ = tasks_.When([this] { return view_.PlantBadgeShown(); },
                              [this] {
                                // Saved games carry this: it is the plants step that is set here.
-                               if (GameData* data = Main::data.get()) data->tutorialPlantsStep = TutorialStep::WaitForPlantUpdate;
+                               if (GameData* data = Main::data.get())
+                                 data->tutorialPlantsStep = TutorialStep::WaitForPlantUpdate;
                                upgradeWait_ = tasks_.When([this] { return !view_.Guiding(); },
                                                           [this] {
                                                             upgradeWait_ = 0;
@@ -191,9 +191,9 @@ void TutorialSteps::StartLevelUpWait() {
 bool TutorialSteps::IsOnStep(TutorialStep step) const {
   const GameData* data = Main::data.get();
   if (!data || data->tutorialShowed) return false;
-  for (TutorialStep s : {data->tutorialPlantsStep, data->tutorialLevelUpStep, data->tutorialBoostersStep,
-                         data->tutorialShopStep, data->tutorialCustomizationStep, data->tutorialDecorationsStep,
-                         data->tutorialMapStep})
+  for (TutorialStep s :
+       {data->tutorialPlantsStep, data->tutorialLevelUpStep, data->tutorialBoostersStep, data->tutorialShopStep,
+        data->tutorialCustomizationStep, data->tutorialDecorationsStep, data->tutorialMapStep})
     if (s == step) return true;
   return false;
 }

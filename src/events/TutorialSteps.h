@@ -13,7 +13,14 @@ namespace verdelle {
 struct ZarnJsonData_Defaults;
 
 enum class GuideHint : int32_t {
-  PlantTab, PlantButton, PlantPlace, PlantTap, PlantUpgradeButton, LevelUpButton, BoosterTab, BoosterButton,
+  PlantTab,
+  PlantButton,
+  PlantPlace,
+  PlantTap,
+  PlantUpgradeButton,
+  LevelUpButton,
+  BoosterTab,
+  BoosterButton,
 };
 
 class TutorialSteps {

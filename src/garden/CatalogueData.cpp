@@ -39,7 +39,8 @@ struct Node {
   std::vector<Node> Items() const {
     if (!json.is_array()) Fail("expected an array");
     std::vector<Node> out;
-    for (size_t i = 0; i < json.size(); ++i) out.push_back({json[i], Format("{0}[{1}]", path, static_cast<int64_t>(i))});
+    for (size_t i = 0; i < json.size(); ++i)
+      out.push_back({json[i], Format("{0}[{1}]", path, static_cast<int64_t>(i))});
     return out;
   }
   std::string Text() const {
@@ -183,14 +184,16 @@ void ReadPlants(const Json& doc, CatalogueData& out) {
   // Every kind exactly once.
   std::vector<int> seen(PlantTypeCount, 0);
   auto count = [&](const PlantInfo& p) { ++seen[static_cast<size_t>(p.type)]; };
-  for (const auto& list : out.worlds) for (const auto& p : list) count(p);
+  for (const auto& list : out.worlds)
+    for (const auto& p : list) count(p);
   for (const auto& p : out.special) count(p);
   // A doubled kind is the likelier slip (a copied line), so it is named first.
   for (int pass = 0; pass < 2; ++pass)
     for (int32_t t = 0; t < PlantTypeCount; ++t) {
       const int n = seen[static_cast<size_t>(t)];
       if (pass == 0 ? n > 1 : n == 0)
-        throw Bad(Format("plant type {0} appears {1} times, must appear once", PlantTypeName(static_cast<PlantType>(t)), n));
+        throw Bad(
+            Format("plant type {0} appears {1} times, must appear once", PlantTypeName(static_cast<PlantType>(t)), n));
     }
   // Indices key the saved records: unique per world together with the specials.
   for (int w = 0; w < 3; ++w) {

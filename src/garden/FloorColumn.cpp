@@ -43,9 +43,7 @@ FloorPlaceItemData* FloorColumn::Slot(PlaceRef at) {
   return &places[static_cast<size_t>(at.place)];
 }
 
-const FloorPlaceItemData* FloorColumn::ItemAt(PlaceRef at) const {
-  return const_cast<FloorColumn*>(this)->Slot(at);
-}
+const FloorPlaceItemData* FloorColumn::ItemAt(PlaceRef at) const { return const_cast<FloorColumn*>(this)->Slot(at); }
 
 bool FloorColumn::PutUp(const FloorPlaceItemData& item) {
   const PlaceRef at{item.floor(), item.place()};
@@ -55,8 +53,7 @@ bool FloorColumn::PutUp(const FloorPlaceItemData& item) {
   return true;
 }
 
-std::vector<FloorPlaceItemData> FloorColumn::LoadRecords(
-    const std::function<bool(const FloorPlaceItemData&)>& shown) {
+std::vector<FloorPlaceItemData> FloorColumn::LoadRecords(const std::function<bool(const FloorPlaceItemData&)>& shown) {
   std::vector<FloorPlaceItemData> up;
   if (!world_) return up;
   auto consider = [&](FloorPlaceItemData item) {

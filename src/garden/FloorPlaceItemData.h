@@ -13,7 +13,7 @@ namespace verdelle {
 class FloorPlaceItemData {
  public:
   FloorPlaceItemData() = default;
-  FloorPlaceItemData(std::shared_ptr<PlantData> plant) : plant_(std::move(plant)) {}            // NOLINT
+  FloorPlaceItemData(std::shared_ptr<PlantData> plant) : plant_(std::move(plant)) {}                      // NOLINT
   FloorPlaceItemData(std::shared_ptr<DecorationData> decoration) : decoration_(std::move(decoration)) {}  // NOLINT
 
   explicit operator bool() const { return plant_ || decoration_; }

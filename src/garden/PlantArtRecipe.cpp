@@ -7,6 +7,7 @@
 namespace verdelle {
 namespace {
 
+// clang-format off
 constexpr std::array<std::pair<PlantFamily, std::string_view>, 14> kNames{{
     {PlantFamily::Rosette, "rosette"},     {PlantFamily::Fern, "fern"},
     {PlantFamily::Cactus, "cactus"},       {PlantFamily::Succulent, "succulent"},
@@ -16,6 +17,7 @@ constexpr std::array<std::pair<PlantFamily, std::string_view>, 14> kNames{{
     {PlantFamily::Vegetable, "vegetable"}, {PlantFamily::Flower, "flower"},
     {PlantFamily::Tulip, "tulip"},         {PlantFamily::Sunflower, "sunflower"},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace verdelle {
 
 class PlantGrowth {
  public:
-  static constexpr int32_t kSkinCount = 5;     // stages after the seed
+  static constexpr int32_t kSkinCount = 5;      // stages after the seed
   static constexpr int32_t kStepsInLevel = 10;  // levels per stage
   static constexpr int32_t kMaxLevel = kSkinCount * kStepsInLevel;
 

@@ -9,7 +9,7 @@ struct PlantData;
 
 class PlantPlus {
  public:
-  static constexpr float kSpacing = 0.1f;   // seconds between two "+" of one plant
+  static constexpr float kSpacing = 0.1f;    // seconds between two "+" of one plant
   static constexpr float kOffScreen = 6.0f;  // world units above or below the origin
 
   // A "+" asked for at game time `now` by a plant standing at world height

@@ -22,7 +22,7 @@ class PlantUpgradeOffer {
 
   // Game time before which no offer starts; the first comes 20 s after start.
   static inline float timeWillStart = 20.0f;
-  static inline float timeWaited = 0.0f;  // age of the running offer
+  static inline float timeWaited = 0.0f;   // age of the running offer
   static inline int32_t upgradeLevel = 0;  // levels the running offer grants
   static inline bool isWaitingUpgrade = false;
   static bool isWaitingCD();

@@ -23,8 +23,7 @@ class PlanterColors {
   // entry 1 with customisation on, else the kind's authored colour
   // (`originColorIndex`, 1-based). A stored colour outside the palette is drawn
   // as entry 0 and left as it is.
-  static int32_t Resolve(PlantData& record, int32_t originColorIndex, bool customizationEnable,
-                         int32_t paletteSize);
+  static int32_t Resolve(PlantData& record, int32_t originColorIndex, bool customizationEnable, int32_t paletteSize);
   // The colour of entry `oneBased` - 1 of the palette, entry 0 when out of range.
   static int32_t EntryFor(int32_t oneBased, int32_t paletteSize);
 

@@ -13,9 +13,11 @@ namespace verdelle {
 
 std::string BoosterUse::Hint(BoosterType type) {
   switch (type) {
-    case BoosterType::Fertilizer: return "<color=#0C963E>肥料</color>让植物生产能力 <sprite=0><color=#00CE9D>x3</color>";
+    case BoosterType::Fertilizer:
+      return "<color=#0C963E>肥料</color>让植物生产能力 <sprite=0><color=#00CE9D>x3</color>";
     case BoosterType::Watering: return "<color=#E55445>浇水</color>持续点击所有的植物加速产出";
-    case BoosterType::Repellant: return "<color=#E8AB00>驱虫剂</color>能立即提供大量 <sprite=0> <color=#00CE9D>氧气</color>";
+    case BoosterType::Repellant:
+      return "<color=#E8AB00>驱虫剂</color>能立即提供大量 <sprite=0> <color=#00CE9D>氧气</color>";
     default: return {};
   }
 }
@@ -56,8 +58,8 @@ BoosterUse::Outcome BoosterUse::Use(GameData& data, GameData_Booster& booster, b
 }
 
 void BoosterUse::ReloadGranted(GameData_Island& island) {
-  for (BoosterType t : {BoosterType::ReloadBoosters, BoosterType::Fertilizer, BoosterType::Watering,
-                        BoosterType::Repellant}) {
+  for (BoosterType t :
+       {BoosterType::ReloadBoosters, BoosterType::Fertilizer, BoosterType::Watering, BoosterType::Repellant}) {
     auto b = island.GetBooster(t);
     if (b && b->timer) b->timer->Invalidate();
   }

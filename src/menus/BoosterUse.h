@@ -20,7 +20,7 @@ class BoosterUse {
   };
   struct Outcome {
     Action action = Action::Nothing;
-    std::string hint;    // the first-use hint to show in the top bar, or empty
+    std::string hint;     // the first-use hint to show in the top bar, or empty
     double credited = 0;  // the repellant's oxygen as credited
     double shown = 0;     // and as the bar counts it up (without power 12)
   };

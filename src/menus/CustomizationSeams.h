@@ -13,7 +13,7 @@ struct CustomizationSeams {
   static inline Seam<bool()> isOpen;    // its panel is raised
   static inline Seam<bool()> planterSectionOpen;
   static inline Seam<void(PlantData&)> selectPlanter;
-  static inline Seam<void()> open;      // the top bar's customisation icon
+  static inline Seam<void()> open;  // the top bar's customisation icon
   static inline Seam<void()> deactivate;
   static inline Seam<void()> refreshButton;
   // A new shelf style is owned (a world was bought): the button shows its badge.

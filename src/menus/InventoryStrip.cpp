@@ -10,7 +10,8 @@ namespace verdelle {
 
 bool InventoryStrip::IsItemKind(InventoryItemType type) {
   const int v = static_cast<int>(type);
-  return v >= static_cast<int>(InventoryItemType::TimeJump1h) && v <= static_cast<int>(InventoryItemType::Multiplier50_1h);
+  return v >= static_cast<int>(InventoryItemType::TimeJump1h) &&
+         v <= static_cast<int>(InventoryItemType::Multiplier50_1h);
 }
 
 InventoryStrip InventoryStrip::Build(const GameData& data, bool ftue) {

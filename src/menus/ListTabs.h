@@ -12,7 +12,7 @@ struct GameData;
 struct ZarnJsonData_Defaults;
 
 struct ListTabs {
-  bool starterBadge = false;      // the starter plant of world 0 is still a seed
+  bool starterBadge = false;  // the starter plant of world 0 is still a seed
   bool shopTab = false;
   bool shopFirstRevealed = false;  // the shop appeared now for the first time
   bool shopAfterWorld = false;     // the shop tab and the world button swap places

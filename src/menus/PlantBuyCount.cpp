@@ -5,7 +5,8 @@
 
 namespace verdelle {
 
-PlantBuyCount::Badge PlantBuyCount::Update(const std::vector<const PlantRow*>& rows, bool listActive, bool plantsShown) {
+PlantBuyCount::Badge PlantBuyCount::Update(const std::vector<const PlantRow*>& rows, bool listActive,
+                                           bool plantsShown) {
   const int32_t previous = buyCount;
   buyCount = 0;
   if (rows.empty()) return {};

@@ -34,7 +34,7 @@ bool PlantListRows::DailyKindEarned(PlantType type, const PlantListProgress& pro
 }
 
 std::vector<const PlantInfo*> PlantListRows::Kinds(const PlantInfoList& worldKinds, const PlantListProgress& progress,
-                                                    int32_t worldIndex) {
+                                                   int32_t worldIndex) {
   std::vector<const PlantInfo*> kinds;
   const struct {
     bool appeared;

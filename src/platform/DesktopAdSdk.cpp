@@ -77,8 +77,8 @@ void DesktopAdSdk::FinishVideo(bool played) {
 
 void DesktopAdSdk::OpenAdInRect(const std::string& placement, const AdRect& rect, int screenWidth, int screenHeight) {
   native_[placement] = NativeAd{rect, false, screenWidth, screenHeight};
-  MyLog::Log(Format("desktop SDK: native advert {0} open at {1},{2} size {3}x{4} on {5}x{6}", placement, rect.x,
-                    rect.y, rect.width, rect.height, screenWidth, screenHeight));
+  MyLog::Log(Format("desktop SDK: native advert {0} open at {1},{2} size {3}x{4} on {5}x{6}", placement, rect.x, rect.y,
+                    rect.width, rect.height, screenWidth, screenHeight));
 }
 
 void DesktopAdSdk::OpenNativeAd(const AdRect& viewRect, const std::string& placement) {

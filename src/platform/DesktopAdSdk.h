@@ -81,7 +81,7 @@ class DesktopAdSdk final : public AdSdk {
   void FinishVideo(bool played);
 
   DesktopAdSettings settings_;
-  double startedAt_;                       // monotonic seconds
+  double startedAt_;                          // monotonic seconds
   std::map<std::string, double> reloadFrom_;  // when each placement's last video closed
   std::optional<Video> video_;
   std::function<void(bool)> videoDone_;

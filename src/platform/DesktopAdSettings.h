@@ -20,12 +20,12 @@ struct AdReadiness {
 };
 
 struct DesktopAdSettings {
-  std::string channel;                             // empty by default: no test switches
-  AdReadiness readiness;                           // placements without their own entry
+  std::string channel;    // empty by default: no test switches
+  AdReadiness readiness;  // placements without their own entry
   std::map<std::string, AdReadiness> perPlacement;
-  double videoSeconds = 5.0;                       // length of the simulated video
-  bool moreGames = false;                          // the channel offers a more-games button
-  bool exitDialog = false;                         // the channel supplies its own exit dialog
+  double videoSeconds = 5.0;  // length of the simulated video
+  bool moreGames = false;     // the channel offers a more-games button
+  bool exitDialog = false;    // the channel supplies its own exit dialog
 
   // A readiness list: "always", or "after:3", or entries joined by commas,
   // each "<placement>=<readiness>" with "*" for the rest:

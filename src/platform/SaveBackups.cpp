@@ -85,7 +85,8 @@ std::optional<SaveBackups::Copy> SaveBackups::ParseId(const std::string& id) {
   // yyyyMMdd-HHmmss-NN-reason
   int y, mo, d, h, mi, s, n;
   char reason[16] = {};
-  if (id.size() > 40 || std::sscanf(id.c_str(), "%4d%2d%2d-%2d%2d%2d-%2d-%15s", &y, &mo, &d, &h, &mi, &s, &n, reason) != 8)
+  if (id.size() > 40 ||
+      std::sscanf(id.c_str(), "%4d%2d%2d-%2d%2d%2d-%2d-%15s", &y, &mo, &d, &h, &mi, &s, &n, reason) != 8)
     return std::nullopt;
   const auto when = DateTime::FromCivil(CivilTime{y, mo, d, h, mi, s, 0}, DateTimeKind::Utc);
   if (!when) return std::nullopt;
@@ -136,7 +137,8 @@ std::string SaveBackups::Make(const std::string& text, Reason reason) {
   // Later than every copy there is, even when the clock was set back.
   DateTime when = Device::clock().UtcNow();
   int sequence = 1;
-  if (!copies.empty() && copies.front().when >= DateTime(when.Ticks() - when.Ticks() % TimeSpan::TicksPerSecond, DateTimeKind::Utc)) {
+  if (!copies.empty() &&
+      copies.front().when >= DateTime(when.Ticks() - when.Ticks() % TimeSpan::TicksPerSecond, DateTimeKind::Utc)) {
     when = copies.front().when;
     sequence = copies.front().sequence + 1;
   }

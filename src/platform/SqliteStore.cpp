@@ -28,8 +28,9 @@ struct Statement {
 };
 
 std::string ColumnText(sqlite3_stmt* st, int column) {
-  const void* bytes = sqlite3_column_type(st, column) == SQLITE_BLOB ? sqlite3_column_blob(st, column)
-                                                                     : static_cast<const void*>(sqlite3_column_text(st, column));
+  const void* bytes = sqlite3_column_type(st, column) == SQLITE_BLOB
+                          ? sqlite3_column_blob(st, column)
+                          : static_cast<const void*>(sqlite3_column_text(st, column));
   const int n = sqlite3_column_bytes(st, column);
   return bytes ? std::string(static_cast<const char*>(bytes), static_cast<size_t>(n)) : std::string();
 }
@@ -208,9 +209,7 @@ bool SqliteStore::ReadByKey() {
   return false;
 }
 
-bool SqliteStore::Exec(const char* sql) {
-  return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
+bool SqliteStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 bool SqliteStore::Commit(bool deleteAll, const std::vector<Change>& changes) {
   if (!db_) return false;
@@ -218,8 +217,8 @@ bool SqliteStore::Commit(bool deleteAll, const std::vector<Change>& changes) {
   if (ok && deleteAll) ok = Exec("DELETE FROM prefs");
   sqlite3_stmt* put = nullptr;
   sqlite3_stmt* del = nullptr;
-  ok = ok && sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
-                                &put, nullptr) == SQLITE_OK;
+  ok = ok && sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1, &put,
+                                nullptr) == SQLITE_OK;
   ok = ok && sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &del, nullptr) == SQLITE_OK;
   for (const auto& c : changes) {
     if (!ok) break;
@@ -246,8 +245,8 @@ bool SqliteStore::Commit(bool deleteAll, const std::vector<Change>& changes) {
   ok = ok && Exec("COMMIT");
   if (!ok) {
     if (!reportedFailure_) {
-      MyLog::LogError(Format("cannot write the store {0}: {1}; changes are kept in memory", path_,
-                             sqlite3_errmsg(db_)));
+      MyLog::LogError(
+          Format("cannot write the store {0}: {1}; changes are kept in memory", path_, sqlite3_errmsg(db_)));
       reportedFailure_ = true;
     }
     Exec("ROLLBACK");

@@ -61,15 +61,16 @@ void Write(const Document& d) {
     channels.push_back({{"id", c.id}, {"name", c.name}, {"description", c.description}, {"importance", c.importance}});
   root["channels"] = std::move(channels);
   Json pending = Json::array();
+  // clang-format off
   for (const auto& n : d.pending) {
     pending.push_back({{"id", n.id}, {"channel", n.channel}, {"title", n.title}, {"text", n.text},
                        {"fireTime", n.fireTime.ToIsoString()}, {"smallIcon", n.smallIcon},
                        {"largeIcon", n.largeIcon}});
   }
+  // clang-format on
   root["pending"] = std::move(pending);
   KeyValueStore& store = Device::store();
-  store.SetString(StoredNotifications::kStoreKey,
-                  root.dump(-1, ' ', false, Json::error_handler_t::replace));
+  store.SetString(StoredNotifications::kStoreKey, root.dump(-1, ' ', false, Json::error_handler_t::replace));
   // Committed at once: a game killed in the background must keep its reminders,
   // as the device would.
   store.Save();

@@ -74,9 +74,9 @@ void WalCheckpointer::Run() {
     lock.unlock();
     // Passive: copies what no reader still needs and never blocks the game's commits.
     int logFrames = -1, copied = -1;
-    const bool done = own &&
-                      sqlite3_wal_checkpoint_v2(own, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied) == SQLITE_OK &&
-                      logFrames >= 0;
+    const bool done =
+        own && sqlite3_wal_checkpoint_v2(own, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied) == SQLITE_OK &&
+        logFrames >= 0;
     lock.lock();
     running_ = false;
     if (done) ++checkpoints_;

@@ -30,9 +30,9 @@ double Oxygen() { return Main::data && Main::data->currentIsland ? Main::data->c
 struct Offer {
   PlantRow* row = nullptr;
   S state = S::MaxLevel;
-  bool floorFirst = false;  // there is no free place: the floor for sale comes first
-  double price = 0;         // everything it costs from now
-  double gain = 0;          // production per tick it adds
+  bool floorFirst = false;                                 // there is no free place: the floor for sale comes first
+  double price = 0;                                        // everything it costs from now
+  double gain = 0;                                         // production per tick it adds
   double score = std::numeric_limits<double>::infinity();  // seconds, in ticks, until it has paid back
 };
 

@@ -75,9 +75,7 @@ bool HeadlessGarden::PlaceWaiting() {
   return false;
 }
 
-bool HeadlessGarden::BuyFloor() {
-  return Main::data && column_.Buy(*Main::data) == FloorColumn::BuyOutcome::Bought;
-}
+bool HeadlessGarden::BuyFloor() { return Main::data && column_.Buy(*Main::data) == FloorColumn::BuyOutcome::Bought; }
 
 bool HeadlessGarden::LevelUp() {
   GameData* data = Main::data.get();
@@ -154,7 +152,8 @@ bool HeadlessGarden::UseBooster(BoosterType type) {
 bool HeadlessGarden::UseStoredItem() {
   GameData* data = Main::data.get();
   if (!data) return false;
-  for (const InventoryStrip::Button& b : InventoryStrip::Build(*data, ZarnJsonData::data.Defaults.FTUE_Enable).buttons) {
+  for (const InventoryStrip::Button& b :
+       InventoryStrip::Build(*data, ZarnJsonData::data.Defaults.FTUE_Enable).buttons) {
     const InventoryStrip::Used u = InventoryStrip::Use(*data, b);
     if (u == InventoryStrip::Used::Nothing) continue;
     // A jump is paid at once: the screen's count-up is only its picture.

@@ -13,7 +13,7 @@ void Player::Turn(PlayerHands& hands, PlayerCounts& counts) const {
 Player Player::Greedy() {
   Player p;
   p.name = "greedy";
-  p.habits = {Habits::TakeDailyReward, Habits::TakeLevelUp, Habits::UseBoosters, Habits::UseStoredItems,
+  p.habits = {Habits::TakeDailyReward, Habits::TakeLevelUp, Habits::UseBoosters,           Habits::UseStoredItems,
               Habits::GrowSeeds,       Habits::PlaceSeeds,  Habits::BuyWhatPaysBackSoonest};
   return p;
 }

@@ -43,7 +43,8 @@ class GameCtrl {
   void LoadGameConfigs(std::function<void()> callback);
   // A text resource by its fixed name; the callback gets nullopt when it is
   // refused or missing. An empty name ends at once without calling back.
-  static void LoadStreamingAsset(std::string_view name, const std::function<void(std::optional<std::string>)>& callback);
+  static void LoadStreamingAsset(std::string_view name,
+                                 const std::function<void(std::optional<std::string>)>& callback);
 
   static bool TryGetTimeNow(DateTime& dt);
   static DateTime GetTimeNow();  // network time, else the device's UTC now

@@ -51,7 +51,8 @@ bool PublisherSettings::ApplyOption(std::string_view name, std::string_view valu
     timeUrls[static_cast<size_t>(optionUrls_++)] = std::string(value);
   } else if (name == "ad-ready") {
     if (!ads.ParseReadiness(value))
-      return fail(Format("--ad-ready takes always, never, after:<seconds> or <placement>=<that>,…; not \"{0}\"", value));
+      return fail(
+          Format("--ad-ready takes always, never, after:<seconds> or <placement>=<that>,…; not \"{0}\"", value));
   } else if (name == "video-seconds") {
     if (!ParseVideoSeconds(value, ads.videoSeconds))
       return fail(Format("--video-seconds takes a number of seconds from 0 to 600, not \"{0}\"", value));

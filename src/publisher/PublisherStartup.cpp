@@ -25,8 +25,9 @@ void PublisherStartup::Run(std::function<void()> done) {
     if (c.initCoin > 0 && !Ruq::GameData::GetBool(kInitCoinKey) && Main::data) {
       Bubbles::Update(BubbleType::Green, kInitCoinOxygen);
       int32_t& crystals = Main::data->crystals;
-      crystals = crystals > std::numeric_limits<int32_t>::max() - kInitCoinCrystals ? std::numeric_limits<int32_t>::max()
-                                                                                    : crystals + kInitCoinCrystals;
+      crystals = crystals > std::numeric_limits<int32_t>::max() - kInitCoinCrystals
+                     ? std::numeric_limits<int32_t>::max()
+                     : crystals + kInitCoinCrystals;
       Ruq::GameData::SetBool(kInitCoinKey, true);
       MyLog::Log("initCoin granted");
     }

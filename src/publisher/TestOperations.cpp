@@ -35,8 +35,8 @@ void TestOperations::ChangedLevel(GameData& data, std::string_view text) {
 double TestOperations::LevelValueMax(int32_t level) { return std::pow(static_cast<double>(level), 1.75) * 500.0; }
 
 void TestOperations::Add10Levels(GameData& data) {
-  data.level = data.level > std::numeric_limits<int32_t>::max() - 10 ? std::numeric_limits<int32_t>::max()
-                                                                      : data.level + 10;
+  data.level =
+      data.level > std::numeric_limits<int32_t>::max() - 10 ? std::numeric_limits<int32_t>::max() : data.level + 10;
   data.levelValue = 0;
   data.levelValueMax = LevelValueMax(data.level);
 }

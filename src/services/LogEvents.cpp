@@ -31,7 +31,7 @@ constexpr RewardEvent kRewardEvents[] = {
     {AdRewardSource::SpecialEvent, "ad_season_event_shown", "season_event"},
 };
 
-constexpr const char* kBoosters[] = {"booster_ts_1", "booster_ts_8", "booster_ts_24",
+constexpr const char* kBoosters[] = {"booster_ts_1",  "booster_ts_8",   "booster_ts_24",
                                      "booster_ts_72", "booster_ts_168", "booster_ts_336"};
 constexpr const char* kItems[] = {"item_ts_1", "item_ts_8", "item_ts_24", "item_ts_72", "item_ts_168", "item_ts_336"};
 
@@ -58,7 +58,9 @@ std::string LogEvents::GetLevelRange(int level) {
   return Format("{0} - {1}", q * step + 1, q * step + step);
 }
 
-void LogEvents::LevelAchieved() { Send("level_achieved", EventParameters{{"level", Main::data ? Main::data->level : 0}}); }
+void LogEvents::LevelAchieved() {
+  Send("level_achieved", EventParameters{{"level", Main::data ? Main::data->level : 0}});
+}
 
 void LogEvents::CrystalSpent(int amount) { Send("hc_spent", EventParameters{{"amount", amount}}); }
 

@@ -18,9 +18,9 @@ class LogEvents {
   static constexpr const char* kDailyRewardsDayKey = "DailyRewards-day";
 
   // The "sink" texts of "gems_spent", for the shop's offers.
-  static constexpr std::array<const char*, 6> kOxygenPackSinks = {
-      "oxy_bubble_1h_20", "oxy_shoot_8h_150", "oxy_jar_24h_430", "oxy_bottle_72h_1200", "oxy_tank_168h_2700",
-      "oxy_truck_336h_5000"};
+  static constexpr std::array<const char*, 6> kOxygenPackSinks = {"oxy_bubble_1h_20",   "oxy_shoot_8h_150",
+                                                                  "oxy_jar_24h_430",    "oxy_bottle_72h_1200",
+                                                                  "oxy_tank_168h_2700", "oxy_truck_336h_5000"};
   static constexpr std::array<const char*, 6> kMultiplierSinks = {
       "sun_x2_1h_50", "sun_x2_12h_250", "sun_x4_7d_1800", "sun_x10_1h_200", "sun_x10_12h_1200", "sun_x50_1h_2000"};
   static constexpr std::array<const char*, 3> kTimeJumpSinks = {"time_trav_1h_20", "time_trav_8h_150",

@@ -15,10 +15,12 @@ using W = SoundSynth::Wave;
 using E = SoundSynth::Envelope;
 
 // Chord per bar (MIDI notes of the triad, root first): C Am F G C Em F G.
+// clang-format off
 constexpr std::array<std::array<int, 3>, MusicTrack::kBars> kChords{{
     {60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62},
     {60, 64, 67}, {52, 55, 59}, {53, 57, 60}, {55, 59, 62},
 }};
+// clang-format on
 
 // Melody in eighth notes, 8 per bar; 0 is a rest. Pentatonic, mostly chord tones.
 constexpr std::array<std::array<int, 8>, MusicTrack::kBars> kMelody{{
@@ -51,8 +53,9 @@ std::vector<float> MusicTrack::Samples() {
     for (int i = 0; i < 8; ++i) {
       const int n = kMelody[static_cast<size_t>(b)][static_cast<size_t>(i)];
       const float t = t0 + static_cast<float>(i) * beat / 2;
-      if (n != 0) s.Tone(t, 0.7f, NoteHz(static_cast<float>(n)), NoteHz(static_cast<float>(n)), 0.22f, W::Sine,
-                         E{0.004f, 5.0f, 0.15f}, 0.45f);
+      if (n != 0)
+        s.Tone(t, 0.7f, NoteHz(static_cast<float>(n)), NoteHz(static_cast<float>(n)), 0.22f, W::Sine,
+               E{0.004f, 5.0f, 0.15f}, 0.45f);
       if (i % 2 == 1) s.Noise(t, 0.06f, 8000, 7000, 0.05f, E{0.003f, 40, 0.02f}, 1.5f);
     }
   }

@@ -52,8 +52,6 @@ void NotificationCenter::CancellAll() {
   instance_->platform_.CancelAll();
 }
 
-void NotificationCenter::OnNotificationReceived(int id) {
-  MyLog::Log(Format("Notification received : {0}\n", id));
-}
+void NotificationCenter::OnNotificationReceived(int id) { MyLog::Log(Format("Notification received : {0}\n", id)); }
 
 }  // namespace verdelle

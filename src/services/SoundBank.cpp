@@ -86,8 +86,7 @@ std::vector<float> LevelUp() {
 std::vector<float> UnlockFloor() {
   SoundSynth s(1.2f, 23);
   s.Noise(0, 0.5f, 300, 3000, 0.4f, E{0.3f, 0, 0.15f}, 1.0f);
-  for (int n : {67, 71, 74, 79})
-    s.Tone(0.35f, 0.8f, NoteHz(n), NoteHz(n), 0.35f, W::Sine, E{0.005f, 3.5f, 0.3f}, 0.7f);
+  for (int n : {67, 71, 74, 79}) s.Tone(0.35f, 0.8f, NoteHz(n), NoteHz(n), 0.35f, W::Sine, E{0.005f, 3.5f, 0.3f}, 0.7f);
   s.Tone(0.35f, 0.3f, 110, 60, 0.5f, W::Sine, E{0.002f, 10, 0.1f});
   s.Echo(0.11f, 0.35f, 0.3f);
   s.Finish(0.8f);

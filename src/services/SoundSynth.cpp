@@ -42,8 +42,7 @@ float SoundSynth::NextNoise() {
   return static_cast<float>(noise_) / 2147483648.0f - 1.0f;
 }
 
-void SoundSynth::Tone(float start, float length, float f0, float f1, float gain, Wave wave, Envelope env,
-                      float bell) {
+void SoundSynth::Tone(float start, float length, float f0, float f1, float gain, Wave wave, Envelope env, float bell) {
   const size_t first = static_cast<size_t>(std::max(0.0f, start) * kSampleRate);
   const size_t count = static_cast<size_t>(length * kSampleRate);
   const float ratio = f0 > 0 && f1 > 0 ? std::log(f1 / f0) : 0.0f;

@@ -27,8 +27,8 @@ class SoundSynth {
 
   // A tone from `start` lasting `length` seconds, gliding exponentially from
   // f0 to f1 Hz. `bell` adds inharmonic partials for chimes.
-  void Tone(float start, float length, float f0, float f1, float gain, Wave wave = Wave::Sine,
-            Envelope env = {}, float bell = 0.0f);
+  void Tone(float start, float length, float f0, float f1, float gain, Wave wave = Wave::Sine, Envelope env = {},
+            float bell = 0.0f);
   // Noise through a band-pass whose centre glides from c0 to c1 Hz.
   void Noise(float start, float length, float c0, float c1, float gain, Envelope env = {}, float q = 1.2f);
   // A short feedback echo over the whole buffer.

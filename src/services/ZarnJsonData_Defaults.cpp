@@ -20,7 +20,8 @@ struct Field {
   Member member;
 };
 
-#define VERDELLE_FIELD(name) Field{#name, &D::name}
+#define VERDELLE_FIELD(name) \
+  Field { #name, &D::name }
 const std::array kFields{
     VERDELLE_FIELD(ios_rv),
     VERDELLE_FIELD(android_rv),
@@ -120,8 +121,7 @@ D D::FromJson(const Json& object) {
   if (!object.is_object()) return d;
   for (const auto& [key, value] : object.items()) {
     std::string error;
-    if (d.SetField(key, value, &error) == SetResult::NotConvertible)
-      MyLog::LogWarning("Defaults kept for {0}", error);
+    if (d.SetField(key, value, &error) == SetResult::NotConvertible) MyLog::LogWarning("Defaults kept for {0}", error);
   }
   return d;
 }

@@ -86,9 +86,9 @@ TEST_F(DateTimeRangeTest, ContainsComparesByKind) {
     DateTime time;
     bool inside;
   } cases[] = {
-      {At(11, 30), true},    // UTC against 11:00-13:00 UTC
+      {At(11, 30), true},  // UTC against 11:00-13:00 UTC
       {At(13, 30), false},
-      {At(11), true},        // ends are inclusive
+      {At(11), true},  // ends are inclusive
       {At(13), true},
       {At(13, 30, DateTimeKind::Local), true},  // other kinds against the ends as given
       {At(13, 30, DateTimeKind::Unspecified), true},

@@ -61,16 +61,17 @@ TEST(DateTimeTest, KnownInstantsAndTimeOfDay) {
 }
 
 TEST(DateTimeTest, OutOfRangeFieldsAreRejected) {
+  // clang-format off
   const CivilTime bad[] = {
       {0, 1, 1},           {10000, 1, 1},       {2023, 2, 29},          {1900, 2, 29},
       {2100, 2, 29},       {2024, 4, 31},       {2024, 13, 1},          {2024, 0, 1},
       {2024, 1, 0},        {2024, 1, 1, 24},    {2024, 1, 1, 0, 60},    {2024, 1, 1, 0, 0, 60},
       {2024, 1, 1, 0, 0, 0, 10000000},          {2024, 1, 1, -1},       {2024, 1, 1, 0, 0, 0, -1},
   };
+  // clang-format on
   for (const auto& c : bad)
     EXPECT_FALSE(DateTime::FromCivil(c, DateTimeKind::Utc)) << c.year << "-" << c.month << "-" << c.day;
-  for (int y : {2024, 2000, 1600, 4})
-    EXPECT_TRUE(DateTime::FromCivil(CivilTime{y, 2, 29}, DateTimeKind::Utc)) << y;
+  for (int y : {2024, 2000, 1600, 4}) EXPECT_TRUE(DateTime::FromCivil(CivilTime{y, 2, 29}, DateTimeKind::Utc)) << y;
   EXPECT_EQ(DateTime::FromCivilOrMin(2023, 2, 29, 0, 0, 0, DateTimeKind::Utc), DateTime::MinValue());
 }
 
@@ -193,8 +194,7 @@ TEST(DateTimeTest, IsoTextsRoundTrip) {
       {"2024-01-15T12:00:00", Civil(2024, 1, 15, 12, 0, 0, K::Unspecified), nullptr},
       {"2024-01-15T12:00:00.1234567Z", Civil(2024, 1, 15, 12, 0, 0, K::Utc, 1234567), nullptr},
       {"2024-01-15T12:00:00.5", Civil(2024, 1, 15, 12, 0, 0, K::Unspecified, 5000000), nullptr},
-      {"2024-01-15T12:00:00.123456789Z", Civil(2024, 1, 15, 12, 0, 0, K::Utc, 1234567),
-       "2024-01-15T12:00:00.1234567Z"},
+      {"2024-01-15T12:00:00.123456789Z", Civil(2024, 1, 15, 12, 0, 0, K::Utc, 1234567), "2024-01-15T12:00:00.1234567Z"},
       {"2024-01-15T12:00:00.1000000Z", Civil(2024, 1, 15, 12, 0, 0, K::Utc, 1000000), "2024-01-15T12:00:00.1Z"},
       {"2024-01-15 12:30", Civil(2024, 1, 15, 12, 30, 0, K::Unspecified), "2024-01-15T12:30:00"},
       {"2024-01-15", Civil(2024, 1, 15, 0, 0, 0, K::Unspecified), "2024-01-15T00:00:00"},
@@ -216,6 +216,7 @@ TEST(DateTimeTest, IsoTextsRoundTrip) {
 }
 
 TEST(DateTimeTest, InvalidIsoTextsAreRejected) {
+  // clang-format off
   const char* bad[] = {
       "", "2024", "2024-1-15", "24-01-15", "2024/01/15", "2024-01-15T", "2024-01-15T12",
       "2024-01-15T12:00:", "2024-01-15T12:00:00.", "2024-01-15T12:00:00Zjunk", "2024-01-15T12:00:00 ",
@@ -223,6 +224,7 @@ TEST(DateTimeTest, InvalidIsoTextsAreRejected) {
       "2024-01-15T12:00:00+15:00", "2024-01-15T12:00:00+02:60", "2024-01-15T12:00:00+2",
       "0001-01-01T00:00:00+01:00", "9999-12-31T23:59:59-01:00", "x2024-01-15", "2024-01-15T1a:00",
   };
+  // clang-format on
   for (const char* text : bad) EXPECT_FALSE(DateTime::ParseIso(text)) << text;
 }
 

@@ -20,7 +20,7 @@ TEST(DecimalTextTest, FixedRoundsTo15DigitsThenHalfAwayFromZero) {
   const FixedCase cases[] = {
       {0.995, 2, "1.00"},  // the binary value is just below 0.995
       {1.005, 2, "1.01"},
-      {0.125, 2, "0.13"},   // an exact half rounds away from zero
+      {0.125, 2, "0.13"},  // an exact half rounds away from zero
       {-0.125, 2, "-0.13"},
       {2.5, 0, "3"},
       {3.5, 0, "4"},
@@ -49,16 +49,11 @@ TEST(DecimalTextTest, FixedRoundsTo15DigitsThenHalfAwayFromZero) {
 
 TEST(DecimalTextTest, ExponentKeepsThreeExponentDigitsAndCarries) {
   const FixedCase cases[] = {
-      {1e57, 2, "1.00e+057"},
-      {1.2345e57, 2, "1.23e+057"},
-      {1.235e57, 2, "1.24e+057"},
-      {9.995e60, 2, "1.00e+061"},
-      {9.994e60, 2, "9.99e+060"},
-      {1.5e-7, 2, "1.50e-007"},
-      {-4.5e300, 1, "-4.5e+300"},
-      {0, 2, "0.00e+000"},
-      {123, 0, "1e+002"},
-      {std::numeric_limits<double>::max(), 2, "1.80e+308"},
+      {1e57, 2, "1.00e+057"},     {1.2345e57, 2, "1.23e+057"},
+      {1.235e57, 2, "1.24e+057"}, {9.995e60, 2, "1.00e+061"},
+      {9.994e60, 2, "9.99e+060"}, {1.5e-7, 2, "1.50e-007"},
+      {-4.5e300, 1, "-4.5e+300"}, {0, 2, "0.00e+000"},
+      {123, 0, "1e+002"},         {std::numeric_limits<double>::max(), 2, "1.80e+308"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(DecimalText::Exponent(c.value, c.decimals), c.text) << c.value << " e" << c.decimals;

@@ -16,7 +16,8 @@ TEST(FloatTextBufferTest, ExponentIsReadOnlyFromTheNumber) {
   struct Row {
     double value;
     const char* text;
-  } rows[] = {{214.0, "214.0"}, {24.0, "24.0"}, {2.5e20, "2.5E+20"}, {1e-05, "1E-05"}, {0.1 + 0.2, "0.30000000000000004"}};
+  } rows[] = {
+      {214.0, "214.0"}, {24.0, "24.0"}, {2.5e20, "2.5E+20"}, {1e-05, "1E-05"}, {0.1 + 0.2, "0.30000000000000004"}};
   for (const Row& r : rows) {
     FillStackWithDigits();
     EXPECT_EQ(SaveDocument::DoubleText(r.value), r.text);

@@ -55,7 +55,12 @@ TEST_F(FrameTasksTest, TimeScaleSlowsGameTimeButNotRealTime) {
 TEST_F(FrameTasksTest, ConditionTasksRunWhenTheConditionHolds) {
   bool ready = false;
   int asked = 0;
-  tasks.When([&] { ++asked; return ready; }, Note('c'));
+  tasks.When(
+      [&] {
+        ++asked;
+        return ready;
+      },
+      Note('c'));
   Frame(0.1f);
   Frame(0.1f);
   EXPECT_EQ(log, "");
@@ -99,10 +104,12 @@ TEST_F(FrameTasksTest, TasksMayCancelOthersDueInTheSameFrame) {
 
 TEST_F(FrameTasksTest, AConditionMayCancelItsOwnTask) {
   FrameTasks::TaskId self = 0;
-  self = tasks.When([&] {
-    tasks.Cancel(self);
-    return true;
-  }, Note('x'));
+  self = tasks.When(
+      [&] {
+        tasks.Cancel(self);
+        return true;
+      },
+      Note('x'));
   Frame(0.1f);
   EXPECT_EQ(log, "");
   EXPECT_EQ(tasks.PendingCount(), 0u);

@@ -34,9 +34,7 @@ class GameDataLoaderTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   GameDataLoader::Result Load(GameDataLoader::Options o = {}) { return GameDataLoader::Load(store, dir.string(), o); }
-  void WriteLegacyFile(const std::string& bytes) {
-    std::ofstream(dir / "GameData.bin", std::ios::binary) << bytes;
-  }
+  void WriteLegacyFile(const std::string& bytes) { std::ofstream(dir / "GameData.bin", std::ios::binary) << bytes; }
   std::vector<std::string> KeysWithPrefix(std::string_view prefix) const {
     std::vector<std::string> keys;
     for (const auto& k : store.Keys()) {
@@ -160,11 +158,10 @@ TEST_F(GameDataLoaderTest, SaysWhetherItPortedRecoveredOrRepaired) {
 }
 
 TEST_F(GameDataLoaderTest, BoostersBelowLevelOneLoadAtLevelOne) {
-  store.SetString("main_game_data",
-                  R"({"islands":{"0":{"fertilizer":{"key":"fertilizer-island0","type":1,"level":0},)"
-                  R"("reloadBoosters":{"key":"reloadBoosters-island0","type":0,"level":0},)"
-                  R"("offlineEarnings":{"key":"offlineEarnings-island0","type":4,"level":-3}}},)"
-                  R"("inventoryItems":[{"type":3},null,{"type":42}]})");
+  store.SetString("main_game_data", R"({"islands":{"0":{"fertilizer":{"key":"fertilizer-island0","type":1,"level":0},)"
+                                    R"("reloadBoosters":{"key":"reloadBoosters-island0","type":0,"level":0},)"
+                                    R"("offlineEarnings":{"key":"offlineEarnings-island0","type":4,"level":-3}}},)"
+                                    R"("inventoryItems":[{"type":3},null,{"type":42}]})");
   const auto r = Load();
   const GameData_Island& island = *r.data->currentIsland;
   EXPECT_EQ(island.fertilizer->level, 1);
@@ -275,7 +272,8 @@ TEST_F(GameDataLoaderTest, DocumentThatDoesNotFitKeepsWhatCouldBeRead) {
 
 TEST_F(GameDataLoaderTest, UnknownMembersAreNamedAndTheTextKept) {
   // One wrong letter, or members of a newer version: the plants would be gone at the next save.
-  const std::string misspelt = R"({"level":9,"worlds":{"0":{"floors":5,"plantz":{"3":[{"level":4}]}}},"futureThing":1})";
+  const std::string misspelt =
+      R"({"level":9,"worlds":{"0":{"floors":5,"plantz":{"3":[{"level":4}]}}},"futureThing":1})";
   store.SetString("main_game_data", misspelt);
   auto r = Load();
   EXPECT_FALSE(r.clean);
@@ -289,9 +287,8 @@ TEST_F(GameDataLoaderTest, UnknownMembersAreNamedAndTheTextKept) {
 }
 
 TEST_F(GameDataLoaderTest, DamagedValuesAreRepairedAndTheTextKept) {
-  const std::string damaged =
-      R"({"level":-3,"levelValue":"NaN","crystals":-5,"islands":{"0":{"bubbles":"-Infinity"}},)"
-      R"("worlds":{"0":{"floors":2147483647}}})";
+  const std::string damaged = R"({"level":-3,"levelValue":"NaN","crystals":-5,"islands":{"0":{"bubbles":"-Infinity"}},)"
+                              R"("worlds":{"0":{"floors":2147483647}}})";
   store.SetString("main_game_data", damaged);
   auto r = Load();
   EXPECT_FALSE(r.clean);
@@ -384,8 +381,7 @@ TEST_F(GameDataLoaderTest, LegacyFileThenItsBackupKey) {
   } rows[] = {
       {"readable file", good, R"({"level":5})", Source::LegacyFile, 8},
       {"truncated file", good.substr(0, good.size() - 3), R"({"level":5})", Source::BackupKey, 5},
-      {"file with a bad length", good.substr(0, 22) + "\x7f" + good.substr(23), R"({"level":5})", Source::BackupKey,
-       5},
+      {"file with a bad length", good.substr(0, 22) + "\x7f" + good.substr(23), R"({"level":5})", Source::BackupKey, 5},
       {"file holding no document", test::NrbfString("{level"), R"({"level":5})", Source::BackupKey, 5},
       {"empty file", "", R"({"level":5})", Source::BackupKey, 5},
       {"truncated file, empty backup", good.substr(0, 10), "", Source::Port, 1},

@@ -108,8 +108,8 @@ TEST_F(GameDataPortTest, IntegerKeysAndBooleansTrueOnlyForOne) {
   } rows[] = {{0, false}, {1, true}, {2, false}, {-1, false}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.stored);
-    for (const char* key : {"isNightMode", "vibrations", "askedForPermission", "agreed_gdpr", "user_rated",
-                            "tutorialShowed"}) {
+    for (const char* key :
+         {"isNightMode", "vibrations", "askedForPermission", "agreed_gdpr", "user_rated", "tutorialShowed"}) {
       store.SetInt(key, r.stored);
     }
     auto d = GameDataPort::Build(store);
@@ -187,11 +187,10 @@ TEST_F(GameDataPortTest, LegacyAmounts) {
 }
 
 TEST_F(GameDataPortTest, PlantDatasGroupedByKindInFirstAppearanceOrder) {
-  store.SetString("plantDatas",
-                  R"({"list":[{"floor":1,"place":2,"index":5,"level":9,"plantNumber":1,"planterColor":3,)"
-                  R"("pattern":1,"planted":true,"value":2.5},)"
-                  R"({"index":0,"Level":4},null,7,)"
-                  R"({"index":5,"level":"x","place":3,"value":"NaN","planted":1}]})");
+  store.SetString("plantDatas", R"({"list":[{"floor":1,"place":2,"index":5,"level":9,"plantNumber":1,"planterColor":3,)"
+                                R"("pattern":1,"planted":true,"value":2.5},)"
+                                R"({"index":0,"Level":4},null,7,)"
+                                R"({"index":5,"level":"x","place":3,"value":"NaN","planted":1}]})");
   auto d = GameDataPort::Build(store);
   const auto& plants = *d->World(0)->plants;
   ASSERT_EQ(Keys(plants), (std::vector<int32_t>{5, 0}));

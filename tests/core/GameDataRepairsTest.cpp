@@ -168,12 +168,13 @@ TEST(GameDataRepairsTest, DamagedValuesAreSetToWhatTheGameCanHold) {
       {R"({"level":0})", [](const GameData& d) { return d.level == 1; }, "level was 0: set to 1"},
       {R"({"level":4,"levelValueMax":"NaN"})",
        [](const GameData& d) { return d.levelValueMax == std::pow(4.0, 1.75) * 500; }, "levelValueMax was NaN"},
-      {R"({"worlds":{"0":{"floors":2147483647}}})", [](const GameData& d) { return d.World(0)->floors == R::kMaxFloors; },
+      {R"({"worlds":{"0":{"floors":2147483647}}})",
+       [](const GameData& d) { return d.World(0)->floors == R::kMaxFloors; },
        "world 0 floors was 2147483647: set to 2500"},
       {R"({"worlds":{"0":{"floors":-4}}})", [](const GameData& d) { return d.World(0)->floors == 3; },
        "world 0 floors was -4: set to 3"},
-      {R"({"worlds":{"0":{"OOWEarnings":"-Infinity"}}})", [](const GameData& d) { return d.World(0)->OOWEarnings == 0; },
-       "world 0 OOWEarnings"},
+      {R"({"worlds":{"0":{"OOWEarnings":"-Infinity"}}})",
+       [](const GameData& d) { return d.World(0)->OOWEarnings == 0; }, "world 0 OOWEarnings"},
       {R"({"worlds":{"0":{"plants":{"2":[{"level":-7,"value":"NaN"},{"level":900}]}}}})",
        [](const GameData& d) {
          const PlantList& l = **d.World(0)->plants->get(2);

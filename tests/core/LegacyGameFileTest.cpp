@@ -14,16 +14,17 @@ namespace {
 using test::NrbfString;
 
 TEST(LegacyGameFileTest, ReadsTheOneString) {
-  for (const std::string& text : {std::string(), std::string(R"({"level":3})"), std::string(300, 'x'),
-                                 std::string(20000, 'y')}) {
+  for (const std::string& text :
+       {std::string(), std::string(R"({"level":3})"), std::string(300, 'x'), std::string(20000, 'y')}) {
     const auto r = LegacyGameFile::Parse(NrbfString(text));
     ASSERT_TRUE(r.text) << r.error;
     EXPECT_EQ(*r.text, text);
   }
   // The byte layout itself, for a short string: header, string record, message end.
-  const std::string expected("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00"
-                             "\x06\x01\x00\x00\x00\x02hi\x0b",
-                             26);
+  const std::string expected(
+      "\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00"
+      "\x06\x01\x00\x00\x00\x02hi\x0b",
+      26);
   EXPECT_EQ(NrbfString("hi"), expected);
 }
 

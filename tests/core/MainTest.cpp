@@ -20,9 +20,7 @@ class MainTest : public ::testing::Test {
     Main::Hooks h;
     h.loadConfigurationBackup = [this] { calls.push_back("config"); };
     h.startBoosters = [this] { calls.push_back(Main::data ? "boosters+data" : "boosters"); };
-    h.loadPlantInfoPositions = [this] {
-      calls.push_back(Main::data ? "positions+data" : "positions");
-    };
+    h.loadPlantInfoPositions = [this] { calls.push_back(Main::data ? "positions+data" : "positions"); };
     h.attachServices = [this] { calls.push_back("services"); };
     h.checkClock = [this] { calls.push_back("clock"); };
     h.reportCrystals = [this] { calls.push_back("crystals"); };

@@ -70,7 +70,9 @@ class Caller {
 template <typename T>
 struct Holder {
   template <typename U>
-  static std::string Get(U) { return MyLog::Prefix(std::source_location::current()); }
+  static std::string Get(U) {
+    return MyLog::Prefix(std::source_location::current());
+  }
 };
 
 std::string FreeFunction() { return MyLog::Prefix(std::source_location::current()); }

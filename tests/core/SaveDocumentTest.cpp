@@ -204,6 +204,7 @@ TEST(SaveDocumentFloatText, DoublesAndFloats) {
   };
   for (const auto& c : doubles) EXPECT_EQ(SaveDocument::DoubleText(c.v), c.text) << c.text;
 
+  // clang-format off
   const struct {
     float v;
     const char* text;
@@ -212,6 +213,7 @@ TEST(SaveDocumentFloatText, DoublesAndFloats) {
       {1e15f, "1E+15"},        {2.5e-5f, "2.5E-05"},           {-0.0f, "-0.0"},
       {3.4028235e38f, "3.40282347E+38"}, {std::numeric_limits<float>::infinity(), "Infinity"},
   };
+  // clang-format on
   for (const auto& c : floats) EXPECT_EQ(SaveDocument::FloatText(c.v), c.text) << c.text;
 }
 
@@ -265,6 +267,7 @@ TEST_F(SaveDocumentTest, NewGameDocumentIsExact) {
 TEST_F(SaveDocumentTest, MembersInRecordOrder) {
   auto d = RichState();
   const auto doc = nlohmann::ordered_json::parse(SaveDocument::Write(*d));
+  // clang-format off
   const std::vector<std::string> game = {
       "GDPRAccepted", "tutorialShowed", "tutorialShopItemUseNow", "tutorialPlantPosition", "tutorialPlantsStep",
       "tutorialPlantsDone", "tutorialPlantsUpgradeStep", "tutorialPlantsUpgradeDone", "tutorialLevelUpStep",
@@ -277,6 +280,7 @@ TEST_F(SaveDocumentTest, MembersInRecordOrder) {
       "crystals_spent", "crystals_difference", "multi_2_activation", "multi_4_activation", "multi_10_activation",
       "multi_50_activation", "multi_2_expiration", "multi_4_expiration", "multi_10_expiration",
       "multi_50_expiration", "adCounts", "dailyAdCounts", "freeCrystal", "freeTimeJump", "freeMultiplier"};
+  // clang-format on
   EXPECT_EQ(Names(doc), game);
   EXPECT_EQ(Names(doc["tutorialPlantPosition"]), (std::vector<std::string>{"x", "y", "z"}));
   EXPECT_EQ(Names(doc["worlds"]), (std::vector<std::string>{"0", "2", "1", "5"}));
@@ -295,8 +299,8 @@ TEST_F(SaveDocumentTest, MembersInRecordOrder) {
   EXPECT_EQ(Names(doc["islands"]["0"]["watering"]),
             (std::vector<std::string>{"type", "key", "level", "freeUpgrade", "activated"}));
   EXPECT_EQ(Names(doc["adCounts"]["decoration12"]), (std::vector<std::string>{"gotCount", "countNeed", "countString"}));
-  EXPECT_EQ(Names(doc["freeMultiplier"]), (std::vector<std::string>{"gotDate", "gotCount", "gotCountToday",
-                                                                    "countNeed", "countPerDay", "countString"}));
+  EXPECT_EQ(Names(doc["freeMultiplier"]), (std::vector<std::string>{"gotDate", "gotCount", "gotCountToday", "countNeed",
+                                                                    "countPerDay", "countString"}));
   EXPECT_EQ(doc["adCounts"]["decoration12"]["countString"], "1/3");
   EXPECT_EQ(doc["inventoryItems"].back(), nullptr);
   EXPECT_EQ(doc["worlds"]["5"], nullptr);
@@ -313,7 +317,9 @@ TEST_F(SaveDocumentTest, StringsStayValidJson) {
   island->fertilizer->key = "q\"b\\s/\x01\x1f\t\n氧气\xff\xc3";
   d.islands->set(0, island);
   const std::string text = SaveDocument::Write(d);
-  EXPECT_NE(text.find(R"("key":"q\"b\\s/\u0001\u001f\t\n氧气)" "\xEF\xBF\xBD\xEF\xBF\xBD\""), std::string::npos);
+  EXPECT_NE(text.find(R"("key":"q\"b\\s/\u0001\u001f\t\n氧气)"
+                      "\xEF\xBF\xBD\xEF\xBF\xBD\""),
+            std::string::npos);
   EXPECT_TRUE(nlohmann::json::accept(text));
   EXPECT_EQ(text.find_first_of(" \r"), std::string::npos);
 }
@@ -351,8 +357,10 @@ TEST_F(SaveDocumentTest, BothShapesOfTheFreeCountersReadAlike) {
   const std::string shapeB = SaveDocument::Write(d);
   EXPECT_NE(shapeA, shapeB);
   EXPECT_NE(shapeA.find(R"("dailyAdCounts":{"other":{"gotDate")"), std::string::npos);
-  EXPECT_EQ(shapeA.find(R"("dailyAdCounts":{"other":{"gotDate":"0001-01-01T00:00:00","gotCount":2,"gotCountToday":0,"countNeed":3,"countPerDay":1,"countString":"2/3"}})"),
-            shapeA.find("\"dailyAdCounts\""));
+  EXPECT_EQ(
+      shapeA.find(
+          R"("dailyAdCounts":{"other":{"gotDate":"0001-01-01T00:00:00","gotCount":2,"gotCountToday":0,"countNeed":3,"countPerDay":1,"countString":"2/3"}})"),
+      shapeA.find("\"dailyAdCounts\""));
   auto fromA = ReadOk(shapeA);
   auto fromB = ReadOk(shapeB);
   EXPECT_EQ(SaveDocument::Write(*fromA), shapeB);
@@ -377,7 +385,8 @@ TEST_F(SaveDocumentTest, FreeCountersComeIntoBeing) {
   EXPECT_EQ(old->freeCrystal()->countNeed, 1);
   EXPECT_EQ(old->freeTimeJump()->countPerDay, 5);
   // Members of the computed one overwrite those of the stored entry.
-  auto both = ReadOk(R"({"dailyAdCounts":{"freeCrystal":{"gotCount":3,"countNeed":4}},"freeCrystal":{"gotCount":1,"countString":"junk"}})");
+  auto both = ReadOk(
+      R"({"dailyAdCounts":{"freeCrystal":{"gotCount":3,"countNeed":4}},"freeCrystal":{"gotCount":1,"countString":"junk"}})");
   EXPECT_EQ(both->freeCrystal()->gotCount, 1);
   EXPECT_EQ(both->freeCrystal()->countNeed, 4);
   EXPECT_EQ(warnings_, "");
@@ -412,8 +421,9 @@ TEST_F(SaveDocumentTest, LaterDuplicatesWin) {
 }
 
 TEST_F(SaveDocumentTest, Nulls) {
-  auto d = ReadOk(R"({"backgroundsBought":null,"worlds":{"0":null,"1":{"decorations":null,"plants":{"2":null,"3":[null]}}},)"
-                  R"("adCounts":null,"dailyAdCounts":{"k":null},"inventoryItems":[null],"freeCrystal":null})");
+  auto d =
+      ReadOk(R"({"backgroundsBought":null,"worlds":{"0":null,"1":{"decorations":null,"plants":{"2":null,"3":[null]}}},)"
+             R"("adCounts":null,"dailyAdCounts":{"k":null},"inventoryItems":[null],"freeCrystal":null})");
   EXPECT_FALSE(d->backgroundsBought.has_value());
   EXPECT_EQ(d->World(0), nullptr);
   ASSERT_TRUE(d->World(1)->decorations.has_value());  // null takes the constructed empty map
@@ -467,15 +477,17 @@ TEST_F(SaveDocumentTest, MisfitsKeepConstructionValuesAndAreReported) {
     EXPECT_EQ(d->tutorialPlantPosition, Vector3{}) << c.doc;
     EXPECT_TRUE(d->adCounts.has_value()) << c.doc;
   }
-  auto partial = ReadOk(R"({"backgroundsBought":[1,"2",3],"worlds":{"x":{},"0":{}},"islands":{"0":{"reloadBoosters":1}}})");
+  auto partial =
+      ReadOk(R"({"backgroundsBought":[1,"2",3],"worlds":{"x":{},"0":{}},"islands":{"0":{"reloadBoosters":1}}})");
   EXPECT_EQ(partial->backgroundsBought, (std::vector<int32_t>{1, 3}));
   EXPECT_NE(partial->World(0), nullptr);
   EXPECT_EQ(partial->Island(0)->reloadBoosters, nullptr);
 }
 
 TEST_F(SaveDocumentTest, LenientNumbers) {
-  auto d = ReadOk(R"({"level":3.0,"world":1E+2,"levelValue":"Infinity","levelValueMax":"-1.5E-05",)"
-                  R"("crystals":-0,"islands":{"0":{"bubbles":5}},"tutorialPlantPosition":{"x":"0.25","y":7,"z":"NaN"}})");
+  auto d =
+      ReadOk(R"({"level":3.0,"world":1E+2,"levelValue":"Infinity","levelValueMax":"-1.5E-05",)"
+             R"("crystals":-0,"islands":{"0":{"bubbles":5}},"tutorialPlantPosition":{"x":"0.25","y":7,"z":"NaN"}})");
   EXPECT_EQ(warnings_, "");
   EXPECT_EQ(d->level, 3);
   EXPECT_EQ(d->world, 100);
@@ -492,9 +504,10 @@ TEST_F(SaveDocumentTest, TextsThatGiveNoRecord) {
     std::string text;
     bool error;
   } cases[] = {
-      {"", false},     {" \r\n\t", false}, {"{", true},           {"[]", true},
-      {"null", true},  {"5", true},        {"{} x", true},        {"{\"a\":1,}", true},
-      {"{\"a\":\"\xff\"}", true},          {"{'a':1}", true},
+      {"", false},       {" \r\n\t", false},   {"{", true},
+      {"[]", true},      {"null", true},       {"5", true},
+      {"{} x", true},    {"{\"a\":1,}", true}, {"{\"a\":\"\xff\"}", true},
+      {"{'a':1}", true},
   };
   for (const auto& c : cases) {
     std::string warnings = "stale";
@@ -526,7 +539,8 @@ TEST_F(SaveDocumentTest, DeepAndHugeInputs) {
   // A map with very many keys, duplicates included, reads fully.
   std::string many = "{\"adCounts\":{";
   const int n = 100'000;
-  for (int i = 0; i < n; ++i) many += "\"k" + std::to_string(i % (n / 2)) + "\":{\"gotCount\":" + std::to_string(i) + "},";
+  for (int i = 0; i < n; ++i)
+    many += "\"k" + std::to_string(i % (n / 2)) + "\":{\"gotCount\":" + std::to_string(i) + "},";
   many.back() = '}';
   many += "}";
   auto big = ReadOk(many);

@@ -116,18 +116,10 @@ TEST(StringExtensionTest, CountdownDropsDaysAndPadsComponents) {
 
 TEST(StringExtensionTest, ShortDurationComparesTotalsStrictly) {
   const SpanCase cases[] = {
-      {Span(1, 5, 10, 0), "1天 5时"},
-      {Span(3, 0, 0, 0), "3天 0时"},
-      {Span(1, 0, 0, 0), "0时 0分"},
-      {Span(1, 0, 0, 1), "1天 0时"},
-      {Span(0, 1, 30, 0), "1时 30分"},
-      {Span(0, 1, 0, 0), "0分 0秒"},
-      {Span(0, 0, 59, 59), "59分 59秒"},
-      {Span(0, 0, 1, 0), "0秒"},
-      {Span(0, 0, 1, 1), "1分 1秒"},
-      {Span(0, 0, 0, 59), "59秒"},
-      {Span(0, 0, 0, 0), "0秒"},
-      {Span(0, 0, 0, -5), "-5秒"},
+      {Span(1, 5, 10, 0), "1天 5时"},    {Span(3, 0, 0, 0), "3天 0时"},   {Span(1, 0, 0, 0), "0时 0分"},
+      {Span(1, 0, 0, 1), "1天 0时"},     {Span(0, 1, 30, 0), "1时 30分"}, {Span(0, 1, 0, 0), "0分 0秒"},
+      {Span(0, 0, 59, 59), "59分 59秒"}, {Span(0, 0, 1, 0), "0秒"},       {Span(0, 0, 1, 1), "1分 1秒"},
+      {Span(0, 0, 0, 59), "59秒"},       {Span(0, 0, 0, 0), "0秒"},       {Span(0, 0, 0, -5), "-5秒"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(StringExtension::ShortDurationText(c.span), c.text) << c.span.Ticks();

@@ -325,8 +325,8 @@ TEST_F(TimerTest, UnreadableStoredValuesCountAsNoTimer) {
     const char* end;
     const char* span;
   } cases[] = {
-      {"abc", "100"}, {"", "100"}, {"12x", "100"}, {"99999999999999999999", "100"}, {" 12", "100"},
-      {nullptr, "1.5"}, {nullptr, "soon"},
+      {"abc", "100"}, {"", "100"},      {"12x", "100"},    {"99999999999999999999", "100"},
+      {" 12", "100"}, {nullptr, "1.5"}, {nullptr, "soon"},
   };
   for (const auto& c : cases) {
     device.store.SetString("k", c.end ? c.end : goodEnd);

@@ -38,8 +38,8 @@ struct CapCase {
 
 TEST_F(AwayEarningsTest, CapTable) {
   const CapCase cases[] = {
-      {true, true, false, false, 10}, {true, false, true, false, 11}, {true, true, true, true, 12},
-      {false, true, false, false, 8}, {false, true, true, false, 9},  {false, true, true, true, 10},
+      {true, true, false, false, 10},   {true, false, true, false, 11},  {true, true, true, true, 12},
+      {false, true, false, false, 8},   {false, true, true, false, 9},   {false, true, true, true, 10},
       {false, false, false, false, 48}, {false, false, true, false, 49}, {false, false, true, true, 50},
       {false, true, false, true, 8},  // power 14 alone adds nothing
   };

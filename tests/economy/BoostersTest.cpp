@@ -28,10 +28,13 @@ TEST_F(BoosterTest, ValuesAndPricesPerLevel) {
     int32_t level;
     double value, price;
   } cases[] = {
-      {BoosterType::Fertilizer, 1, 10, 500},    {BoosterType::Fertilizer, 2, 11, 2378},
-      {BoosterType::Watering, 1, 5, 750},       {BoosterType::Watering, 2, 6, 4392},
+      {BoosterType::Fertilizer, 1, 10, 500},
+      {BoosterType::Fertilizer, 2, 11, 2378},
+      {BoosterType::Watering, 1, 5, 750},
+      {BoosterType::Watering, 2, 6, 4392},
       {BoosterType::Watering, 20, 24, 1558431},
-      {BoosterType::Repellant, 1, 500, 250},    {BoosterType::Repellant, 2, std::pow(2.0, 1.9500000476837158) * 500, 966},
+      {BoosterType::Repellant, 1, 500, 250},
+      {BoosterType::Repellant, 2, std::pow(2.0, 1.9500000476837158) * 500, 966},
       {BoosterType::OfflineEarnings, 1, 0, 1000},
   };
   for (const auto& c : cases) {
@@ -88,7 +91,7 @@ TEST_F(BoosterTest, CooldownsCountFromTheUse) {
   } cases[] = {
       {BoosterType::Fertilizer, 1, TimeSpan::FromSeconds(5 * 60 + 10)},
       {BoosterType::Fertilizer, 7, TimeSpan::FromSeconds(5 * 60 + 16)},
-      {BoosterType::Watering, 1, TimeSpan::FromSeconds(4 * 60 + 5)},  // 0:04:05
+      {BoosterType::Watering, 1, TimeSpan::FromSeconds(4 * 60 + 5)},   // 0:04:05
       {BoosterType::Watering, 60, TimeSpan::FromSeconds(5 * 60 + 4)},  // the seconds carry into the minutes
       {BoosterType::Repellant, 1, TimeSpan::FromMinutes(3)},
       {BoosterType::Repellant, 30, TimeSpan::FromMinutes(3)},

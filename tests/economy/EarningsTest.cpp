@@ -128,9 +128,10 @@ TEST_F(EarningsTest, ProductionWithBoostersMultipliersAndPowers) {
     auto p = ShownPlant(10);
     island().boosterProduction = c.boosterProduction;
     for (int f : c.multipliers) {
-      DateTime& e = f == 2 ? data().multi_2_expiration
-                  : f == 4 ? data().multi_4_expiration
-                  : f == 10 ? data().multi_10_expiration : data().multi_50_expiration;
+      DateTime& e = f == 2    ? data().multi_2_expiration
+                    : f == 4  ? data().multi_4_expiration
+                    : f == 10 ? data().multi_10_expiration
+                              : data().multi_50_expiration;
       SetMultiplier(e, 1);
     }
     for (int power : c.powers) PlaceDecoration(world0(), power);

@@ -2,10 +2,10 @@
 // taking it, and the popup that follows.
 #include <gtest/gtest.h>
 
+#include "core/PlayerLevel.h"
 #include "economy/LevelUpFollowUp.h"
 #include "economy/LevelUpReward.h"
 #include "economy/LevelUpRules.h"
-#include "core/PlayerLevel.h"
 #include "services/ZarnJsonData.h"
 #include "support/NewGameFixture.h"
 

@@ -74,9 +74,11 @@ TEST_F(MultiplierIndicatorTest, PopupLines) {
       {{}, ""},
       {{true, false, false, false}, "<space=6> x2 奖励倍数\n<color=#2B2B2B>=<color=#00CE9D> x2 奖励倍数\n"},
       {{true, false, true, false},
-       "<space=6> x2 奖励倍数\n<color=#2B2B2B>+<color=#00CE9D> x10 奖励倍数\n<color=#2B2B2B>=<color=#00CE9D> x12 奖励倍数\n"},
+       "<space=6> x2 奖励倍数\n<color=#2B2B2B>+<color=#00CE9D> x10 奖励倍数\n<color=#2B2B2B>=<color=#00CE9D> x12 "
+       "奖励倍数\n"},
       {{false, true, false, true},
-       "<space=6> x4 奖励倍数\n<color=#2B2B2B>+<color=#00CE9D> x50 奖励倍数\n<color=#2B2B2B>=<color=#00CE9D> x54 奖励倍数\n"},
+       "<space=6> x4 奖励倍数\n<color=#2B2B2B>+<color=#00CE9D> x50 奖励倍数\n<color=#2B2B2B>=<color=#00CE9D> x54 "
+       "奖励倍数\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(MI::FactorLines(c.active), c.lines);
 }

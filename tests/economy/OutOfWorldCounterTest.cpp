@@ -25,7 +25,7 @@ TEST_F(OutOfWorldCounterTest, ReadingsTable) {
     bool locked, stop;
   } cases[] = {
       {60, false, 1, 36000, false, false},           // 100/s for an hour, 10 % paid
-      {8 * 60 - 1, false, 1, 287400, false, false},   // cap 8 h (map on), not locked yet
+      {8 * 60 - 1, false, 1, 287400, false, false},  // cap 8 h (map on), not locked yet
       {8 * 60, false, 1, 288000, true, false},       // from 8 hours: the locked colour
       {20 * 60, false, 1, 288000, true, false},      // the cap holds the amount
       {60, false, 3, 72000, false, false},           // 20 % at booster level 3

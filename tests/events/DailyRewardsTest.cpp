@@ -52,6 +52,7 @@ TEST_F(DailyRewardsTest, FiftyTwoDaysOfClaimsOverTwoCycles) {
   DailyRewards::StampInstallDay(Now());
   EXPECT_FALSE(DailyRewards::Check(data(), Now())) << "the install day counts as claimed";
   // Day 1 is never claimable in the first cycle; the plant days pay crystals from the second.
+  // clang-format off
   const std::vector<ClaimRow> expected = {
       Free(2, 0, F),  Gems(3, 0, 15),  Free(4, 0, W),  Kind_(5, 0, PlantType::SilverDollarPlant),
       Gems(6, 0, 30), Free(7, 0, R),   Gems(8, 0, 15), Free(9, 0, O),
@@ -67,6 +68,7 @@ TEST_F(DailyRewardsTest, FiftyTwoDaysOfClaimsOverTwoCycles) {
       Gems(21, 1, 30), Gems(22, 1, 40), Gems(23, 1, 50), Gems(24, 1, 100),
       Gems(25, 1, 130), Nothing(1, 2), Free(2, 2, F),   Gems(3, 2, 15),
   };
+  // clang-format on
   ASSERT_EQ(expected.size(), 52u);
   int crystals = 0;
   for (size_t k = 0; k < expected.size(); ++k) {

@@ -21,7 +21,8 @@ ZarnJsonData_Defaults On(int32_t freq = 60) {
 }
 
 TEST(FlyingBonusScheduleTest, AFrequencyOfZeroOrLessSwitchesItOff) {
-  for (const auto& [freq, active] : std::vector<std::pair<int32_t, bool>>{{60, true}, {1, true}, {0, false}, {-30, false}}) {
+  for (const auto& [freq, active] :
+       std::vector<std::pair<int32_t, bool>>{{60, true}, {1, true}, {0, false}, {-30, false}}) {
     FlyingBonusSchedule s(kStart);
     s.UpdateValues(On(freq));
     EXPECT_EQ(s.isActive, active) << freq;

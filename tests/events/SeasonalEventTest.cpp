@@ -36,7 +36,8 @@ TEST_F(SeasonalEventTest, TheTableOfPlantsKeysAndSwitches) {
 }
 
 TEST_F(SeasonalEventTest, AppearedOnlyWhenTheStoreHoldsExactlyOne) {
-  for (const auto& [value, expected] : std::vector<std::pair<int32_t, bool>>{{0, false}, {1, true}, {2, false}, {-1, false}}) {
+  for (const auto& [value, expected] :
+       std::vector<std::pair<int32_t, bool>>{{0, false}, {1, true}, {2, false}, {-1, false}}) {
     device.store.SetInt("valentine_popup_appeared", value);
     EXPECT_EQ(SeasonalEvent::appeared(K::Valentine), expected) << value;
   }

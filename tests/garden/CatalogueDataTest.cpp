@@ -11,9 +11,9 @@
 
 #include "core/GameData.h"
 #include "core/GameDataRepairs.h"
+#include "garden/DecorationPowers.h"
 #include "garden/FloorTemplate.h"
 #include "garden/PlantGrowth.h"
-#include "garden/DecorationPowers.h"
 #include "garden/PlantLevels.h"
 #include "platform/EmbeddedAssets.h"
 

@@ -2,8 +2,8 @@
 // putting saved records up, and the placing protocol.
 #include <gtest/gtest.h>
 
-#include "garden/FloorColumn.h"
 #include "garden/DecorationInfo.h"
+#include "garden/FloorColumn.h"
 #include "garden/PlantInfo.h"
 #include "support/NewGameFixture.h"
 

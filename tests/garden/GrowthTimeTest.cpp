@@ -19,7 +19,7 @@ TEST_F(GrowthTimeTest, ExamplesOfRanks) {
 
 TEST_F(GrowthTimeTest, PowerOneShortensBeforeTruncating) {
   PlaceDecoration(world0(), 1);
-  EXPECT_EQ(GrowthTime::Seconds(0, &world0()), 5);    // trunc(5.4)
+  EXPECT_EQ(GrowthTime::Seconds(0, &world0()), 5);  // trunc(5.4)
   EXPECT_EQ(GrowthTime::Seconds(9, &world0()), 120);
   PlaceDecoration(world0(), 14);
   EXPECT_EQ(GrowthTime::Seconds(9, &world0()), 119);  // 134.x * 0.89

@@ -20,29 +20,28 @@ struct FormulaCase {
 
 TEST(PlantDataFormulas, ValueAtExamplesAndRankBoundaries) {
   const FormulaCase cases[] = {
-      {0, 1, 1},   {0, 10, 11},  {0, 50, 61},  {9, 25, 329}, {40, 1, 49},
-      {0, 0, 0},   {80, 0, 0},   {39, 1, 48},  {79, 1, 100},  {80, 1, 101},
-      {53, 50, 4008}, {119, 50, 9270}, {0, -3, 0},
+      {0, 1, 1},   {0, 10, 11},  {0, 50, 61},  {9, 25, 329},   {40, 1, 49},     {0, 0, 0},  {80, 0, 0},
+      {39, 1, 48}, {79, 1, 100}, {80, 1, 101}, {53, 50, 4008}, {119, 50, 9270}, {0, -3, 0},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(PlantLevels::GetValue(c.rank, c.level), c.expected) << c.rank << "/" << c.level;
+  for (const auto& c : cases) EXPECT_EQ(PlantLevels::GetValue(c.rank, c.level), c.expected) << c.rank << "/" << c.level;
 }
 
 TEST(PlantDataFormulas, PriceAtExamplesAndRankBoundaries) {
   const FormulaCase cases[] = {
-      {0, 1, 33},          {0, 2, 37},          {0, 10, 77},         {0, 50, 1488},
-      {1, 1, 443},         {9, 1, 185008},      {40, 1, 36739279},   {80, 1, 472073897},
-      {39, 1, 33490076},   {79, 1, 450586959},  {3, 1, 5955},        {4, 1, 13751},
+      {0, 1, 33},        {0, 2, 37},         {0, 10, 77},       {0, 50, 1488},      {1, 1, 443},  {9, 1, 185008},
+      {40, 1, 36739279}, {80, 1, 472073897}, {39, 1, 33490076}, {79, 1, 450586959}, {3, 1, 5955}, {4, 1, 13751},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(PlantLevels::GetPrice(c.rank, c.level), c.expected) << c.rank << "/" << c.level;
+  for (const auto& c : cases) EXPECT_EQ(PlantLevels::GetPrice(c.rank, c.level), c.expected) << c.rank << "/" << c.level;
 }
 
 // At these levels a fused multiply-add would round float(L) x 0.01 + 1.25 once
 // instead of twice, and the prices would come out one or more lower or higher.
 TEST(PlantDataFormulas, PricesWhereAFusedExponentWouldDiffer) {
   const FormulaCase cases[] = {
-      {10, 19, 1289889}, {119, 19, 10052160190}, {9, 33, 2548948}, {5, 44, 814343},
+      {10, 19, 1289889},
+      {119, 19, 10052160190},
+      {9, 33, 2548948},
+      {5, 44, 814343},
   };
   for (const auto& c : cases) {
     volatile float product = static_cast<float>(c.level) * 0.01f;  // rounded on its own, whatever the flags
@@ -93,7 +92,8 @@ TEST_F(PlantDataRecordTest, OnlySeedsGetAGrowthTimerThatGrowsThemOnce) {
   grown.index = 7;
   grown.level = 12;
   // A stored wait under the seed's key must not reach a grown plant.
-  device.store.SetString("plantWaiting70", std::to_string((device.clock.UtcNow() + TimeSpan::FromSeconds(5)).ToBinary()));
+  device.store.SetString("plantWaiting70",
+                         std::to_string((device.clock.UtcNow() + TimeSpan::FromSeconds(5)).ToBinary()));
   device.store.SetString("plantWaiting70Timespan", std::to_string(TimeSpan::FromSeconds(60).Ticks()));
   PlantLevels::SetInfo(grown, &info);
   EXPECT_EQ(grown.timer, nullptr);

@@ -16,8 +16,8 @@ namespace {
 TEST(PlantGrowth, StageOfEveryLevel) {
   struct Case {
     int32_t level, stage;
-  } cases[] = {{-3, 0}, {0, 0}, {1, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 3}, {30, 4}, {39, 4},
-               {40, 5}, {49, 5}, {50, 5}, {60, 5}};
+  } cases[] = {{-3, 0}, {0, 0},  {1, 1},  {9, 1},  {10, 2}, {19, 2}, {20, 3},
+               {30, 4}, {39, 4}, {40, 5}, {49, 5}, {50, 5}, {60, 5}};
   for (const auto& c : cases) EXPECT_EQ(PlantGrowth::StageForLevel(c.level), c.stage) << c.level;
 }
 
@@ -27,7 +27,7 @@ TEST(PlantGrowth, LookChangesAtEveryTenthLevel) {
     bool changes;
     int32_t stage;
     bool crossFade;
-  } cases[] = {{9, false, 0, false}, {10, true, 2, true}, {20, true, 3, true}, {30, true, 4, true},
+  } cases[] = {{9, false, 0, false}, {10, true, 2, true},   {20, true, 3, true}, {30, true, 4, true},
                {40, true, 5, true},  {45, false, 0, false}, {50, true, 5, false}};
   for (const auto& c : cases) {
     const auto change = PlantGrowth::StageChangeAt(c.level);
@@ -62,13 +62,13 @@ TEST(PlanterColors, FirstCopiesAndStoredColours) {
     bool customization;
     int32_t entry, storedAfter;
   } cases[] = {
-      {0, 0, 5, false, 4, 5},     // the kind's authored colour, 1-based
-      {0, 0, 5, true, 0, 1},      // customisation on: the first colour
-      {7, 0, 5, false, 6, 7},     // a chosen colour stays
-      {7, 3, 5, false, 6, 7},     // also on later copies
-      {40, 0, 5, false, 0, 40},   // out of the palette: drawn as entry 0, kept
-      {0, 0, 99, false, 0, 99},   // an authored index out of range likewise
-      {-2, 0, 2, false, 1, 2},    // a negative value counts as not chosen
+      {0, 0, 5, false, 4, 5},    // the kind's authored colour, 1-based
+      {0, 0, 5, true, 0, 1},     // customisation on: the first colour
+      {7, 0, 5, false, 6, 7},    // a chosen colour stays
+      {7, 3, 5, false, 6, 7},    // also on later copies
+      {40, 0, 5, false, 0, 40},  // out of the palette: drawn as entry 0, kept
+      {0, 0, 99, false, 0, 99},  // an authored index out of range likewise
+      {-2, 0, 2, false, 1, 2},   // a negative value counts as not chosen
   };
   for (const auto& c : cases) {
     PlantData p;

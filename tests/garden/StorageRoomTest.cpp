@@ -44,7 +44,7 @@ TEST_F(StorageRoomTest, ListsStoredPlantsInMapOrderThenDecorations) {
   auto b1 = Plant(7, -1, -1);
   auto a = Plant(2, -1, -1);
   auto b2 = Plant(7, -1, -1);
-  Plant(3, 0, 0);                      // standing
+  Plant(3, 0, 0);                     // standing
   Plant(5, 0, 0, /*planted=*/false);  // a seed bought, never placed
   auto unknown = Plant(6, -1, -1);
   unknown->info = nullptr;  // no catalogue entry: no row, left as it is
@@ -60,8 +60,8 @@ TEST_F(StorageRoomTest, ListsStoredPlantsInMapOrderThenDecorations) {
 
 TEST_F(StorageRoomTest, APlantedRecordTheColumnCouldNotPutUpIsListedWithItsNumbers) {
   auto standing = Plant(1, 1, 2);
-  auto taken = Plant(2, 1, 2);       // the same place as `standing`
-  auto forSale = Plant(3, 2, 0);     // on the floor for sale
+  auto taken = Plant(2, 1, 2);    // the same place as `standing`
+  auto forSale = Plant(3, 2, 0);  // on the floor for sale
   column.LoadRecords(FloorColumn::HasCatalogueEntry);
   const auto rows = StorageRoom::Rows(world0(), &column);
   const std::vector<FloorPlaceItemData> want{taken, forSale};

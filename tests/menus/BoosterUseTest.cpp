@@ -34,7 +34,8 @@ TEST_F(BoosterUseTest, FirstUseHintsOnlyWithTheGuideOnAndTheTutorialUnfinished) 
     bool ftue, usedBefore, tutorialShowed;
     const char* hint;
   } cases[] = {
-      {BoosterType::Fertilizer, true, false, false, "<color=#0C963E>肥料</color>让植物生产能力 <sprite=0><color=#00CE9D>x3</color>"},
+      {BoosterType::Fertilizer, true, false, false,
+       "<color=#0C963E>肥料</color>让植物生产能力 <sprite=0><color=#00CE9D>x3</color>"},
       {BoosterType::Watering, true, false, false, "<color=#E55445>浇水</color>持续点击所有的植物加速产出"},
       {BoosterType::Repellant, true, false, false,
        "<color=#E8AB00>驱虫剂</color>能立即提供大量 <sprite=0> <color=#00CE9D>氧气</color>"},

@@ -53,10 +53,10 @@ TEST_F(PlanterPlantTest, FirstPlacedCopyOfTheLastKindThatHasOne) {
     return p;
   };
   place(4, 0, true);
-  place(2, -1, true);   // stored
+  place(2, -1, true);  // stored
   auto second = place(2, 1, true);
-  place(2, 0, true);    // a later copy of the same kind
-  place(9, 0, false);   // a seed not placed
+  place(2, 0, true);   // a later copy of the same kind
+  place(9, 0, false);  // a seed not placed
   EXPECT_EQ(CustomizationRows::PlanterPlant(w), second);
 }
 

@@ -92,7 +92,8 @@ TEST_F(InventoryStripTest, UseTakesTheMostRecentlyStoredOfItsKind) {
   EXPECT_EQ(InventoryStrip::Use(data(), s.buttons[0]), InventoryStrip::Used::Nothing);
   EXPECT_EQ(data().multi_2_expiration, device.clock.UtcNow() + TimeSpan::FromHours(1));
   // A time jump leaves the list without touching the multipliers.
-  EXPECT_EQ(InventoryStrip::Use(data(), InventoryStrip::Build(data(), false).buttons[1]), InventoryStrip::Used::TimeJump);
+  EXPECT_EQ(InventoryStrip::Use(data(), InventoryStrip::Build(data(), false).buttons[1]),
+            InventoryStrip::Used::TimeJump);
   EXPECT_EQ(*data().inventoryItems, (std::vector<std::shared_ptr<GameData_InventoryItem>>{first, other}));
 }
 

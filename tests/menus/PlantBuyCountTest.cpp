@@ -43,12 +43,10 @@ TEST_F(PlantBuyCountTest, TheBadgeRisesOnlyWhenTheCountGrows) {
     bool raise;
     bool newPlant;
   } frames[] = {
-      {0, 0, false, false},
-      {upgrade, 1, true, false},   // the upgrade came within reach
-      {upgrade, 1, false, false},  // unchanged
-      {buy, 2, true, true},        // and a kind not bought yet
-      {buy + 1, 2, false, true},
-      {upgrade, 1, false, false},  // shrinking raises nothing
+      {0, 0, false, false},       {upgrade, 1, true, false},   // the upgrade came within reach
+      {upgrade, 1, false, false},                              // unchanged
+      {buy, 2, true, true},                                    // and a kind not bought yet
+      {buy + 1, 2, false, true},  {upgrade, 1, false, false},  // shrinking raises nothing
       {buy, 2, true, true},
   };
   for (const auto& f : frames) {

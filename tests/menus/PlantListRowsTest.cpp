@@ -12,7 +12,8 @@ class PlantListRowsTest : public PlantingFixture {
  protected:
   std::vector<PlantType> Types(const PlantListProgress& p, int32_t world = 0) {
     std::vector<PlantType> out;
-    for (const PlantInfo* k : PlantListRows::Kinds(*PlantInfoManager::GetPlantInfos(world), p, world)) out.push_back(k->type);
+    for (const PlantInfo* k : PlantListRows::Kinds(*PlantInfoManager::GetPlantInfos(world), p, world))
+      out.push_back(k->type);
     return out;
   }
   static bool Has(const std::vector<PlantType>& v, PlantType t) { return std::find(v.begin(), v.end(), t) != v.end(); }
@@ -53,8 +54,11 @@ TEST_F(PlantListRowsTest, DailyRewardKindsWaitForTheirDayInTheFirstCycle) {
   const struct {
     PlantType type;
     int32_t lastDayWithout;
-  } cases[] = {{PlantType::SilverDollarPlant, 4}, {PlantType::MothOrchid, 9}, {PlantType::JellyBeanPlant, 14},
-               {PlantType::VandaOrchid, 19},      {PlantType::CherryBlossomBonsai, 24}};
+  } cases[] = {{PlantType::SilverDollarPlant, 4},
+               {PlantType::MothOrchid, 9},
+               {PlantType::JellyBeanPlant, 14},
+               {PlantType::VandaOrchid, 19},
+               {PlantType::CherryBlossomBonsai, 24}};
   for (const auto& c : cases) {
     PlantListProgress p;
     p.dailyDay = c.lastDayWithout;

@@ -51,9 +51,9 @@ TEST_F(ShopPurchaseTest, TheCatalogue) {
     int32_t crystals;
     double seconds;
     const char* label;
-  } oxygen[] = {{20, 3600, "oxy_bubble_1h_20"},          {150, 28800, "oxy_shoot_8h_150"},
-                {430, 86400, "oxy_jar_24h_430"},         {1200, 259200, "oxy_bottle_72h_1200"},
-                {2700, 604800, "oxy_tank_168h_2700"},    {5000, 1209600, "oxy_truck_336h_5000"}};
+  } oxygen[] = {{20, 3600, "oxy_bubble_1h_20"},       {150, 28800, "oxy_shoot_8h_150"},
+                {430, 86400, "oxy_jar_24h_430"},      {1200, 259200, "oxy_bottle_72h_1200"},
+                {2700, 604800, "oxy_tank_168h_2700"}, {5000, 1209600, "oxy_truck_336h_5000"}};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(ShopCatalogue::OxygenAt(i)->crystals, oxygen[i].crystals);
     EXPECT_EQ(ShopCatalogue::OxygenAt(i)->seconds, oxygen[i].seconds);
@@ -114,7 +114,8 @@ TEST_F(ShopPurchaseTest, OxygenPacksPayTheAwayRateWhateverTheMultiplier) {
   EXPECT_EQ(data().crystals, 0);
   const auto spent = Spent();
   ASSERT_EQ(spent.size(), 3u);
-  EXPECT_EQ(spent[0], (MemoryAnalyticsSink::Entry{"gems_spent", EventParameters{{"sink", std::string("oxy_jar_24h_430")}}}));
+  EXPECT_EQ(spent[0],
+            (MemoryAnalyticsSink::Entry{"gems_spent", EventParameters{{"sink", std::string("oxy_jar_24h_430")}}}));
   EXPECT_EQ(spent[1].name, "booster_bought");
   EXPECT_EQ(spent[2], (MemoryAnalyticsSink::Entry{"hc_spent", EventParameters{{"amount", 430}}}));
   EXPECT_EQ(ShopPurchase::ConfirmOxygen(data(), 0), ShopPurchase::Oxygen::NeedCrystals);

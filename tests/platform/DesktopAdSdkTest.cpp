@@ -165,11 +165,12 @@ TEST_F(DesktopAdSdkTest, StatisticsGoToTheAnalyticsLog) {
   sdk.CustomEvent("indoorLevel", "3");
   sdk.CustomEvent("map", {{"a", "1"}});
   using E = MemoryAnalyticsSink::Entry;
-  EXPECT_EQ(platform.analytics.events,
-            (std::vector<E>{{"sdk_video_shown", EventParameters{{"placement", std::string("home_dazi")}}},
-                            {"sdk_video_fail", EventParameters{{"placement", std::string("out_dazi")}}},
-                            {"sdk_event", EventParameters{{"id", std::string("indoorLevel")}, {"label", std::string("3")}}},
-                            {"sdk_event", EventParameters{{"id", std::string("map")}, {"a", std::string("1")}}}}));
+  EXPECT_EQ(
+      platform.analytics.events,
+      (std::vector<E>{{"sdk_video_shown", EventParameters{{"placement", std::string("home_dazi")}}},
+                      {"sdk_video_fail", EventParameters{{"placement", std::string("out_dazi")}}},
+                      {"sdk_event", EventParameters{{"id", std::string("indoorLevel")}, {"label", std::string("3")}}},
+                      {"sdk_event", EventParameters{{"id", std::string("map")}, {"a", std::string("1")}}}}));
 }
 
 TEST_F(DesktopAdSdkTest, ChannelCatalogueExitAndQuitFollowTheSettings) {

@@ -19,6 +19,7 @@ TEST(HttpClientTest, OnlyHttpAndHttpsAddressesAreSent) {
     const char* url;
     bool allowed;
   };
+  // clang-format off
   const Case cases[] = {
       {"http://127.0.0.1:8080/getTime", true}, {"https://example.org/", true}, {"HTTP://Example.org", true},
       {"http://", false},                      {"file:///etc/passwd", false},  {"ftp://host/", false},
@@ -28,4 +29,5 @@ TEST(HttpClientTest, OnlyHttpAndHttpsAddressesAreSent) {
 }
 
 }  // namespace
+   // clang-format on
 }  // namespace verdelle

@@ -100,9 +100,9 @@ TEST_F(SaveBackupsTest, RetentionOverASimulatedMonth) {
       const int d = std::stoi(date.substr(8)) + (date.substr(5, 2) == "04" ? 31 : 0);
       const int age = day - d;
       size_t expected = 1;
-      if (age == 0) expected = 10;              // today's ten hourly copies (the start copy went)
+      if (age == 0) expected = 10;  // today's ten hourly copies (the start copy went)
       if (age == 1) expected = 10;
-      if (age == 2) expected = 4;               // 24 hourly copies reach four hours into this day
+      if (age == 2) expected = 4;  // 24 hourly copies reach four hours into this day
       // Kept for 30 days: made at 12:00 local, so gone by the end of day 30 after.
       const bool special = (d == 5 || d == 20) && age < 30;
       if (special) expected += 1;
@@ -116,9 +116,7 @@ TEST_F(SaveBackupsTest, RetentionOverASimulatedMonth) {
 
 TEST_F(SaveBackupsTest, TheRuleOnItsOwn) {
   const DateTime now = DateTime::FromCivilOrMin(2026, 3, 31, 12, 0, 0, DateTimeKind::Utc);
-  auto at = [&](double daysAgo, Reason r, int seq = 1) {
-    return SaveBackups::Copy{"", now.AddDays(-daysAgo), r, seq};
-  };
+  auto at = [&](double daysAgo, Reason r, int seq = 1) { return SaveBackups::Copy{"", now.AddDays(-daysAgo), r, seq}; };
   // Newest first.
   const std::vector<SaveBackups::Copy> copies = {
       at(0, Reason::Start),      // today's newest: kept
@@ -131,7 +129,8 @@ TEST_F(SaveBackupsTest, TheRuleOnItsOwn) {
       at(31.1, Reason::Import),  // too old, but the newest garden of its day: kept
       at(31.2, Reason::Start),   // goes
   };
-  EXPECT_EQ(SaveBackups::Keep(copies, now), (std::vector<bool>{true, false, true, true, true, true, false, true, false}));
+  EXPECT_EQ(SaveBackups::Keep(copies, now),
+            (std::vector<bool>{true, false, true, true, true, true, false, true, false}));
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ class SqliteStoreDamageTest : public ::testing::Test {
     previousSink = MyLog::SetSink([this](LogSeverity s, const std::string& line) {
       if (s == LogSeverity::Error) errors.push_back(line);
     });
-    // Rows are written in key order ("Sound" is row 1). The order of a real store: small settings first, the document (re-inserted
-    // at every save) last.
+    // Rows are written in key order ("Sound" is row 1). The order of a real store: small settings first, the document
+    // (re-inserted at every save) last.
     SqliteStore store(path);
     store.SetString("earlier-row", "earlier-value");
     store.SetInt("Sound", 1);
@@ -111,7 +111,8 @@ TEST_F(SqliteStoreDamageTest, ReadOnlyLooksWithoutWriting) {
 }
 
 TEST_F(SqliteStoreDamageTest, AFileThatIsNotAStoreSaysWhy) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << "not a database at all, just some text that is long enough";
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      << "not a database at all, just some text that is long enough";
   for (auto mode : {SqliteStore::Mode::ReadWrite, SqliteStore::Mode::ReadOnly}) {
     SqliteStore store(path, mode);
     EXPECT_FALSE(store.IsOpen());

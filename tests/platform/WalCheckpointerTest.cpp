@@ -32,7 +32,8 @@ class WalCheckpointerTest : public ::testing::Test {
   }
   // One save of `rounds` values of 64 KiB: about 16 log pages each.
   static void Save(SqliteStore& store, int round, int values = 20) {
-    for (int i = 0; i < values; ++i) store.SetString("key" + std::to_string(i), std::string(64 * 1024, static_cast<char>('a' + round % 26)));
+    for (int i = 0; i < values; ++i)
+      store.SetString("key" + std::to_string(i), std::string(64 * 1024, static_cast<char>('a' + round % 26)));
     ASSERT_TRUE(store.Save());
   }
   fs::path dir;

@@ -197,7 +197,8 @@ TEST_F(SimulationTest, StoredTimeJumpsPayAtOnceAndMultipliersStart) {
   PlaySession session(sim, Player::Greedy());
   session.PlayUntil(600, {});
   GameData& data = *Main::data;
-  data.inventoryItems->push_back(std::make_shared<GameData_InventoryItem>(GameData_InventoryItem{InventoryItemType::TimeJump1h}));
+  data.inventoryItems->push_back(
+      std::make_shared<GameData_InventoryItem>(GameData_InventoryItem{InventoryItemType::TimeJump1h}));
   data.inventoryItems->push_back(
       std::make_shared<GameData_InventoryItem>(GameData_InventoryItem{InventoryItemType::Multiplier2_1h}));
   const double jump = TimeJump::Amount(data, InventoryItemType::TimeJump1h);

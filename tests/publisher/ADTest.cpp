@@ -75,7 +75,8 @@ TEST_F(ADTest, AVideoReportsWhatTheSdkReports) {
 TEST_F(ADTest, ReadyThenOpenVideoOpensOnlyAReadyVideo) {
   Readiness("never");
   int notReady = 0;
-  AD::ReadyThenOpenVideo("gift_dazi", [](bool) { FAIL(); }, [&] { ++notReady; });
+  AD::ReadyThenOpenVideo(
+      "gift_dazi", [](bool) { FAIL(); }, [&] { ++notReady; });
   AD::ReadyThenOpenVideo("gift_dazi", [](bool) { FAIL(); });
   EXPECT_EQ(notReady, 1);
   Readiness("always");
@@ -88,7 +89,12 @@ TEST_F(ADTest, SubscribeOnVideoReadyAsksAgainEveryFiveSecondsUntilReady) {
   Readiness("after:12");
   Main m;
   std::vector<double> readyAt;
-  AD::SubscribeOnVideoReady("gift_dazi", [&](bool r) { if (r) readyAt.push_back(Main::Clock().realtimeSinceStartup); }, 2);
+  AD::SubscribeOnVideoReady(
+      "gift_dazi",
+      [&](bool r) {
+        if (r) readyAt.push_back(Main::Clock().realtimeSinceStartup);
+      },
+      2);
   // Both clocks move together, as real time does, in steps that add up exactly.
   for (int frame = 0; frame < 20 * 8; ++frame) {
     device.clock.Advance(TimeSpan::FromSeconds(0.125));
@@ -134,7 +140,9 @@ class CountingCloses final : public AdSdk {
   }
   void RecordVideo(VideoStatistic s, const std::string& p) override { inner_.RecordVideo(s, p); }
   void CustomEvent(const std::string& i, const std::string& l) override { inner_.CustomEvent(i, l); }
-  void CustomEvent(const std::string& i, const std::map<std::string, std::string>& v) override { inner_.CustomEvent(i, v); }
+  void CustomEvent(const std::string& i, const std::map<std::string, std::string>& v) override {
+    inner_.CustomEvent(i, v);
+  }
   std::string GetChannel() override { return inner_.GetChannel(); }
   bool IsMoreGamesButton() override { return inner_.IsMoreGamesButton(); }
   void OpenMoreGames() override { inner_.OpenMoreGames(); }

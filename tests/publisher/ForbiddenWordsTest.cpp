@@ -32,20 +32,22 @@ TEST_F(ForbiddenWordsTest, EntriesAreFoundAcrossSpacingAndLetterCase) {
   };
   const Case cases[] = {
       {"abc", true},
-      {"A B C", true},                    // spaced out and in capitals
+      {"A B C", true},  // spaced out and in capitals
       {"xxAbCyy", true},
-      {"a\tb\u3000c", true},              // a tab and an ideographic space
-      {"a\u00A0bc", true},                // a no-break space
+      {"a\tb\u3000c", true},  // a tab and an ideographic space
+      {"a\u00A0bc", true},    // a no-break space
       {"ab", false},
       {"acb", false},
       {"你是坏 话", true},
       {"坏的话", false},
       {"ölf", true},
       {"ДУРАК", true},
-      {"ａｂｃ", false},                   // fullwidth letters are other characters
+      {"ａｂｃ", false},  // fullwidth letters are other characters
       {"", false},
       {"   ", false},
-      {"ab\xff" "c", false},              // a broken byte does not vanish
+      {"ab\xff"
+       "c",
+       false},  // a broken byte does not vanish
   };
   for (const auto& c : cases) EXPECT_EQ(ForbiddenWords::isForbidden(c.word), c.forbidden) << c.word;
 }

@@ -48,7 +48,12 @@ TEST(GameConfigsTest, AbsentOrMistypedKeysKeepTheirDefaults) {
       {R"({"initCoin":"100","isPinCe":1,"tool":"true","email":5,"videoPush":null})", GameConfigs{}},
       {R"({"initCoin":1.5})", GameConfigs{}},
       {R"({"initCoin":4294967296})", GameConfigs{}},
-      {R"({"initCoin":-3})", [] { GameConfigs g; g.initCoin = -3; return g; }()},
+      {R"({"initCoin":-3})",
+       [] {
+         GameConfigs g;
+         g.initCoin = -3;
+         return g;
+       }()},
   };
   for (const auto& c : cases) {
     const auto got = GameConfigs::FromJson(c.text);
@@ -61,8 +66,8 @@ TEST(GameConfigsTest, AbsentOrMistypedKeysKeepTheirDefaults) {
 
 TEST(TextResourceTest, OnlyBareNamesAreLookedUp) {
   for (const char* name : {"gameconfig.json", "ForbiddenWords", "a.b"}) EXPECT_TRUE(TextResource::IsValidName(name));
-  for (const char* name : {"", ".", "..", "../gameconfig.json", "sub/gameconfig.json", "/etc/passwd",
-                           "a\\b", "..gameconfig.json", "C:gameconfig.json"}) {
+  for (const char* name : {"", ".", "..", "../gameconfig.json", "sub/gameconfig.json", "/etc/passwd", "a\\b",
+                           "..gameconfig.json", "C:gameconfig.json"}) {
     EXPECT_FALSE(TextResource::IsValidName(name)) << name;
     EXPECT_FALSE(TextResource::Load(name, true)) << name;
   }

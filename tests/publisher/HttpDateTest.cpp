@@ -41,9 +41,8 @@ TEST(HttpDateTest, TwoDigitYearsNeverLieMoreThanFiftyYearsAhead) {
     int year;
   };
   const Case cases[] = {
-      {"Sunday, 06-Nov-94 08:49:37 GMT", 2024, 1994},
-      {"Wednesday, 06-Nov-24 08:49:37 GMT", 2024, 2024},
-      {"Monday, 06-Nov-73 08:49:37 GMT", 2024, 2073},  // 49 years ahead
+      {"Sunday, 06-Nov-94 08:49:37 GMT", 2024, 1994},   {"Wednesday, 06-Nov-24 08:49:37 GMT", 2024, 2024},
+      {"Monday, 06-Nov-73 08:49:37 GMT", 2024, 2073},    // 49 years ahead
       {"Saturday, 06-Nov-76 08:49:37 GMT", 2024, 1976},  // 52 years ahead would be too far
       {"Saturday, 06-Nov-94 08:49:37 GMT", 2090, 2094},
   };
@@ -58,12 +57,12 @@ TEST(HttpDateTest, RefusesEverythingElse) {
   const char* cases[] = {
       "",
       "GMT",
-      "Sun, 06 Nov 1994 08:49:37 UTC",         // GMT only
+      "Sun, 06 Nov 1994 08:49:37 UTC",  // GMT only
       "Sun, 06 Nov 1994 08:49:37 +0000",
       "Sun, 06 Nov 1994 08:49:37",
       "Sun, 06 Nov 1994 08:49:37 GMT extra",
-      "Mon, 06 Nov 1994 08:49:37 GMT",         // the weekday does not match
-      "sun, 06 nov 1994 08:49:37 GMT",         // names are case-sensitive
+      "Mon, 06 Nov 1994 08:49:37 GMT",  // the weekday does not match
+      "sun, 06 nov 1994 08:49:37 GMT",  // names are case-sensitive
       "Sun, 6 Nov 1994 08:49:37 GMT",
       "Sun, 06 Nov 94 08:49:37 GMT",
       "Sun,06 Nov 1994 08:49:37 GMT",
@@ -75,7 +74,7 @@ TEST(HttpDateTest, RefusesEverythingElse) {
       "Sun, 06 Nov 1994 8:49:37 GMT",
       "Sat, 01 Jan 0000 00:00:00 GMT",
       "Sun, 06 Nox 1994 08:49:37 GMT",
-      "Sun, 06-Nov-94 08:49:37 GMT",           // short day name in the RFC 850 form
+      "Sun, 06-Nov-94 08:49:37 GMT",  // short day name in the RFC 850 form
       "Sunday, 06-Nov-1994 08:49:37 GMT",
       "Sunday, 06 Nov 1994 08:49:37 GMT",
       "Sun Nov  6 08:49:37 1994 GMT",

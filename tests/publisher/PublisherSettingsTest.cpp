@@ -40,7 +40,8 @@ TEST(PublisherSettingsTest, CommandLineOptions) {
   std::string error;
   EXPECT_TRUE(s.ApplyOption("time-url", "http://127.0.0.1:8000/getTime", &error));
   EXPECT_TRUE(s.ApplyOption("time-url", "http://127.0.0.1:8001/getTime", &error));
-  EXPECT_EQ(s.timeUrls, (std::vector<std::string>{"http://127.0.0.1:8000/getTime", "http://127.0.0.1:8001/getTime", ""}))
+  EXPECT_EQ(s.timeUrls,
+            (std::vector<std::string>{"http://127.0.0.1:8000/getTime", "http://127.0.0.1:8001/getTime", ""}))
       << "options replace the stored endpoints";
   EXPECT_TRUE(s.ApplyOption("time-url", "", &error));
   EXPECT_FALSE(s.ApplyOption("time-url", "http://a/", &error));
@@ -54,8 +55,8 @@ TEST(PublisherSettingsTest, CommandLineOptions) {
     const char* name;
     const char* value;
   };
-  for (const Bad b : {Bad{"ad-ready", "maybe"}, Bad{"video-seconds", "-1"}, Bad{"video-seconds", "5s"},
-                      Bad{"frobnicate", "1"}}) {
+  for (const Bad b :
+       {Bad{"ad-ready", "maybe"}, Bad{"video-seconds", "-1"}, Bad{"video-seconds", "5s"}, Bad{"frobnicate", "1"}}) {
     error.clear();
     EXPECT_FALSE(s.ApplyOption(b.name, b.value, &error)) << b.name;
     EXPECT_FALSE(error.empty()) << b.name;

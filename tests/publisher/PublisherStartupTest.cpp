@@ -40,9 +40,8 @@ TEST_F(PublisherStartupTest, TheChannelNameSetsTestModeAndVideoSkipping) {
     bool skip;
   };
   const Case cases[] = {
-      {"", false, false},          {"store", false, false},       {"store_test", true, false},
-      {"testad", true, true},      {"qa_testad_2", true, true},   {"TEST", false, false},
-      {"tesTad", false, false},
+      {"", false, false},          {"store", false, false}, {"store_test", true, false}, {"testad", true, true},
+      {"qa_testad_2", true, true}, {"TEST", false, false},  {"tesTad", false, false},
   };
   for (const auto& c : cases) {
     ResetGlue();

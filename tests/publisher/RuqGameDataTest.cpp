@@ -19,14 +19,16 @@ TEST(RuqGameDataTest, BooleansAreOneOrZeroAndAnythingElseReadsFalse) {
     KeyValueStore::Value stored;
     bool read;
   };
-  for (const Case& c : {Case{int32_t{1}, true}, Case{int32_t{2}, false}, Case{int32_t{-1}, false},
-                        Case{1.0f, false}, Case{std::string("1"), false}}) {
-    std::visit([&](const auto& v) {
-      using T = std::decay_t<decltype(v)>;
-      if constexpr (std::is_same_v<T, int32_t>) device.store.SetInt("x", v);
-      if constexpr (std::is_same_v<T, float>) device.store.SetFloat("x", v);
-      if constexpr (std::is_same_v<T, std::string>) device.store.SetString("x", v);
-    }, c.stored);
+  for (const Case& c : {Case{int32_t{1}, true}, Case{int32_t{2}, false}, Case{int32_t{-1}, false}, Case{1.0f, false},
+                        Case{std::string("1"), false}}) {
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, int32_t>) device.store.SetInt("x", v);
+          if constexpr (std::is_same_v<T, float>) device.store.SetFloat("x", v);
+          if constexpr (std::is_same_v<T, std::string>) device.store.SetString("x", v);
+        },
+        c.stored);
     EXPECT_EQ(Ruq::GameData::GetBool("x", true), c.read);
   }
   EXPECT_TRUE(Ruq::GameData::GetBool("missing", true));

@@ -22,9 +22,11 @@ TEST(TestOperationsTest, ParsesDecimalNumbersAndCountsTheRestAsZero) {
     const char* text;
     int64_t value;
   };
+  // clang-format off
   const Case cases[] = {{"42", 42},  {" 7 ", 7}, {"abc", 0}, {"", 0}, {"-5", 0}, {"12x", 0},
                         {"3.5", 0},  {"0", 0},   {"9223372036854775807", std::numeric_limits<int64_t>::max()},
                         {"9223372036854775808", 0}};
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(TestOperations::Parse(c.text), c.value) << c.text;
 }
 

@@ -38,6 +38,7 @@ TEST_F(AdsTest, PlacementNames) {
     const char* placement;
   };
   using S = AdRewardSource;
+  // clang-format off
   const Case cases[] = {
       {S::OfflineEarnings, "out_dazi"},   {S::PlantAccelerate, "fast_dazi"}, {S::PlantUpgrade10, "level_up_dazi"},
       {S::ReloadBoosters, "double_speed_dazi"}, {S::LevelUp, "double_dazi"}, {S::FlyingBonus, "gift_dazi"},
@@ -46,6 +47,7 @@ TEST_F(AdsTest, PlacementNames) {
       {S::FreeTimeJump, "buff_dazi"},     {S::FreeMultiplier, "coin_dazi"},  {S::Customization, ""},
       {S::SpecialEvent, ""},              {static_cast<S>(99), ""},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(PlacementName(c.source), c.placement) << static_cast<int>(c.source);
 }
 

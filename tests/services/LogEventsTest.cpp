@@ -78,9 +78,8 @@ TEST_F(LogEventsTest, LevelRanges) {
     int level;
     const char* range;
   };
-  for (const Case c : {Case{1, "1 - 5"}, Case{4, "1 - 5"}, Case{5, "6 - 10"}, Case{19, "16 - 20"},
-                       Case{20, "21 - 25"}, Case{21, "21 - 30"}, Case{27, "21 - 30"}, Case{30, "31 - 40"},
-                       Case{50, "51 - 60"}}) {
+  for (const Case c : {Case{1, "1 - 5"}, Case{4, "1 - 5"}, Case{5, "6 - 10"}, Case{19, "16 - 20"}, Case{20, "21 - 25"},
+                       Case{21, "21 - 30"}, Case{27, "21 - 30"}, Case{30, "31 - 40"}, Case{50, "51 - 60"}}) {
     EXPECT_EQ(LogEvents::GetLevelRange(c.level), c.range) << c.level;
   }
 }
@@ -140,10 +139,9 @@ TEST_F(LogEventsTest, TheNinthPayoutWithinThreeDays) {
 TEST_F(LogEventsTest, TheSummariesAfterThreeDaysAreSentOnceWithTheRunningCount) {
   Payouts(3, 1);
   Payouts(1, 80);
-  EXPECT_EQ(platform.analytics.events,
-            (std::vector<Entry>{{"ad_rewarded_shown", EventParameters{}},
-                                {"rvs_first_48h", P("rvs", "4")},
-                                {"rvs_first_72h", P("rvs", "4")}}));
+  EXPECT_EQ(platform.analytics.events, (std::vector<Entry>{{"ad_rewarded_shown", EventParameters{}},
+                                                           {"rvs_first_48h", P("rvs", "4")},
+                                                           {"rvs_first_72h", P("rvs", "4")}}));
   EXPECT_EQ(Payouts(5, 100), std::vector<std::string>(5, "ad_rewarded_shown")) << "not again";
   EXPECT_EQ(device.store.GetInt("loggedRVCountAfter_48hours"), 1);
   EXPECT_EQ(device.store.GetInt("loggedRVCountAfter_72hours"), 1);

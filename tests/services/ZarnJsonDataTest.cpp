@@ -116,8 +116,7 @@ TEST_F(ZarnJsonDataTest, DocumentWithoutDefaultsIsIgnored) {
   ZarnJsonData::ParseData(Doc(R"({"Defaults":{"Flying_Bonus":true}})"));
   int raised = 0;
   auto sub = ZarnJsonData::onValueChange.Subscribe([&] { ++raised; });
-  for (const char* text : {R"({"ABTests":[]})", R"({"Defaults":7})", "null", "[]"})
-    ZarnJsonData::ParseData(Doc(text));
+  for (const char* text : {R"({"ABTests":[]})", R"({"Defaults":7})", "null", "[]"}) ZarnJsonData::ParseData(Doc(text));
   EXPECT_TRUE(ZarnJsonData::data.Defaults.Flying_Bonus);
   EXPECT_EQ(raised, 0);
 }
@@ -142,7 +141,8 @@ TEST_F(ZarnJsonDataTest, UnreadableOrMalformedResourceKeepsConfiguration) {
     ZarnJsonData::localData = "verdelle_live";
   }
   {
-    SeamBinding oops = ZarnJsonData::readTextResource.Bind([](const std::string&) { return std::optional<std::string>("{oops"); });
+    SeamBinding oops =
+        ZarnJsonData::readTextResource.Bind([](const std::string&) { return std::optional<std::string>("{oops"); });
     ZarnJsonData::LoadDocument();
     EXPECT_FALSE(ZarnJsonData::isDownloading);
     EXPECT_EQ(ZarnJsonData::data.Defaults.HC_Multiply, 20);
@@ -182,6 +182,7 @@ struct ConversionCase {
 };
 
 TEST_F(ZarnJsonDataTest, OverrideConversions) {
+  // clang-format off
   const ConversionCase cases[] = {
       {"Daily_Rewards", "true", true},   {"Daily_Rewards", "\"TRUE\"", true}, {"Daily_Rewards", "2", true},
       {"Daily_Rewards", "0.0", true},    {"Daily_Rewards", "\"yes\"", false}, {"Daily_Rewards", "[true]", false},
@@ -190,6 +191,7 @@ TEST_F(ZarnJsonDataTest, OverrideConversions) {
       {"Booster_Prices", "\"1.5\"", true}, {"Booster_Prices", "2", true},    {"Booster_Prices", "\"x\"", false},
       {"Booster_Prices", "1e300", false}, {"ios_rv", "5", true},            {"ios_rv", "{}", false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ZarnJsonData_Defaults d;
     std::string error;
@@ -288,15 +290,16 @@ TEST_F(ZarnJsonDataTest, LotteryWithoutPositiveWeightJoinsNobody) {
     device.store.DeleteAll();
     ZarnJsonData::Reset();
     ZarnJsonData::LoadBackupData();
-    ZarnJsonData::ParseData(Json::parse(std::string(R"({"Defaults":{"InABTestsFilter":100},"ABTests":)") + tests + "}"));
+    ZarnJsonData::ParseData(
+        Json::parse(std::string(R"({"Defaults":{"InABTestsFilter":100},"ABTests":)") + tests + "}"));
     EXPECT_FALSE(ABTests::test_data.has_value());
     EXPECT_EQ(device.store.GetInt("amplitude_trackRandomize"), 1);
   }
   // A negative weight takes no share from the variant after it.
   device.store.DeleteAll();
   ZarnJsonData::Reset();
-  ZarnJsonData::ParseData(
-      Doc(R"({"Defaults":{"InABTestsFilter":100},"ABTests":[{"id":"neg","panel_size":-5},{"id":"pos","panel_size":1}]})"));
+  ZarnJsonData::ParseData(Doc(
+      R"({"Defaults":{"InABTestsFilter":100},"ABTests":[{"id":"neg","panel_size":-5},{"id":"pos","panel_size":1}]})"));
   ASSERT_TRUE(ABTests::test_data.has_value());
   EXPECT_EQ(ABTests::test_data->id, "pos");
 }

@@ -55,13 +55,11 @@ class FakeHttpClient final : public HttpClient {
   // The IMF-fixdate text of a UTC instant.
   static std::string DateText(DateTime utc) {
     static const char* days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-    static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const CivilTime c = utc.Civil();
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%s, %02d %s %04d %02d:%02d:%02d GMT",
-                  days[utc.Ticks() / TimeSpan::TicksPerDay % 7], c.day, months[c.month - 1], c.year, c.hour, c.minute,
-                  c.second);
+    std::snprintf(buf, sizeof buf, "%s, %02d %s %04d %02d:%02d:%02d GMT", days[utc.Ticks() / TimeSpan::TicksPerDay % 7],
+                  c.day, months[c.month - 1], c.year, c.hour, c.minute, c.second);
     return buf;
   }
 

@@ -41,7 +41,7 @@ class ServicesFixture : public ::testing::Test {
   }
   std::vector<std::string> Names() const { return platform.analytics.Names(); }
 
-  TestDevice device;               // first: the layers below read its clock
+  TestDevice device;  // first: the layers below read its clock
   TestPlatformServices platform;
   std::vector<std::string> log;
 

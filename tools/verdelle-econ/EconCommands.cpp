@@ -12,9 +12,9 @@
 
 #include "core/GameData.h"
 #include "core/Main.h"
+#include "core/PlayerLevel.h"
 #include "core/SaveDocument.h"
 #include "economy/AwayEarnings.h"
-#include "core/PlayerLevel.h"
 #include "economy/Boosters.h"
 #include "garden/CatalogueData.h"
 #include "garden/FloorSale.h"
@@ -244,7 +244,8 @@ int EconCommands::Away(std::istream& in, std::ostream& out, std::ostream& err) {
 
   AwayEarnings::UpdateOOWEarnings(*world, now);
   const int32_t level = island->offlineEarnings->level;
-  out << "{\"cap\":" << AwayEarnings::GetOOCap(*world) << ",\"OOWEarnings\":" << SaveDocument::DoubleText(world->OOWEarnings)
+  out << "{\"cap\":" << AwayEarnings::GetOOCap(*world)
+      << ",\"OOWEarnings\":" << SaveDocument::DoubleText(world->OOWEarnings)
       << ",\"paid\":" << SaveDocument::DoubleText(AwayEarnings::Paid(world->OOWEarnings, level, world.get())) << "}\n";
   Main::data.reset();
   return 0;

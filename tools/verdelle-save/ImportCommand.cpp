@@ -119,7 +119,8 @@ int ReplaceSavedGame(ToolContext& c, const std::string& text, SaveBackups::Reaso
   auto store = c.OpenStore(true);
   if (!store) return kExitFailed;
   std::string backupKey, copy;
-  if (const auto previous = store->Get(GameDataLoader::kDocumentKey); previous && *previous != KeyValueStore::Value(text)) {
+  if (const auto previous = store->Get(GameDataLoader::kDocumentKey);
+      previous && *previous != KeyValueStore::Value(text)) {
     const std::string previousText = AsText(*previous);
     backupKey = GameDataLoader::KeepUnderNewKey(*store, GameDataLoader::kReplacedPrefix, previousText);
     copy = SaveBackups(c.dataDir).Make(previousText, reason);

@@ -41,10 +41,9 @@ std::unique_ptr<DataFolderLock> ToolContext::LockFolder() const {
 const std::vector<ToolCommand>& ToolCommands() {
   static const std::vector<ToolCommand> commands = {
       {"export", "[--raw]",
-       "print the saved game as the game would write it after loading it; --raw: the stored text unchanged",
-       RunExport},
-      {"check", "", "load the saved game as the game would and report what was repaired (exit 1 unless it read cleanly)",
-       RunCheck},
+       "print the saved game as the game would write it after loading it; --raw: the stored text unchanged", RunExport},
+      {"check", "",
+       "load the saved game as the game would and report what was repaired (exit 1 unless it read cleanly)", RunCheck},
       {"import", "[--force] FILE",
        "replace the saved game with the document in FILE (- for standard input); --force: also one that lacks members",
        RunImport},
@@ -54,7 +53,8 @@ const std::vector<ToolCommand>& ToolCommands() {
        "replace the saved game with a copy from backups/ (--latest: the newest that reads cleanly), keeping a copy "
        "of the one it replaces",
        RunRestore},
-      {"notifications", "", "list the reminders scheduled while the game was away (id, local fire time, channel, title, text)",
+      {"notifications", "",
+       "list the reminders scheduled while the game was away (id, local fire time, channel, title, text)",
        RunNotifications},
   };
   return commands;

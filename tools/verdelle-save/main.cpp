@@ -18,7 +18,9 @@ void PrintHelp(std::ostream& out) {
     out << "  " << head << std::string(head.size() < 16 ? 16 - head.size() : 1, ' ') << c.summary << "\n";
   }
   out << "\nOptions:\n"
-         "  --data-dir DIR  the game's data folder (default: " << verdelle::DataFolder::Default() << ")\n"
+         "  --data-dir DIR  the game's data folder (default: "
+      << verdelle::DataFolder::Default()
+      << ")\n"
          "  --help          show this text\n";
 }
 

@@ -20,7 +20,8 @@ void ProgressBar::Show(double share, const std::string& label) {
   label_ = label;
   const int filled = percent * kWidth / 100;
   std::string line = "[" + std::string(static_cast<size_t>(filled), '#') +
-                     std::string(static_cast<size_t>(kWidth - filled), '-') + "] " + std::to_string(percent) + "% " + label;
+                     std::string(static_cast<size_t>(kWidth - filled), '-') + "] " + std::to_string(percent) + "% " +
+                     label;
   // A shorter line than the last leaves no tail of it behind.
   const size_t length = line.size();
   if (length < drawn_) line += std::string(drawn_ - length, ' ');

@@ -36,6 +36,7 @@ std::string Num(double v) {
 
 std::string Escape(const std::string& s) {
   std::string out;
+  // clang-format off
   for (char c : s) {
     if (c == '&') out += "&amp;";
     else if (c == '<') out += "&lt;";
@@ -43,6 +44,7 @@ std::string Escape(const std::string& s) {
     else if (c == '"') out += "&quot;";
     else out += c;
   }
+  // clang-format on
   return out;
 }
 
@@ -103,19 +105,23 @@ void SvgChart::Write(std::ostream& out, const std::vector<PlayerSeries>& series,
   const auto yLevel = [&](double level) { return kLevel.top + kLevel.height * (1 - level / levelTop); };
 
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\"" << kHeight
-      << "\" viewBox=\"0 0 " << kWidth << ' ' << kHeight << "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"13\">\n";
+      << "\" viewBox=\"0 0 " << kWidth << ' ' << kHeight
+      << "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"13\">\n";
   out << "<rect width=\"100%\" height=\"100%\" fill=\"#fffdf7\"/>\n";
-  out << "<text x=\"" << kLeft << "\" y=\"28\" font-size=\"18\" font-weight=\"bold\" fill=\"#333\">Verdelle: "
-      << SpanText(hours) << " of simulated play</text>\n";
+  out << "<text x=\"" << kLeft
+      << "\" y=\"28\" font-size=\"18\" font-weight=\"bold\" fill=\"#333\">Verdelle: " << SpanText(hours)
+      << " of simulated play</text>\n";
   if (!caption.empty())
-    out << "<text x=\"" << kLeft << "\" y=\"50\" fill=\"#777\" font-family=\"DejaVu Sans Mono, monospace\" font-size=\"11\">"
-        << Escape(caption) << "</text>\n";
+    out << "<text x=\"" << kLeft
+        << "\" y=\"50\" fill=\"#777\" font-family=\"DejaVu Sans Mono, monospace\" font-size=\"11\">" << Escape(caption)
+        << "</text>\n";
 
   // Grids and axes.
   const auto panelFrame = [&](const Panel& p, const char* title) {
     out << "<rect x=\"" << kLeft << "\" y=\"" << p.top << "\" width=\"" << kPlotWidth << "\" height=\"" << p.height
         << "\" fill=\"white\" stroke=\"#bbb\"/>\n";
-    out << "<text x=\"" << kLeft << "\" y=\"" << p.top - 8 << "\" fill=\"#333\" font-weight=\"bold\">" << title << "</text>\n";
+    out << "<text x=\"" << kLeft << "\" y=\"" << p.top - 8 << "\" fill=\"#333\" font-weight=\"bold\">" << title
+        << "</text>\n";
   };
   panelFrame(kOxygen, "oxygen (log scale)");
   panelFrame(kLevel, "level");
@@ -125,21 +131,22 @@ void SvgChart::Write(std::ostream& out, const std::vector<PlayerSeries>& series,
     out << "<line x1=\"" << kLeft << "\" x2=\"" << kLeft + kPlotWidth << "\" y1=\"" << Num(y) << "\" y2=\"" << Num(y)
         << "\" stroke=\"#eee\"/>\n";
     if (d % labelEvery == 0)
-      out << "<text x=\"" << kLeft - 6 << "\" y=\"" << Num(y + 4) << "\" text-anchor=\"end\" fill=\"#555\">" << Escape(Decade(d))
-          << "</text>\n";
+      out << "<text x=\"" << kLeft - 6 << "\" y=\"" << Num(y + 4) << "\" text-anchor=\"end\" fill=\"#555\">"
+          << Escape(Decade(d)) << "</text>\n";
   }
   const int levelStep = levelTop / 5;
   for (int l = 0; l <= levelTop; l += levelStep) {
     const double y = yLevel(l);
     out << "<line x1=\"" << kLeft << "\" x2=\"" << kLeft + kPlotWidth << "\" y1=\"" << Num(y) << "\" y2=\"" << Num(y)
         << "\" stroke=\"#eee\"/>\n";
-    out << "<text x=\"" << kLeft - 6 << "\" y=\"" << Num(y + 4) << "\" text-anchor=\"end\" fill=\"#555\">" << l << "</text>\n";
+    out << "<text x=\"" << kLeft - 6 << "\" y=\"" << Num(y + 4) << "\" text-anchor=\"end\" fill=\"#555\">" << l
+        << "</text>\n";
   }
   const double step = HourStep(hours);
   for (double h = 0; h <= hours + 1e-9; h += step) {
     for (const Panel& p : {kOxygen, kLevel})
-      out << "<line x1=\"" << Num(x(h)) << "\" x2=\"" << Num(x(h)) << "\" y1=\"" << p.top << "\" y2=\"" << p.top + p.height
-          << "\" stroke=\"#eee\"/>\n";
+      out << "<line x1=\"" << Num(x(h)) << "\" x2=\"" << Num(x(h)) << "\" y1=\"" << p.top << "\" y2=\""
+          << p.top + p.height << "\" stroke=\"#eee\"/>\n";
     out << "<text x=\"" << Num(x(h)) << "\" y=\"" << kLevel.top + kLevel.height + 18
         << "\" text-anchor=\"middle\" fill=\"#555\">" << HourLabel(h, step) << "</text>\n";
   }
@@ -151,7 +158,8 @@ void SvgChart::Write(std::ostream& out, const std::vector<PlayerSeries>& series,
     const PlayerSeries& s = series[i];
     const char* colour = Colour(s.player, i);
     for (int panel = 0; panel < 2; ++panel) {
-      out << "<polyline fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"2\" stroke-linejoin=\"round\" points=\"";
+      out << "<polyline fill=\"none\" stroke=\"" << colour
+          << "\" stroke-width=\"2\" stroke-linejoin=\"round\" points=\"";
       for (const ProgressRow& r : s.rows) {
         const double h = r.seconds / 3600.0;
         out << Num(x(h)) << ',' << Num(panel == 0 ? yOxygen(r.oxygen) : yLevel(r.level)) << ' ';
@@ -160,8 +168,8 @@ void SvgChart::Write(std::ostream& out, const std::vector<PlayerSeries>& series,
     }
     const double ly = kOxygen.top + 16 + 24 * static_cast<double>(i);
     const double lx = kLeft + kPlotWidth + 18;
-    out << "<line x1=\"" << lx << "\" x2=\"" << lx + 26 << "\" y1=\"" << ly << "\" y2=\"" << ly << "\" stroke=\"" << colour
-        << "\" stroke-width=\"3\"/>\n";
+    out << "<line x1=\"" << lx << "\" x2=\"" << lx + 26 << "\" y1=\"" << ly << "\" y2=\"" << ly << "\" stroke=\""
+        << colour << "\" stroke-width=\"3\"/>\n";
     out << "<text x=\"" << lx + 34 << "\" y=\"" << ly + 4 << "\" fill=\"#333\">" << Escape(s.player) << "</text>\n";
   }
   out << "</svg>\n";

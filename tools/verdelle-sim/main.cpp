@@ -100,7 +100,9 @@ int main(int argc, char** argv) {
           SimTable::PrintRow(std::cout, player.name, row);
           std::cout.flush();
         },
-        [&](double share) { bar.Show((static_cast<double>(i) + share) / count, Where(player.name, share, options->seconds)); });
+        [&](double share) {
+          bar.Show((static_cast<double>(i) + share) / count, Where(player.name, share, options->seconds));
+        });
   }
   bar.Done();
 

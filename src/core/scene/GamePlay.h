@@ -19,7 +19,7 @@ class GamePlay {
   GamePlay& operator=(const GamePlay&) = delete;
   static GamePlay* Instance() { return instance_; }
 
-  int32_t worldIndex = 0;   // the world number last built
+  int32_t worldIndex = 0;    // the world number last built
   PlantInfoList plantInfos;  // the plant kinds of that world
 
   // The plant list refreshes its buttons and the floors rebuild on this.

@@ -23,7 +23,8 @@ BubbleBar::BubbleBar(QGraphicsItem* parent, double width)
     : CurrencyBar(parent, QStringLiteral("BubbleBar"), width, IconPainter::Get(Icon::OxygenGreen, 104)),
       countUp_(*this, [] { return Popup::isActive; }) {
   instance_ = this;
-  plusButton = new Button(this, QStringLiteral("BubbleBar.Plus"), UiPainter::Button({74, 74}, Palette::ButtonStyle::Green));
+  plusButton =
+      new Button(this, QStringLiteral("BubbleBar.Plus"), UiPainter::Button({74, 74}, Palette::ButtonStyle::Green));
   plusButton->SetText(QStringLiteral("+"));
   plusButton->label()->SetFontSize(60);
   plusButton->setPos(width / 2 - 30, 0);

@@ -72,7 +72,8 @@ void GardenerPopup::ShowSwitch(bool on) {
 
 void GardenerPopup::Open() {
   const GameData* data = Main::data.get();
-  const int cap = data && data->currentWorld ? AwayEarnings::GetOOCap(*data->currentWorld) : AwayEarnings::BaseCapHours();
+  const int cap =
+      data && data->currentWorld ? AwayEarnings::GetOOCap(*data->currentWorld) : AwayEarnings::BaseCapHours();
   message->SetText(QStringLiteral("你不在时，园丁会替你照料花园。\n离线收益最多累计 %1 小时。").arg(cap));
   GardenerButton::UpdateSwitcher();
   switcher->show();

@@ -70,10 +70,10 @@ LevelUpPopup::LevelUpPopup(QGraphicsItem* layer) : Popup(layer, QStringLiteral("
   notice->setOpacity(0);
   collectButton = PopupKit::MakeButton(popup(), QStringLiteral("LevelUpPopup.Collect"), QStringLiteral("领取"),
                                        Palette::ButtonStyle::Green, kButton, {0, 140});
-  collectx2Button = PopupKit::MakeButton(popup(), QStringLiteral("LevelUpPopup.Collectx2"),
-                                         QStringLiteral("▶ x3 领取"), Palette::ButtonStyle::Orange, kButton, {0, 300});
+  collectx2Button = PopupKit::MakeButton(popup(), QStringLiteral("LevelUpPopup.Collectx2"), QStringLiteral("▶ x3 领取"),
+                                         Palette::ButtonStyle::Orange, kButton, {0, 300});
   crystalsButton = new CollectCrystalButton(popup(), QStringLiteral("LevelUpPopup.CollectCrystals"),
-                                           QStringLiteral("x5 领取"), kButton);
+                                            QStringLiteral("x5 领取"), kButton);
   crystalsButton->setPos(0, 300);
   defaultButton = collectButton;
   connect(collectButton, &Button::clicked, this, [this] { Collect(); });
@@ -90,7 +90,9 @@ int LevelUpPopup::LayoutFor(int type, bool crystalBarExists) {
   return 1;
 }
 
-void LevelUpPopup::SetRewardText(double amount) { rewardLabel->SetText(QStringLiteral("<sprite=0> ") + Oxygen(amount)); }
+void LevelUpPopup::SetRewardText(double amount) {
+  rewardLabel->SetText(QStringLiteral("<sprite=0> ") + Oxygen(amount));
+}
 
 void LevelUpPopup::Arrange() {
   const bool triple = Ads::CanShowRewarded(AdRewardSource::LevelUp, true);

@@ -10,9 +10,9 @@
 
 #include "platform/Device.h"
 #include "platform/qt/PainterState.h"
+#include "platform/qt/Tween.h"
 #include "platform/qt/art/ArtCache.h"
 #include "platform/qt/art/PixelPlacement.h"
-#include "platform/qt/Tween.h"
 
 namespace verdelle {
 

@@ -5,8 +5,8 @@
 #include <QBrush>
 #include <QGraphicsObject>
 #include <QPixmap>
-#include <QPolygonF>
 #include <QPointer>
+#include <QPolygonF>
 
 class QAbstractAnimation;
 

@@ -101,10 +101,10 @@ OfflineEarnings::OfflineEarnings(QGraphicsItem* layer) : Popup(layer, QStringLit
 
   collectButton = new RewardButton(popup(), QStringLiteral("OfflineEarnings.Collect"), kButton);
   collectButton->SetText(QStringLiteral("领取"));
-  collectx2Button =
-      new CollectRewardButton(popup(), QStringLiteral("OfflineEarnings.Collectx2"), QStringLiteral("▶ x3 领取"), kButton);
-  crystalsButton =
-      new CollectCrystalButton(popup(), QStringLiteral("OfflineEarnings.CollectCrystals"), QStringLiteral("x5 领取"), kButton);
+  collectx2Button = new CollectRewardButton(popup(), QStringLiteral("OfflineEarnings.Collectx2"),
+                                            QStringLiteral("▶ x3 领取"), kButton);
+  crystalsButton = new CollectCrystalButton(popup(), QStringLiteral("OfflineEarnings.CollectCrystals"),
+                                            QStringLiteral("x5 领取"), kButton);
   SetCollectColour(true);
   connect(collectButton, &Button::clicked, this, [this] { Collect(); });
   connect(collectx2Button, &Button::clicked, this, [this] { TapCollectx2(); });
@@ -119,7 +119,8 @@ OfflineEarnings::OfflineEarnings(QGraphicsItem* layer) : Popup(layer, QStringLit
   quitting_ = Main::OnApplicationQuitting.Subscribe([this] { ClosePeriod(); });
   // A world entered from the map offers what it earned while the player was elsewhere.
   entered_ = MapSeams::OnWorldEntered.Subscribe([this] { Check(); });
-  registration_ = Popup_Base::Register({AutomaticPopupSlot::OfflineEarnings, "OfflineEarnings", [this] { Check(); }, {}});
+  registration_ =
+      Popup_Base::Register({AutomaticPopupSlot::OfflineEarnings, "OfflineEarnings", [this] { Check(); }, {}});
 }
 
 OfflineEarnings::~OfflineEarnings() {
@@ -139,7 +140,9 @@ QString OfflineEarnings::GardenerText(TimeSpan away) {
   const TimeSpan cap = TimeSpan::FromHours(10);
   if (away >= cap) away = cap;
   const int hours = static_cast<int>(away.TotalHours());
-  return QStringLiteral("The gardener maintaned your garden\nfor <b>%1 hours and %2 minutes").arg(hours).arg(away.Minutes());
+  return QStringLiteral("The gardener maintaned your garden\nfor <b>%1 hours and %2 minutes")
+      .arg(hours)
+      .arg(away.Minutes());
 }
 
 void OfflineEarnings::SetAmount(double amount) { amountLabel->SetText(Oxygen(amount)); }
@@ -166,9 +169,7 @@ void OfflineEarnings::Check() {
   switch (offer.RunCheck(*data, Now())) {
     case AwayOffer::Check::Cheated:
     case AwayOffer::Check::JustStarted:
-    case AwayOffer::Check::NothingToPay:
-      animating_ = false;
-      return;
+    case AwayOffer::Check::NothingToPay: animating_ = false; return;
     case AwayOffer::Check::PaidSilently:
       animating_ = false;
       BubbleBar::AddImmediately(offer.earnings);
@@ -219,7 +220,8 @@ void OfflineEarnings::ShowImmediately() {
     const int type = config.Multiply_Earnings_Type;
     layout = (type == 2 || type == 3) && crystalBar ? static_cast<Layout>(type) : Layout::Basic;
     gardenerNotice->hide();
-    awayNotice->SetText(QStringLiteral("你离开了 ") + QString::fromStdString(StringExtension::ShortDurationText(AwayTime())));
+    awayNotice->SetText(QStringLiteral("你离开了 ") +
+                        QString::fromStdString(StringExtension::ShortDurationText(AwayTime())));
     awayNotice->show();
   }
   Arrange();

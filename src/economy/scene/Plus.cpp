@@ -69,7 +69,9 @@ void Plus::Hide() {
 }
 
 PlusPool::PlusPool(QGraphicsItem* parent, double unit)
-    : parent_(parent), unit_(unit), worldUnits_(unit == 1.0),
+    : parent_(parent),
+      unit_(unit),
+      worldUnits_(unit == 1.0),
       pool_([this] { return new Plus(parent_, this, unit_); }) {}
 
 PlusPool::~PlusPool() {

@@ -31,7 +31,9 @@ void ProgressBar::SetColors(const QColor& track, const QColor& fill) {
   update();
 }
 
-QRectF ProgressBar::boundingRect() const { return {-size_.width() / 2, -size_.height() / 2, size_.width(), size_.height()}; }
+QRectF ProgressBar::boundingRect() const {
+  return {-size_.width() / 2, -size_.height() / 2, size_.width(), size_.height()};
+}
 
 void ProgressBar::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   const QRectF r = boundingRect();

@@ -3,8 +3,8 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
-#include <QRadialGradient>
 #include <QPointer>
+#include <QRadialGradient>
 #include <algorithm>
 
 #include "core/Main.h"

@@ -6,9 +6,9 @@
 #include <QSequentialAnimationGroup>
 
 #include "core/Main.h"
+#include "core/PlayerLevel.h"
 #include "core/scene/GamePlay.h"
 #include "economy/LevelUpRules.h"
-#include "core/PlayerLevel.h"
 #include "economy/TopBarSeams.h"
 #include "economy/scene/BubbleBar.h"
 #include "economy/scene/CrystalsBar.h"
@@ -131,10 +131,12 @@ TopBar::TopBar(QGraphicsItem* layer) : QGraphicsObject(layer) {
   infoText->hide();
 
   // The customisation layout: scroll arrows, a hint line and the close button.
-  upButton = new Button(customizationGroup, QStringLiteral("TopBar.Up"), UiPainter::Button({110, 96}, Palette::ButtonStyle::Green));
+  upButton = new Button(customizationGroup, QStringLiteral("TopBar.Up"),
+                        UiPainter::Button({110, 96}, Palette::ButtonStyle::Green));
   upButton->SetText(QStringLiteral("▲"));
   upButton->setPos(110, kBarY);
-  downButton = new Button(customizationGroup, QStringLiteral("TopBar.Down"), UiPainter::Button({110, 96}, Palette::ButtonStyle::Green));
+  downButton = new Button(customizationGroup, QStringLiteral("TopBar.Down"),
+                          UiPainter::Button({110, 96}, Palette::ButtonStyle::Green));
   downButton->SetText(QStringLiteral("▼"));
   downButton->setPos(240, kBarY);
   closeButton = new Button(customizationGroup, QStringLiteral("TopBar.Close"), UiPainter::CloseButton(96));
@@ -182,7 +184,8 @@ void TopBar::Start() {
   UpdateProgress();
   frame_ = Main::OnUpdate.Subscribe([this] {
     const GameData* data = Main::data.get();
-    if (!data || (data->levelValue == shownValue_ && data->levelValueMax == shownMax_ && data->level == shownLevel_)) return;
+    if (!data || (data->levelValue == shownValue_ && data->levelValueMax == shownMax_ && data->level == shownLevel_))
+      return;
     RefreshProgress();
   });
 }
@@ -204,7 +207,8 @@ void TopBar::RefreshProgress() {
   shownLevel_ = data->level;
   progressBar->SetAmount(LevelUpRules::Progress(*data));
   const bool available = LevelUpRules::Available(*data);
-  if (available != (availableShown_ == 1)) levelBadge->SetArt(LevelBadge(available ? kLevelAvailable : kLevelNotAvailable));
+  if (available != (availableShown_ == 1))
+    levelBadge->SetArt(LevelBadge(available ? kLevelAvailable : kLevelNotAvailable));
   availableShown_ = available ? 1 : 0;
   if (available) {
     // The first refresh at which the level became available starts the guide's step.
@@ -319,10 +323,9 @@ void TopBar::ShowSettings() {
 void TopBar::SwitchTopBars() {
   const ZarnJsonData_Defaults& config = ZarnJsonData::data.Defaults;
   const GameData* data = Main::data.get();
-  const bool guideHidesOxygen =
-      config.FTUE_Enable && (TutorialSeams::isOnStep(TutorialStep::Initial) ||
-                             TutorialSeams::isOnStep(TutorialStep::ClickOnPlantTab) ||
-                             TutorialSeams::isOnStep(TutorialStep::ClickOnPlantButton));
+  const bool guideHidesOxygen = config.FTUE_Enable && (TutorialSeams::isOnStep(TutorialStep::Initial) ||
+                                                       TutorialSeams::isOnStep(TutorialStep::ClickOnPlantTab) ||
+                                                       TutorialSeams::isOnStep(TutorialStep::ClickOnPlantButton));
   bubbleBar->setVisible(!guideHidesOxygen);
   const bool shop = data && data->level >= config.Shop_Lvl_Unlock;
   // With customisation on, its icon stands beside the settings icon and the bars move left for it.

@@ -11,8 +11,8 @@ namespace verdelle {
 
 const QString AlertPopup::kNetworkFailed = QStringLiteral("网络连接失败\n请检查网络后再试一次");
 // The policy shipped with the desktop game, shown in place of a web page.
-const QString AlertPopup::kPrivacyPolicy = QStringLiteral(
-    "存档和设置只保存在本机，\n不收集、不上传任何个人信息；\n广告与统计只记在本机日志里。");
+const QString AlertPopup::kPrivacyPolicy =
+    QStringLiteral("存档和设置只保存在本机，\n不收集、不上传任何个人信息；\n广告与统计只记在本机日志里。");
 
 AlertPopup::AlertPopup(QGraphicsItem* layer) : Popup(layer, "AlertPopup") {
   instance_ = this;

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "events/scene/PopupKit.h"
-#include "publisher/AD.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/RichTextLabel.h"
+#include "publisher/AD.h"
 #include "services/SoundBase.h"
 
 namespace verdelle {

@@ -32,7 +32,7 @@ class ConfirmationPopup final : public Popup {
   // Another question in the same popup, with its own buttons; `onNo` also
   // runs when the popup is closed.
   void AskQuestion(const QString& title, const QString& message, const QString& yes, const QString& no,
-           std::function<void()> onYes, std::function<void()> onNo);
+                   std::function<void()> onYes, std::function<void()> onNo);
   void Yes();
   void No();
 

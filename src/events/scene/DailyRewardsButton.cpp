@@ -84,9 +84,9 @@ DailyRewardsButton::DailyRewardsButton(DailyRewardsPopup& popup, int button, QGr
   caption->SetColor(labelColorNormal);
   caption->setPos(0, kHeight / 2 - 34);
   caption->SetText(CaptionOf(first));
-  for (QGraphicsItem* child : {static_cast<QGraphicsItem*>(icon), static_cast<QGraphicsItem*>(locked),
-                               static_cast<QGraphicsItem*>(claimed), static_cast<QGraphicsItem*>(label),
-                               static_cast<QGraphicsItem*>(caption)})
+  for (QGraphicsItem* child :
+       {static_cast<QGraphicsItem*>(icon), static_cast<QGraphicsItem*>(locked), static_cast<QGraphicsItem*>(claimed),
+        static_cast<QGraphicsItem*>(label), static_cast<QGraphicsItem*>(caption)})
     child->setAcceptedMouseButtons(Qt::NoButton);
   SetFutureDay();
 }

@@ -61,7 +61,8 @@ DailyRewardsDecisionPopup::DailyRewardsDecisionPopup(QGraphicsItem* layer)
     if (kinds) {
       const PlantInfo& first = *kinds->front();
       auto* emblem = new ArtItem(PlantPainter::Whole(first.art, PlantPainter::kStages - 1,
-                                                     Palette::Color(first.originColor), {}, QSizeF(170, 170)), b);
+                                                     Palette::Color(first.originColor), {}, QSizeF(170, 170)),
+                                 b);
       emblem->setPos(0, -30);
       emblem->setAcceptedMouseButtons(Qt::NoButton);
     }
@@ -104,12 +105,14 @@ void DailyRewardsDecisionPopup::Show(const PlantInfo& plant) {
     if (Owned(w)) shown.push_back(w);
   }
   for (size_t i = 0; i < shown.size(); ++i) {
-    const QPointF at((static_cast<double>(i) - (static_cast<double>(shown.size()) - 1) / 2) * (kCard.width() + 24), kCardY);
+    const QPointF at((static_cast<double>(i) - (static_cast<double>(shown.size()) - 1) / 2) * (kCard.width() + 24),
+                     kCardY);
     worldButtons[static_cast<size_t>(shown[i])]->setPos(at);
     buttonBackgrounds[static_cast<size_t>(shown[i])]->setPos(at + QPointF(0, -3));
   }
   // The first choice is the world played; later ones start where the last ended.
-  if (index < 0 || !Owned(index)) index = Owned(Main::data->world) ? Main::data->world : DailyRewards::OwnedWorlds(*Main::data).front();
+  if (index < 0 || !Owned(index))
+    index = Owned(Main::data->world) ? Main::data->world : DailyRewards::OwnedWorlds(*Main::data).front();
   for (int w = 0; w < kWorlds; ++w) buttonBackgrounds[static_cast<size_t>(w)]->setVisible(w == index);
   DailyRewards::SetPendingWorld(index);
   Popup::Show();

@@ -33,13 +33,15 @@ DailyRewardsPopup::DailyRewardsPopup(QGraphicsItem* layer) : Popup(layer, QStrin
     b->setPos(left + (i % kColumns) * (w + kGap), top + (i / kColumns) * (h + kGap));
     buttons[static_cast<size_t>(i)] = b;
   }
-  collectButton = PopupKit::MakeButton(popup(), QStringLiteral("DailyRewardsPopup.Collect"), QStringLiteral("领取"),
-                                       Palette::ButtonStyle::Green, QSizeF(440, 140), QPointF(0, kPanel.height() / 2 - 130));
+  collectButton =
+      PopupKit::MakeButton(popup(), QStringLiteral("DailyRewardsPopup.Collect"), QStringLiteral("领取"),
+                           Palette::ButtonStyle::Green, QSizeF(440, 140), QPointF(0, kPanel.height() / 2 - 130));
   defaultButton = collectButton;
   connect(collectButton, &Button::clicked, this, [this] { Hide(); });
   // The install day counts as claimed.
   DailyRewards::StampInstallDay(Device::clock().Now());
-  automatic_ = Popup_Base::Register({AutomaticPopupSlot::DailyRewards, "DailyRewards", [] {
+  automatic_ = Popup_Base::Register({AutomaticPopupSlot::DailyRewards, "DailyRewards",
+                                     [] {
                                        if (instance_) instance_->Check();
                                      },
                                      [] { return ZarnJsonData::data.Defaults.Daily_Rewards; }});

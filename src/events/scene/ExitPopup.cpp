@@ -3,8 +3,8 @@
 
 #include "events/scene/PopupKit.h"
 #include "platform/PlatformServices.h"
-#include "publisher/AD.h"
 #include "platform/qt/Button.h"
+#include "publisher/AD.h"
 
 namespace verdelle {
 
@@ -16,8 +16,8 @@ ExitPopup::ExitPopup(QGraphicsItem* layer) : Popup(layer, "ExitPopup") {
   PopupKit::Message(*this, "Message", QStringLiteral("确定要离开花园吗？\n植物们会想你的！"), -40, 720);
   auto* exit = PopupKit::MakeButton(popup(), "ExitPopup.Exit", QStringLiteral("退出"), Palette::ButtonStyle::Orange,
                                     QSizeF(330, 150), QPointF(-185, 195));
-  auto* stay = PopupKit::MakeButton(popup(), "ExitPopup.Stay", QStringLiteral("继续游戏"),
-                                    Palette::ButtonStyle::Green, QSizeF(330, 150), QPointF(185, 195));
+  auto* stay = PopupKit::MakeButton(popup(), "ExitPopup.Stay", QStringLiteral("继续游戏"), Palette::ButtonStyle::Green,
+                                    QSizeF(330, 150), QPointF(185, 195));
   auto* close = PopupKit::Close(*this, "ExitPopup.Close", panel);
   connect(exit, &Button::clicked, this, [this] { Exit(); });
   defaultButton = stay;

@@ -10,8 +10,8 @@
 #include "core/Event.h"
 
 #include "platform/qt/LayerItem.h"
-#include "platform/qt/art/ArtItem.h"
 #include "platform/qt/Tween.h"
+#include "platform/qt/art/ArtItem.h"
 
 namespace verdelle {
 

@@ -142,7 +142,7 @@ void FlyingBonus::CheckBirdPosition() {
   const QPointF canvas = bird_->mapToScene(QPointF());
   const double vx = canvas.x() / Canvas::kWidth;
   const double vy = 1.0 - canvas.y() / Canvas::kHeight;
-  const bool inX = vx > 0 && vx < 1, inY = vy > 0 && vy < 1;
+  const bool inX = vx > 0 && vx<1, inY = vy> 0 && vy < 1;
   if (inX && !inY && !RewardScreens::CustomizationActive()) {
     Button* shown = vy <= 0 ? buttonDown : buttonUp;
     Button* other = shown == buttonDown ? buttonUp : buttonDown;

@@ -64,7 +64,9 @@ void FlyingBonusPopup::Collectx2AnimationComplete() {
   if (!Main::data) return;
   switch (offer.Collect(*Main::data)) {
     case FlyingBonusOffer::Outcome::None: return;
-    case FlyingBonusOffer::Outcome::Crystals: RewardScreens::CrystalsAddedAtOnce(static_cast<int32_t>(offer.earnings)); break;
+    case FlyingBonusOffer::Outcome::Crystals:
+      RewardScreens::CrystalsAddedAtOnce(static_cast<int32_t>(offer.earnings));
+      break;
     case FlyingBonusOffer::Outcome::Oxygen: RewardScreens::OxygenGained(offer.earnings); break;
   }
   Hide();

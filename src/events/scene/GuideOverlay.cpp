@@ -61,15 +61,19 @@ bool GuideOverlay::InHole(QPointF scenePos) const { return !hole_.isEmpty() && h
 
 void GuideOverlay::mousePressEvent(QGraphicsSceneMouseEvent* e) {
   // Ignored inside the hole: the scene offers the press to what lies below.
-  if (InHole(e->scenePos())) e->ignore();
-  else e->accept();
+  if (InHole(e->scenePos()))
+    e->ignore();
+  else
+    e->accept();
 }
 
 void GuideOverlay::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* e) { mousePressEvent(e); }
 
 void GuideOverlay::wheelEvent(QGraphicsSceneWheelEvent* e) {
-  if (InHole(e->scenePos())) e->ignore();
-  else e->accept();
+  if (InHole(e->scenePos()))
+    e->ignore();
+  else
+    e->accept();
 }
 
 }  // namespace verdelle

@@ -35,10 +35,10 @@ struct HintText {
 };
 // In GuideHint order.
 constexpr HintText kHintTexts[GuideScreen::kHints] = {
-    {u"GuidePlantTab", u"打开植物列表"},     {u"GuidePlantButton", u"买下第一株植物"},
-    {u"GuidePlantPlace", u"选一个位置"},     {u"GuidePlantTap", u"点一下植物，收集氧气"},
+    {u"GuidePlantTab", u"打开植物列表"},           {u"GuidePlantButton", u"买下第一株植物"},
+    {u"GuidePlantPlace", u"选一个位置"},           {u"GuidePlantTap", u"点一下植物，收集氧气"},
     {u"GuidePlantUpgradeButton", u"升级你的植物"}, {u"GuideLevelUpButton", u"点这里升级"},
-    {u"GuideBoosterTab", u"打开加速道具"},   {u"GuideBoosterButton", u"使用肥料"},
+    {u"GuideBoosterTab", u"打开加速道具"},         {u"GuideBoosterButton", u"使用肥料"},
 };
 
 const char* StepName(TutorialStep step) {
@@ -66,7 +66,8 @@ GuideScreen::GuideScreen(QGraphicsItem* parent) : QGraphicsObject(parent) {
   mask_ = new InputBlocker(this);
   overlay_ = new GuideOverlay(this);
   for (size_t i = 0; i < hints_.size(); ++i) {
-    hints_[i].tips = new GuideTip(overlay_, QString::fromUtf16(kHintTexts[i].name), QString::fromUtf16(kHintTexts[i].text));
+    hints_[i].tips =
+        new GuideTip(overlay_, QString::fromUtf16(kHintTexts[i].name), QString::fromUtf16(kHintTexts[i].text));
     hints_[i].tips->setVisible(false);
   }
 }
@@ -98,8 +99,8 @@ void GuideScreen::Follow() {
   }
   overlay_->SetHole(target);
   // Off the middle, so the hand does not hide what it points at.
-  const QPointF point = current_->point ? current_->point()
-                                        : target.center() + QPointF(target.width() * 0.2, target.height() * 0.25);
+  const QPointF point =
+      current_->point ? current_->point() : target.center() + QPointF(target.width() * 0.2, target.height() * 0.25);
   current_->tips->PointAt(point, target, point.y() > Canvas::kHeight * 0.5);
 }
 

@@ -2,9 +2,9 @@
 #include "events/scene/GuideTip.h"
 
 #include <QFontMetricsF>
-#include <algorithm>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Fonts.h"
@@ -54,7 +54,8 @@ QImage DrawBubble(const QString& text) {
   const QFont font = Fonts::Game(kFontPx, true);
   const QFontMetricsF m(font);
   const QSizeF size(m.horizontalAdvance(text) + 2 * kPad, m.height() + 2 * kPad * 0.7);
-  QImage img(static_cast<int>(size.width() + 8), static_cast<int>(size.height() + 8), QImage::Format_ARGB32_Premultiplied);
+  QImage img(static_cast<int>(size.width() + 8), static_cast<int>(size.height() + 8),
+             QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing, true);

@@ -44,7 +44,8 @@ ArtRef IconSprite(int index, double size) {
   if (index >= 0 && index < 6)
     return IconPainter::Get(Icon::Multiplier, size, QString::fromUtf8(kMultipliers[static_cast<size_t>(index)].first),
                             QString::fromUtf8(kMultipliers[static_cast<size_t>(index)].second));
-  return IconPainter::Get(Icon::TimeJump, size, QString::fromUtf8(kJumps[static_cast<size_t>(std::clamp(index - 6, 0, 2))]));
+  return IconPainter::Get(Icon::TimeJump, size,
+                          QString::fromUtf8(kJumps[static_cast<size_t>(std::clamp(index - 6, 0, 2))]));
 }
 
 bool IsTimeJump(InventoryItemType t) {

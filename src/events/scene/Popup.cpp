@@ -35,7 +35,8 @@ Popup::Popup(QGraphicsItem* layer, const QString& name) : QGraphicsObject(layer)
     if (IsOpen() && TutorialSeams::isGuiding()) HideImmediately();
   });
   if (QGraphicsScene* s = layer ? layer->scene() : nullptr) {
-    keys_ = new SceneKeys(s, [this](const QKeyEvent& e) { return OnKey(e); }, this);
+    keys_ = new SceneKeys(
+        s, [this](const QKeyEvent& e) { return OnKey(e); }, this);
   }
 }
 

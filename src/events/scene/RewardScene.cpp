@@ -20,7 +20,8 @@ void Build(GameScene& scene) {
   new DailyRewardsDecisionPopup(popups);
   new DailyRewardsPopup(popups);
   new StartupGiftPopup(popups);
-  for (SeasonalEvent::Kind k : {SeasonalEvent::Kind::Valentine, SeasonalEvent::Kind::Christmas, SeasonalEvent::Kind::Halloween})
+  for (SeasonalEvent::Kind k :
+       {SeasonalEvent::Kind::Valentine, SeasonalEvent::Kind::Christmas, SeasonalEvent::Kind::Halloween})
     new SeasonalEventPopup(popups, k);
   new FlyingBonusPopup(popups);
   new FlyingBonus(scene.interface());

@@ -25,7 +25,9 @@ void BoosterUpgradeFree() { PanelSeams::showBoosterBadge(); }
 
 void PlantKindsChanged(bool newPlant) { PanelSeams::plantKindsChanged(newPlant); }
 
-void ShowHint(const QString& text, float seconds) { TopBarSeams::showInfoTextAndHideAfter(text.toStdString(), seconds); }
+void ShowHint(const QString& text, float seconds) {
+  TopBarSeams::showInfoTextAndHideAfter(text.toStdString(), seconds);
+}
 
 int32_t WorldShown() { return Main::data ? Main::data->world : 0; }
 

@@ -54,8 +54,8 @@ SeasonalEventPopup::SeasonalEventPopup(QGraphicsItem* layer, SeasonalEvent::Kind
     emblem->setPos(x, -330);
   }
   if (info) {
-    auto* plant = new ArtItem(PlantPainter::Whole(info->art, PlantPainter::kStages - 1, Palette::Color(info->originColor),
-                                                  {}, QSizeF(380, 380)),
+    auto* plant = new ArtItem(PlantPainter::Whole(info->art, PlantPainter::kStages - 1,
+                                                  Palette::Color(info->originColor), {}, QSizeF(380, 380)),
                               popup());
     plant->setPos(0, -250);
     auto* name = new RichTextLabel(popup(), objectName() + QStringLiteral(".PlantTitle"));
@@ -83,8 +83,9 @@ SeasonalEventPopup::SeasonalEventPopup(QGraphicsItem* layer, SeasonalEvent::Kind
   thanks->SetColor(Palette::Color(Palette::kTextDark));
   thanks->SetWidth(760);
   thanks->setPos(0, 120);
-  thanksButton = PopupKit::MakeButton(popupThanks, objectName() + QStringLiteral(".ThanksButton"), QStringLiteral("好的"),
-                                  Palette::ButtonStyle::Green, QSizeF(420, 150), QPointF(0, 390));
+  thanksButton =
+      PopupKit::MakeButton(popupThanks, objectName() + QStringLiteral(".ThanksButton"), QStringLiteral("好的"),
+                           Palette::ButtonStyle::Green, QSizeF(420, 150), QPointF(0, 390));
   connect(thanksButton, &Button::clicked, this, [this] { Thanks(); });
   // The level-up popup offers it through these.
   SeasonalEventSeams::Popup& seam = kind == SeasonalEvent::Kind::Valentine   ? SeasonalEventSeams::valentine
@@ -139,8 +140,10 @@ void SeasonalEventPopup::Thanks() {
 }
 
 void SeasonalEventPopup::OnBack() {
-  if (popupThanks->isVisible()) Thanks();
-  else Hide();
+  if (popupThanks->isVisible())
+    Thanks();
+  else
+    Hide();
 }
 
 }  // namespace verdelle

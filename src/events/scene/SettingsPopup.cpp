@@ -47,8 +47,8 @@ SettingsPopup::SettingsPopup(QGraphicsItem* layer) : Popup(layer, "SettingsPopup
   txtEmail->SetFontSize(Palette::kBodyFont - 8);
   privacyButton = PopupKit::MakeButton(popup(), "SettingsPopup.Privacy", QStringLiteral("隐私政策"),
                                        Palette::ButtonStyle::Blue, QSizeF(330, 130), QPointF(-185, 360));
-  testButton = PopupKit::MakeButton(popup(), "SettingsPopup.Test", QStringLiteral("测试"),
-                                    Palette::ButtonStyle::Orange, QSizeF(330, 130), QPointF(185, 360));
+  testButton = PopupKit::MakeButton(popup(), "SettingsPopup.Test", QStringLiteral("测试"), Palette::ButtonStyle::Orange,
+                                    QSizeF(330, 130), QPointF(185, 360));
   auto* close = PopupKit::Close(*this, "SettingsPopup.Close", kPanel);
   connect(musicSwitcher, &Button::clicked, this, [this] { ToggleMusic(); });
   connect(soundsSwitcher, &Button::clicked, this, [this] { ToggleSounds(); });

@@ -26,7 +26,8 @@ StartupGiftPopup::StartupGiftPopup(QGraphicsItem* layer) : Popup(layer, QStringL
   PopupKit::Title(*this, QStringLiteral("礼物"), kPanel);
   auto* gems = new ArtItem(RewardPainter::Crystals(3, 300), popup());
   gems->setPos(0, -170);
-  auto* amount = PopupKit::Message(*this, QStringLiteral("Amount"), QStringLiteral("<sprite=1> %1").arg(kCrystals), 20, 600);
+  auto* amount =
+      PopupKit::Message(*this, QStringLiteral("Amount"), QStringLiteral("<sprite=1> %1").arg(kCrystals), 20, 600);
   amount->SetFontSize(72);
   amount->SetBold(true);
   label = PopupKit::Message(*this, QStringLiteral("Label"), {}, 140, 740);

@@ -43,8 +43,8 @@ Tutorial::Tutorial(QGraphicsItem* overlayLayer, GuideTargets targets)
   guideScreen_ = new GuideScreen(this);
   steps_ = std::make_unique<TutorialSteps>(static_cast<TutorialSteps::View&>(*this), Main::Tasks());
 
-  for (GuideHint h : {GuideHint::PlantTab, GuideHint::PlantButton, GuideHint::PlantUpgradeButton, GuideHint::LevelUpButton,
-                      GuideHint::BoosterTab, GuideHint::BoosterButton})
+  for (GuideHint h : {GuideHint::PlantTab, GuideHint::PlantButton, GuideHint::PlantUpgradeButton,
+                      GuideHint::LevelUpButton, GuideHint::BoosterTab, GuideHint::BoosterButton})
     guideScreen_->hint(h).target = [this, h] { return TargetRect(h); };
   guideScreen_->hint(GuideHint::PlantPlace).target = [this] { return TargetRect(GuideHint::PlantPlace); };
   guideScreen_->hint(GuideHint::PlantTap).target = [this] { return PlantTapRect(); };
@@ -57,7 +57,8 @@ Tutorial::Tutorial(QGraphicsItem* overlayLayer, GuideTargets targets)
   seams_.push_back(TutorialSeams::isGuiding.Bind([] { return GuideScreen::isGuiding(); }));
   seams_.push_back(TutorialSeams::isOnStep.Bind([this](TutorialStep s) { return steps_->IsOnStep(s); }));
   seams_.push_back(TutorialSeams::activate.Bind([this](TutorialStep s) { steps_->Activate(s); }));
-  seams_.push_back(TutorialSeams::activateAt.Bind([this](TutorialStep s, float x, float y) { steps_->Activate(s, x, y); }));
+  seams_.push_back(
+      TutorialSeams::activateAt.Bind([this](TutorialStep s, float x, float y) { steps_->Activate(s, x, y); }));
   seams_.push_back(TutorialSeams::maybeGuiding.Bind([this](bool able) { guideScreen_->SetOperateAble(able); }));
   seams_.push_back(TutorialSeams::listGestures.Bind([this](bool show) {
     if (show) steps_->ShowListGesturesIfNeccessary();

@@ -4,7 +4,6 @@
 #include "garden/DecorationInfo.h"
 #include "garden/PlantInfo.h"
 #include "garden/PlantInfoManager.h"
-#include "platform/qt/art/DecorationPainter.h"
 #include "garden/scene/ArchivedPlantsPopup.h"
 #include "garden/scene/FloorBase.h"
 #include "menus/CustomizationSeams.h"
@@ -12,6 +11,7 @@
 #include "platform/qt/Button.h"
 #include "platform/qt/RichTextLabel.h"
 #include "platform/qt/art/ArtItem.h"
+#include "platform/qt/art/DecorationPainter.h"
 #include "platform/qt/art/Palette.h"
 #include "platform/qt/art/PlantPainter.h"
 #include "platform/qt/art/UiPainter.h"
@@ -35,7 +35,8 @@ ArchivedButton::ArchivedButton(QGraphicsItem* parent, FloorPlaceItemData record,
   QString title;
   if (data.IsPlant()) {
     const PlantInfo& info = *data.plant()->info;
-    icon = new ArtItem(PlantPainter::Whole(info.art, 5, QColor::fromRgba(info.originColor), {}, QSizeF(kThumb, kThumb)), this);
+    icon = new ArtItem(PlantPainter::Whole(info.art, 5, QColor::fromRgba(info.originColor), {}, QSizeF(kThumb, kThumb)),
+                       this);
     title = QString::fromStdString(info.title);
   } else {
     icon = new ArtItem(DecorationPainter::Art(data.decoration()->index, kThumb - 10), this);

@@ -19,8 +19,6 @@ CameraFix::Fit CameraFix::Apply(WorldCamera& camera, double aspect) {
   return fit;
 }
 
-void CameraFix::CreatePlaceForIphoneX() {
-  CameraEvents::OnMakeSpaceForNotch.Raise();
-}
+void CameraFix::CreatePlaceForIphoneX() { CameraEvents::OnMakeSpaceForNotch.Raise(); }
 
 }  // namespace verdelle

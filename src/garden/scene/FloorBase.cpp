@@ -36,7 +36,8 @@ FloorBase::FloorBase(QGraphicsItem* worldRoot) : LayerItem(worldRoot, QStringLit
   displays = new LayerItem(mover, QStringLiteral("FloorBase.Displays"));
   displays->setZValue(30);
   if (scene()) pointer_ = std::make_unique<PointerTracker>(scene());
-  seams_.push_back(FloorSeams::beginPlacing.Bind([this](const FloorPlaceItemData& item) { return BeginPlacing(item); }));
+  seams_.push_back(
+      FloorSeams::beginPlacing.Bind([this](const FloorPlaceItemData& item) { return BeginPlacing(item); }));
   seams_.push_back(FloorSeams::hidePlaceHolders.Bind([this] { HidePlaceHolders(); }));
   seams_.push_back(FloorSeams::moveToPlant.Bind([this](const PlantData& record, float offset) {
     if (auto* plant = dynamic_cast<Plant*>(record.plant)) MoveFloorTo(plant->WorldPosition(), offset);
@@ -47,13 +48,13 @@ FloorBase::FloorBase(QGraphicsItem* worldRoot) : LayerItem(worldRoot, QStringLit
   seams_.push_back(FloorSeams::mover.Bind([this]() -> QGraphicsItem* { return mover; }));
   seams_.push_back(FloorSeams::firstBoardY.Bind([this] { return baseY + bannerY; }));
   seams_.push_back(FloorSeams::spacing.Bind([this] { return offsetY; }));
-  seams_.push_back(FloorSeams::moveTo.Bind([this](float x, float y) {
-    MoveFloorTo(WorldSpace::WorldOf(mover, QPointF(x, -y)), 0);
-  }));
+  seams_.push_back(FloorSeams::moveTo.Bind(
+      [this](float x, float y) { MoveFloorTo(WorldSpace::WorldOf(mover, QPointF(x, -y)), 0); }));
   seams_.push_back(FloorSeams::setShelf.Bind([this](int shelfIndex) { Set(shelfIndex); }));
   seams_.push_back(FloorSeams::showShelfPreview.Bind([this](int shelfIndex) { ShowPreview(shelfIndex); }));
   seams_.push_back(FloorSeams::hideShelfPreview.Bind([this] { HidePreview(); }));
-  seams_.push_back(FloorSeams::moveFloorBy.Bind([this](float floors, bool snapping) { MoveFloorBy(floors, snapping); }));
+  seams_.push_back(
+      FloorSeams::moveFloorBy.Bind([this](float floors, bool snapping) { MoveFloorBy(floors, snapping); }));
   seams_.push_back(FloorSeams::selectPlant.Bind([this](const PlantData* record) { SelectPlant(record); }));
   seams_.push_back(FloorSeams::shownPlant.Bind([](const PlantData& record) {
     auto* plant = dynamic_cast<Plant*>(record.plant);
@@ -87,7 +88,9 @@ FloorBase::~FloorBase() {
 
 void FloorBase::Start() {
   if (!pointer_ && scene()) pointer_ = std::make_unique<PointerTracker>(scene());
-  if (!keys_ && scene()) keys_ = new SceneKeys(scene(), [this](const QKeyEvent& e) { return OnKey(e); }, this);
+  if (!keys_ && scene())
+    keys_ = new SceneKeys(
+        scene(), [this](const QKeyEvent& e) { return OnKey(e); }, this);
   update_ = Main::OnUpdate.Subscribe([this] { OnUpdate(); });
   Reload();
 }

@@ -34,8 +34,8 @@ class FloorBase final : public LayerItem {
   ~FloorBase() override;
   static FloorBase* Instance() { return instance_; }
 
-  LayerItem* mover;                    // carries the column; its height is the scroll position
-  LayerItem* displays;                 // over every floor: the plants' bubbles and countdowns
+  LayerItem* mover;     // carries the column; its height is the scroll position
+  LayerItem* displays;  // over every floor: the plants' bubbles and countdowns
   ArtItem* plantSelector;
   std::vector<Floor*> floors;
   bool activePlaceholders = false;

@@ -161,7 +161,8 @@ void FloorBase::ReadWheel(float dt) {
   float move = units(p.wheelPrecise());
   if (pendingScroll_ != 0.0f) {
     // A notch is eased through over a few frames; what is left is small enough to take at once.
-    const float step = std::fabs(pendingScroll_) < 0.01f ? pendingScroll_ : pendingScroll_ * std::min(1.0f, dt * kEaseRate);
+    const float step =
+        std::fabs(pendingScroll_) < 0.01f ? pendingScroll_ : pendingScroll_ * std::min(1.0f, dt * kEaseRate);
     pendingScroll_ -= step;
     move += step;
   }

@@ -63,16 +63,17 @@ LongPress::LongPress(QGraphicsItem* worldRoot) : QGraphicsObject(worldRoot) {
     update();
   });
   connect(fillAnim_, &QVariantAnimation::finished, this, [this] { Activate(); });
-  start_ = LongPressSeams::start.Bind([this](PlantData* plant, DecorationData* decoration, float x, float y, bool hanging) {
-    const QPointF touch(x, y);
-    if (plant) {
-      auto* view = dynamic_cast<Plant*>(plant->plant);
-      Show(*plant, touch, view ? view->WorldPosition() : touch, hanging);
-    } else if (decoration) {
-      auto* view = dynamic_cast<Decoration*>(decoration->decoration);
-      Show(*decoration, touch, view ? WorldSpace::WorldOf(view) : touch);
-    }
-  });
+  start_ =
+      LongPressSeams::start.Bind([this](PlantData* plant, DecorationData* decoration, float x, float y, bool hanging) {
+        const QPointF touch(x, y);
+        if (plant) {
+          auto* view = dynamic_cast<Plant*>(plant->plant);
+          Show(*plant, touch, view ? view->WorldPosition() : touch, hanging);
+        } else if (decoration) {
+          auto* view = dynamic_cast<Decoration*>(decoration->decoration);
+          Show(*decoration, touch, view ? WorldSpace::WorldOf(view) : touch);
+        }
+      });
   hide_ = LongPressSeams::hide.Bind([this] { Hide(); });
 }
 
@@ -81,7 +82,9 @@ LongPress::~LongPress() {
   if (instance_ == this) instance_ = nullptr;
 }
 
-QRectF LongPress::boundingRect() const { return {-kRadius - 0.05, -kRadius - 0.05, 2 * kRadius + 0.1, 2 * kRadius + 0.1}; }
+QRectF LongPress::boundingRect() const {
+  return {-kRadius - 0.05, -kRadius - 0.05, 2 * kRadius + 0.1, 2 * kRadius + 0.1};
+}
 
 void LongPress::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   p->setRenderHint(QPainter::Antialiasing);

@@ -127,21 +127,23 @@ int Plant::PlanterEntry() {
 QColor Plant::PlanterColor(int oneBased) const {
   const auto& palette = PlanterPalette();
   if (palette.empty()) return Qt::white;
-  return QColor::fromRgba(palette[static_cast<size_t>(PlanterColors::EntryFor(oneBased, static_cast<int32_t>(palette.size())))]);
+  return QColor::fromRgba(
+      palette[static_cast<size_t>(PlanterColors::EntryFor(oneBased, static_cast<int32_t>(palette.size())))]);
 }
 
 void Plant::ApplySkin(bool animated) {
   if (!data->info) return;
   const int entry = PlanterEntry();
   const auto& palette = PlanterPalette();
-  const QColor colour = shownColor_ > 0 ? PlanterColor(shownColor_)
+  const QColor colour = shownColor_ > 0   ? PlanterColor(shownColor_)
                         : palette.empty() ? QColor(Qt::white)
                                           : QColor::fromRgba(palette[static_cast<size_t>(entry)]);
   const auto& patterns = PlantInfoManager::Instance().patterns;
   int pattern = shownPattern_ >= 0 ? shownPattern_ : data->pattern;
   // A pattern the catalogue does not have is drawn as the first; the record keeps its value.
   if (pattern < 0 || pattern >= static_cast<int>(patterns.size())) pattern = 0;
-  const QString name = patterns.empty() ? QStringLiteral("none") : QString::fromStdString(patterns[static_cast<size_t>(pattern)].name);
+  const QString name =
+      patterns.empty() ? QStringLiteral("none") : QString::fromStdString(patterns[static_cast<size_t>(pattern)].name);
   if (animated) skin->BeginLevelUpAnimation();
   skin->Set(data->info->art, skinIndex, colour, name);
   if (animated) skin->LevelUpAnimation();
@@ -185,7 +187,6 @@ void Plant::ChangePattern(int pattern) {
   shownPattern_ = -1;
   ApplySkin(false);
 }
-
 
 void Plant::Place() {
   placing = true;

@@ -34,7 +34,8 @@ ArtRef DropZone(QSizeF size, bool lit) {
             p.setPen(QPen(QColor(0x8A, 0x6A, 0x48), 5));
             p.setBrush(QColor(0xC9, 0x95, 0x5C));
             p.drawRect(box);
-            p.drawLine(QPointF(box.left(), box.top() + box.height() * 0.3), QPointF(box.right(), box.top() + box.height() * 0.3));
+            p.drawLine(QPointF(box.left(), box.top() + box.height() * 0.3),
+                       QPointF(box.right(), box.top() + box.height() * 0.3));
           }};
 }
 

@@ -11,9 +11,7 @@ PlantDisplays::PlantDisplays(QObject* parent) : QObject(parent) {
   changed_ = PlantUpgradeOffer::OnChanged.Subscribe([this] { OfferChanged(); });
 }
 
-PlantDisplays::~PlantDisplays() {
-  delete bubble_;
-}
+PlantDisplays::~PlantDisplays() { delete bubble_; }
 
 void PlantDisplays::OfferChanged() {
   // An ended offer's bubble hides itself; it goes when the next one starts.

@@ -161,7 +161,8 @@ void PlantMover::GlideHome(FloorPlaceItem* item, FloorPlace* place) {
 void PlantMover::Drag(FloorPlaceItem* item, QPointF position) {
   if (!item || item != draggingItem) return;
   const QPointF world = initialPos - initialDragPos + position;
-  if (QGraphicsItem* root = WorldRoot()) item->setPos(item->parentItem()->mapFromItem(root, QPointF(world.x(), -world.y())));
+  if (QGraphicsItem* root = WorldRoot())
+    item->setPos(item->parentItem()->mapFromItem(root, QPointF(world.x(), -world.y())));
   if (TutorialSeams::isOnStep(TutorialStep::ClickedOnCustomizationIcon) && QLineF(world, initialPos).length() > 0.5) {
     TutorialSeams::activate(TutorialStep::CustomizationDragPlant);
   }

@@ -56,9 +56,7 @@ void PlantSkin::SetPlanter(const PlantArtRecipe& recipe, const QColor& planterCo
   whole->SetArt(PlantPainter::Whole(recipe, stage_, planterColor, pattern, Box()));
 }
 
-void PlantSkin::PlaceAnimation() {
-  fade_.Start(Tween::To(this, "opacity", 1.0, 0.25, QEasingCurve::Linear, 0.0));
-}
+void PlantSkin::PlaceAnimation() { fade_.Start(Tween::To(this, "opacity", 1.0, 0.25, QEasingCurve::Linear, 0.0)); }
 
 void PlantSkin::BeginLevelUpAnimation() {
   fade_.Complete();
@@ -75,7 +73,8 @@ void PlantSkin::BeginLevelUpAnimation() {
 void PlantSkin::LevelUpAnimation() {
   auto* group = new QParallelAnimationGroup(this);
   for (ArtItem* a : layers()) group->addAnimation(Tween::Make(a, "opacity", 1.0, 1.0, QEasingCurve::Linear, 0.0));
-  for (ArtItem* a : animatedLayers()) group->addAnimation(Tween::Make(a, "opacity", 0.0, 1.0, QEasingCurve::Linear, 1.0));
+  for (ArtItem* a : animatedLayers())
+    group->addAnimation(Tween::Make(a, "opacity", 0.0, 1.0, QEasingCurve::Linear, 1.0));
   Tween::OnFinished(group, this, [this] {
     for (ArtItem* a : animatedLayers()) a->hide();
     if (!highlighted_) UseLayers(false);

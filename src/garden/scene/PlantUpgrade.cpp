@@ -106,8 +106,8 @@ void PlantUpgrade::Refresh() {
 
 void PlantUpgrade::ShowTexts() {
   // Runs every frame; the texts change with the levels offered and once a second.
-  const double second = std::ceil(static_cast<double>(PlantUpgradeOffer::duration) -
-                                  static_cast<double>(PlantUpgradeOffer::timeWaited));
+  const double second =
+      std::ceil(static_cast<double>(PlantUpgradeOffer::duration) - static_cast<double>(PlantUpgradeOffer::timeWaited));
   if (PlantUpgradeOffer::upgradeLevel != shownLevel_) {
     shownLevel_ = PlantUpgradeOffer::upgradeLevel;
     label->SetText(QString::fromStdString(PlantUpgradeOffer::LevelText()));

@@ -49,15 +49,10 @@ bool PointerTracker::eventFilter(QObject*, QEvent* event) {
       break;
     }
     case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-      touches_ = static_cast<int>(static_cast<QTouchEvent*>(event)->points().size());
-      break;
+    case QEvent::TouchUpdate: touches_ = static_cast<int>(static_cast<QTouchEvent*>(event)->points().size()); break;
     case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-      touches_ = 0;
-      break;
-    default:
-      break;
+    case QEvent::TouchCancel: touches_ = 0; break;
+    default: break;
   }
   return false;  // items still get every event
 }

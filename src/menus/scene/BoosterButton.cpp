@@ -90,13 +90,15 @@ void BoosterButton::UpdateButton() {
   const BoosterRow::Look look = BoosterRow::ButtonLook(*booster, island);
   if (static_cast<int>(look) != shownLook_) {
     shownLook_ = static_cast<int>(look);
-    const Palette::ButtonStyle style =
-        look == BoosterRow::Look::Free ? greenColor : look == BoosterRow::Look::Available ? availableColor : notAvailableColor;
+    const Palette::ButtonStyle style = look == BoosterRow::Look::Free        ? greenColor
+                                       : look == BoosterRow::Look::Available ? availableColor
+                                                                             : notAvailableColor;
     button->SetArt(UiPainter::Button(kButton, style), UiPainter::Button(kButton, style, true));
   }
   button->SetText(Q(BoosterRow::PriceText(*booster, island)));
   // The offline row says how much the level gives of what the world makes now.
-  if (type == BoosterType::OfflineEarnings) descriptionLabel->SetText(Q(BoosterRow::Description(*booster, *Main::data)));
+  if (type == BoosterType::OfflineEarnings)
+    descriptionLabel->SetText(Q(BoosterRow::Description(*booster, *Main::data)));
 }
 
 void BoosterButton::Upgrade() {

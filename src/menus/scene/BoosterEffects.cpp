@@ -38,16 +38,18 @@ BoosterEffects::BoosterEffects(QGraphicsItem* interfaceLayer) : QGraphicsObject(
   fertilizerFog = MakeFog(this, BoosterArt::Fertilizer, "BoosterEffects.FertilizerFog");
   wateringFog = MakeFog(this, BoosterArt::Watering, "BoosterEffects.WateringFog");
   const QRectF garden(60, 300, Canvas::kWidth - 120, Canvas::kHeight - 700);
-  fertilizerShine = new BoosterParticles(this, "BoosterEffects.FertilizerShine", BoosterPainter::Spark(Particle::Shine, 64),
-                                         {garden, {0, -30}, {20, 20}, 0, 1.4f, 14, 56, 40});
-  wateringDrops = new BoosterParticles(this, "BoosterEffects.WateringDrops", BoosterPainter::Spark(Particle::Drop, 48),
-                                       {QRectF(40, 220, Canvas::kWidth - 80, 60), {0, 700}, {30, 120}, 300, 1.6f, 30, 40, 0});
-  repellantSparks = new BoosterParticles(this, "BoosterEffects.RepellantSparks", BoosterPainter::Spark(Particle::Spark, 90),
-                                         {QRectF(Canvas::kWidth / 2 - 200, 1150, 400, 80), {0, -600}, {420, 260}, 500, 1.2f,
-                                          0, 80, 0});
-  repellantLeaves = new BoosterParticles(this, "BoosterEffects.RepellantLeaves", BoosterPainter::Spark(Particle::Leaf, 70),
-                                         {QRectF(Canvas::kWidth / 2 - 300, 1100, 600, 120), {0, -420}, {380, 200}, 380, 1.6f,
-                                          0, 60, 240});
+  fertilizerShine =
+      new BoosterParticles(this, "BoosterEffects.FertilizerShine", BoosterPainter::Spark(Particle::Shine, 64),
+                           {garden, {0, -30}, {20, 20}, 0, 1.4f, 14, 56, 40});
+  wateringDrops =
+      new BoosterParticles(this, "BoosterEffects.WateringDrops", BoosterPainter::Spark(Particle::Drop, 48),
+                           {QRectF(40, 220, Canvas::kWidth - 80, 60), {0, 700}, {30, 120}, 300, 1.6f, 30, 40, 0});
+  repellantSparks = new BoosterParticles(
+      this, "BoosterEffects.RepellantSparks", BoosterPainter::Spark(Particle::Spark, 90),
+      {QRectF(Canvas::kWidth / 2 - 200, 1150, 400, 80), {0, -600}, {420, 260}, 500, 1.2f, 0, 80, 0});
+  repellantLeaves = new BoosterParticles(
+      this, "BoosterEffects.RepellantLeaves", BoosterPainter::Spark(Particle::Leaf, 70),
+      {QRectF(Canvas::kWidth / 2 - 300, 1100, 600, 120), {0, -420}, {380, 200}, 380, 1.6f, 0, 60, 240});
   if (Main::HasTasks()) {
     Main::Tasks().AfterSeconds(0, [alive = QPointer<BoosterEffects>(this)] {
       if (alive) alive->Start();

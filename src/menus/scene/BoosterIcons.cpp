@@ -60,7 +60,8 @@ void CountdownIcon::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
   painter->setPen(Qt::NoPen);
   painter->setBrush(QColor(255, 255, 255, 200));
   painter->drawEllipse(r);
-  if (!pm.isNull()) painter->drawPixmap(r.adjusted(size_ * 0.12, size_ * 0.12, -size_ * 0.12, -size_ * 0.12), pm, QRectF(pm.rect()));
+  if (!pm.isNull())
+    painter->drawPixmap(r.adjusted(size_ * 0.12, size_ * 0.12, -size_ * 0.12, -size_ * 0.12), pm, QRectF(pm.rect()));
   const double w = size_ * 0.09;
   const QRectF ring = r.adjusted(w / 2, w / 2, -w / 2, -w / 2);
   painter->setBrush(Qt::NoBrush);
@@ -75,8 +76,10 @@ BoosterIcons::BoosterIcons(QGraphicsItem* interfaceLayer) : QGraphicsObject(inte
   setObjectName("BoosterIcons");
   setAcceptedMouseButtons(Qt::NoButton);
   instance_ = this;
-  fertilizer = new CountdownIcon(this, "BoosterIcons.Fertilizer", BoosterPainter::Icon(BoosterArt::Fertilizer, kSize, false), kSize);
-  watering = new CountdownIcon(this, "BoosterIcons.Watering", BoosterPainter::Icon(BoosterArt::Watering, kSize, false), kSize);
+  fertilizer = new CountdownIcon(this, "BoosterIcons.Fertilizer",
+                                 BoosterPainter::Icon(BoosterArt::Fertilizer, kSize, false), kSize);
+  watering =
+      new CountdownIcon(this, "BoosterIcons.Watering", BoosterPainter::Icon(BoosterArt::Watering, kSize, false), kSize);
   Arrange();
   connect(fertilizer, &QGraphicsObject::visibleChanged, this, &BoosterIcons::Arrange);
   connect(watering, &QGraphicsObject::visibleChanged, this, &BoosterIcons::Arrange);

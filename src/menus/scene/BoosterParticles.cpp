@@ -68,8 +68,9 @@ void BoosterParticles::Step() {
 QRectF BoosterParticles::boundingRect() const {
   const double m = s_.size;
   // The area plus what the particles can travel in a life.
-  const double reach = std::hypot(std::fabs(s_.velocity.x()) + s_.spread.x(), std::fabs(s_.velocity.y()) + s_.spread.y()) *
-                           s_.life + std::fabs(s_.gravity) * s_.life * s_.life / 2;
+  const double reach =
+      std::hypot(std::fabs(s_.velocity.x()) + s_.spread.x(), std::fabs(s_.velocity.y()) + s_.spread.y()) * s_.life +
+      std::fabs(s_.gravity) * s_.life * s_.life / 2;
   return s_.area.adjusted(-reach - m, -reach - m, reach + m, reach + m);
 }
 

@@ -15,14 +15,14 @@ class BoosterParticles final : public QGraphicsObject {
   Q_OBJECT
  public:
   struct Settings {
-    QRectF area;            // where particles are born
-    QPointF velocity;       // canvas units per second
-    QPointF spread;         // random part of the velocity, either way
-    double gravity = 0;     // added to the vertical velocity per second
-    float life = 1.2f;      // seconds
-    float rate = 20;        // births per second while emitting
-    double size = 60;       // of the sprite, canvas units
-    double spin = 0;        // degrees per second, either way
+    QRectF area;         // where particles are born
+    QPointF velocity;    // canvas units per second
+    QPointF spread;      // random part of the velocity, either way
+    double gravity = 0;  // added to the vertical velocity per second
+    float life = 1.2f;   // seconds
+    float rate = 20;     // births per second while emitting
+    double size = 60;    // of the sprite, canvas units
+    double spin = 0;     // degrees per second, either way
   };
 
   BoosterParticles(QGraphicsItem* parent, const QString& name, ArtRef sprite, Settings settings);

@@ -150,14 +150,14 @@ void BoostersActivator::OnTimerComplete() {
 void BoostersActivator::Fired(double shown) {
   switch (type) {
     case BoosterType::Fertilizer:
-      if (BoosterEffects* e = BoosterEffects::Instance()) e->ActivateFertilizer(static_cast<float>(booster->value), static_cast<float>(booster->value));
+      if (BoosterEffects* e = BoosterEffects::Instance())
+        e->ActivateFertilizer(static_cast<float>(booster->value), static_cast<float>(booster->value));
       break;
     case BoosterType::Watering:
-      if (BoosterEffects* e = BoosterEffects::Instance()) e->ActivateWatering(static_cast<float>(booster->value), static_cast<float>(booster->value));
+      if (BoosterEffects* e = BoosterEffects::Instance())
+        e->ActivateWatering(static_cast<float>(booster->value), static_cast<float>(booster->value));
       break;
-    case BoosterType::Repellant:
-      TopBarSeams::oxygenAddAnimate(shown);
-      break;
+    case BoosterType::Repellant: TopBarSeams::oxygenAddAnimate(shown); break;
     default: break;
   }
 }

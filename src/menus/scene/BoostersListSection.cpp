@@ -33,7 +33,8 @@ RichTextLabel* Title(QGraphicsItem* parent, const QString& name, double x, doubl
 }
 
 void PlaceActivators(const std::array<BoostersActivator*, 3>& a, std::array<double, 3> x) {
-  for (size_t i = 0; i < a.size(); ++i) a[i]->setPos(x[i] * BoostersListSection::kUnit, kActivatorsY * BoostersListSection::kUnit);
+  for (size_t i = 0; i < a.size(); ++i)
+    a[i]->setPos(x[i] * BoostersListSection::kUnit, kActivatorsY * BoostersListSection::kUnit);
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ BoostersListSection::BoostersListSection(Parts parts, QObject* parent) : ListSec
 
   upgradeRows_ = new LayerItem(content, "Boosters.UpgradeRows");
   int k = 0;
-  for (BoosterType t : {BoosterType::Fertilizer, BoosterType::Watering, BoosterType::Repellant, BoosterType::OfflineEarnings}) {
+  for (BoosterType t :
+       {BoosterType::Fertilizer, BoosterType::Watering, BoosterType::Repellant, BoosterType::OfflineEarnings}) {
     auto* row = new BoosterButton(upgradeRows_, t);
     row->setPos(cx - BoosterButton::kWidth / 2, kRowStep * k++);
     upgradeButtons.push_back(row);
@@ -85,8 +87,8 @@ void BoostersListSection::ArrangeForTutorial() {
     auto b = island ? island->GetBooster(t) : nullptr;
     return b && Boosters::HasBeenUsed(*b);
   };
-  const bool onBoosterSteps =
-      TutorialSeams::isOnStep(TutorialStep::ClickedOnBoosterTab) || TutorialSeams::isOnStep(TutorialStep::ClickedOnBoosterButton);
+  const bool onBoosterSteps = TutorialSeams::isOnStep(TutorialStep::ClickedOnBoosterTab) ||
+                              TutorialSeams::isOnStep(TutorialStep::ClickedOnBoosterButton);
   const bool allUsed = used(BoosterType::Fertilizer) && used(BoosterType::Repellant) && used(BoosterType::Watering);
   if (onBoosterSteps && !allUsed) {
     for (QGraphicsItem* o : reloadBoosterButtons) o->setVisible(false);

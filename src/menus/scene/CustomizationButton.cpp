@@ -13,7 +13,9 @@
 namespace verdelle {
 
 CustomizationButton::CustomizationButton(QGraphicsItem* holder, ArtRef old, ArtRef fresh)
-    : Button(holder, QStringLiteral("TopBar.CustomizationIcon"), old), iconOld(std::move(old)), iconNew(std::move(fresh)) {
+    : Button(holder, QStringLiteral("TopBar.CustomizationIcon"), old),
+      iconOld(std::move(old)),
+      iconNew(std::move(fresh)) {
   instance_ = this;
   connect(this, &Button::clicked, this, [this] { Activate(); });
   seams_.push_back(CustomizationSeams::open.Bind([this] { Activate(); }));

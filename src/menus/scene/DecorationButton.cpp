@@ -35,7 +35,8 @@ ArtRef Tick(double size) {
             QPen pen(Qt::white, r.width() * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
             p.setPen(pen);
             const double w = r.width();
-            p.drawPolyline(QPolygonF{QPointF(r.left() + w * 0.27, r.top() + w * 0.52), QPointF(r.left() + w * 0.44, r.top() + w * 0.68),
+            p.drawPolyline(QPolygonF{QPointF(r.left() + w * 0.27, r.top() + w * 0.52),
+                                     QPointF(r.left() + w * 0.44, r.top() + w * 0.68),
                                      QPointF(r.left() + w * 0.74, r.top() + w * 0.34)});
           }};
 }
@@ -79,8 +80,8 @@ void DecorationButton::Check() {
   if (!game || !game->currentWorld) return;
   const auto* entry = game->currentWorld->decorations ? game->currentWorld->decorations->get(info->index) : nullptr;
   data = entry ? *entry : nullptr;
-  const DecorationRow::State s =
-      DecorationRow::For(info->index, *game->currentWorld, TutorialSeams::isOnStep(TutorialStep::ClickedOnDecorationTab));
+  const DecorationRow::State s = DecorationRow::For(info->index, *game->currentWorld,
+                                                    TutorialSeams::isOnStep(TutorialStep::ClickedOnDecorationTab));
   action_ = s.action;
   // The card glows for what can be taken or placed; a placed one shows its tick.
   highlightBackground->setVisible(!s.placed || s.guideColour);

@@ -24,10 +24,12 @@ ArtRef ArtOf(InventoryItemType type, bool guided) {
       {{"x2", "1小时"}, {"x2", "12小时"}, {"x4", "7天"}, {"x10", "1小时"}, {"x10", "12小时"}, {"x50", "1小时"}}};
   static const std::array<const char*, 3> kJumps = {"1小时", "8小时", "3天"};
   const int v = static_cast<int>(type);
-  if (v >= 0 && v < 3) return IconPainter::Get(Icon::TimeJump, InventoryButton::kSize, QString::fromUtf8(kJumps[static_cast<size_t>(v)]));
+  if (v >= 0 && v < 3)
+    return IconPainter::Get(Icon::TimeJump, InventoryButton::kSize, QString::fromUtf8(kJumps[static_cast<size_t>(v)]));
   if (v >= 3 && v < 9) {
     const auto& m = kMultipliers[static_cast<size_t>(v - 3)];
-    return IconPainter::Get(Icon::Multiplier, InventoryButton::kSize, QString::fromUtf8(m.first), QString::fromUtf8(m.second));
+    return IconPainter::Get(Icon::Multiplier, InventoryButton::kSize, QString::fromUtf8(m.first),
+                            QString::fromUtf8(m.second));
   }
   // The shop entry: its tab's bag, on a glowing plate the first time round.
   return guided ? ListArt::Tab(TabIcon::Shop, InventoryButton::kSize) : UiPainter::Badge(InventoryButton::kSize);

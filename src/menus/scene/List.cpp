@@ -11,21 +11,21 @@
 #include "core/scene/GamePlay.h"
 #include "economy/TopBarSeams.h"
 #include "events/TutorialSeams.h"
+#include "events/scene/Popup.h"
 #include "garden/CameraEvents.h"
 #include "garden/FloorSeams.h"
 #include "menus/CustomizationSeams.h"
 #include "menus/ListTabs.h"
 #include "menus/PanelSeams.h"
 #include "menus/ShopSeams.h"
+#include "menus/scene/BoostersListSection.h"
 #include "menus/scene/DecorationListSection.h"
 #include "menus/scene/ListArt.h"
-#include "menus/scene/BoostersListSection.h"
 #include "menus/scene/ListSection.h"
 #include "menus/scene/PlantListSection.h"
 #include "menus/scene/ScrollView.h"
 #include "menus/scene/ShopListSection.h"
 #include "menus/scene/WorldListButton.h"
-#include "events/scene/Popup.h"
 #include "platform/Device.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/Canvas.h"
@@ -125,7 +125,8 @@ ListSection* List::MakeSection(const QString& name, int icon, bool withContent, 
   return section;
 }
 
-List::List(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), androidBackButtonHandler([this] { Hide(); }) {
+List::List(QGraphicsItem* interfaceLayer)
+    : QGraphicsObject(interfaceLayer), androidBackButtonHandler([this] { Hide(); }) {
   setObjectName("List");
   setZValue(20);
   instance_ = this;
@@ -196,7 +197,9 @@ List::~List() {
 void List::Start() {
   if (started_) return;
   started_ = true;
-  if (scene()) keys_ = new SceneKeys(scene(), [this](const QKeyEvent& e) { return OnKey(e); }, this);
+  if (scene())
+    keys_ = new SceneKeys(
+        scene(), [this](const QKeyEvent& e) { return OnKey(e); }, this);
   for (ListSection* s : {static_cast<ListSection*>(plants), boosters, shop, decorations}) s->Start();
   hideButton->setVisible(false);
   SetPosition(bannerOffsetHidden);
@@ -346,7 +349,8 @@ void List::CheckPlants() { plants->Check(); }
 
 void List::CheckButtonsAvailable() {
   if (!Main::data) return;
-  const ListTabs tabs = ListTabs::CheckButtonsAvailable(*Main::data, ZarnJsonData::data.Defaults, Device::clock().UtcNow());
+  const ListTabs tabs =
+      ListTabs::CheckButtonsAvailable(*Main::data, ZarnJsonData::data.Defaults, Device::clock().UtcNow());
   if (tabs.starterBadge) plants->ShowBadge(true);
   world->CheckLevelUp();
   shop->button->parentItem()->setVisible(tabs.shopTab);
@@ -382,7 +386,8 @@ void List::LayoutTabs() {
   const std::vector<Button*> shown = ShownTabs();
   const double slot = std::min(kTab.width() + 6, (Canvas::kWidth - 40) / std::max<size_t>(shown.size(), 1));
   const double left = (Canvas::kWidth - slot * static_cast<double>(shown.size())) / 2;
-  for (size_t i = 0; i < shown.size(); ++i) shown[i]->parentItem()->setPos(left + slot * (static_cast<double>(i) + 0.5), 0);
+  for (size_t i = 0; i < shown.size(); ++i)
+    shown[i]->parentItem()->setPos(left + slot * (static_cast<double>(i) + 0.5), 0);
 }
 
 bool List::OnKey(const QKeyEvent& e) {

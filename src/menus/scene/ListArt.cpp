@@ -38,7 +38,8 @@ void PlantsIcon(QPainter& p, const QRectF& r) {
   pot.lineTo(r.left() + w * 0.35, r.top() + w * 0.9);
   pot.closeSubpath();
   Shapes::FillVertical(p, pot, Color(Palette::kTabPotTop), Color(Palette::kTabPotBottom));
-  Shapes::FillVertical(p, Shapes::RoundedRect(rim, w * 0.04), Color(Palette::kTabPotRimTop), Color(Palette::kTabPotRimBottom));
+  Shapes::FillVertical(p, Shapes::RoundedRect(rim, w * 0.04), Color(Palette::kTabPotRimTop),
+                       Color(Palette::kTabPotRimBottom));
 }
 
 void BoostersIcon(QPainter& p, const QRectF& r) {
@@ -95,7 +96,8 @@ void DecorationsIcon(QPainter& p, const QRectF& r) {
        << QPointF(c.x() - w * 0.3, r.top() + w * 0.34);
   p.setBrush(Color(Palette::kLanternWood));
   p.drawPolygon(roof);
-  Shapes::FillVertical(p, Shapes::RoundedRect(QRectF(c.x() - w * 0.17, r.top() + w * 0.34, w * 0.34, w * 0.32), w * 0.04),
+  Shapes::FillVertical(p,
+                       Shapes::RoundedRect(QRectF(c.x() - w * 0.17, r.top() + w * 0.34, w * 0.34, w * 0.32), w * 0.04),
                        Color(Palette::kLanternLightTop), Color(Palette::kLanternLightBottom));
   p.setBrush(Color(Palette::kLanternWood));
   p.drawRoundedRect(QRectF(c.x() - w * 0.22, r.top() + w * 0.66, w * 0.44, w * 0.08), w * 0.03, w * 0.03);
@@ -179,9 +181,10 @@ ArtRef ListArt::Body(QSizeF size) {
 ArtRef ListArt::Tab(TabIcon icon, double size) {
   return {QStringLiteral("list/tab/%1/%2").arg(static_cast<int>(icon)).arg(size), QSizeF(size, size),
           [icon](QPainter& p, const QRectF& r) {
-            Shapes::SoftShadow(p, QRectF(r.left() + r.width() * 0.2, r.bottom() - r.height() * 0.16, r.width() * 0.6,
-                                         r.height() * 0.12),
-                               Color(Palette::kSoftShadow));
+            Shapes::SoftShadow(
+                p,
+                QRectF(r.left() + r.width() * 0.2, r.bottom() - r.height() * 0.16, r.width() * 0.6, r.height() * 0.12),
+                Color(Palette::kSoftShadow));
             switch (icon) {
               case TabIcon::Plants: PlantsIcon(p, r); break;
               case TabIcon::Boosters: BoostersIcon(p, r); break;
@@ -210,10 +213,12 @@ ArtRef ListArt::Badge(const QColor& colour, double size) {
 }
 
 ArtRef ListArt::RowCard(QSizeF size, bool highlight) {
-  return {QStringLiteral("list/row/%1/%2").arg(SizeKey(size)).arg(highlight), size, [highlight](QPainter& p, const QRectF& r) {
+  return {QStringLiteral("list/row/%1/%2").arg(SizeKey(size)).arg(highlight), size,
+          [highlight](QPainter& p, const QRectF& r) {
             const QRectF c = r.adjusted(6, 4, -6, -10);
             const double R = 38;
-            Shapes::SoftShadow(p, QRectF(c.left() + 20, c.bottom() - 16, c.width() - 40, 24), Color(Palette::kRowShadow));
+            Shapes::SoftShadow(p, QRectF(c.left() + 20, c.bottom() - 16, c.width() - 40, 24),
+                               Color(Palette::kRowShadow));
             const QPainterPath card = Shapes::RoundedRect(c, R);
             if (highlight) {
               Shapes::FillVertical(p, card, Color(Palette::kRowHighlightTop), Color(Palette::kRowHighlightBottom));
@@ -276,7 +281,8 @@ ArtRef ListArt::OfferBubble(QSizeF size) {
               << QPointF(b.center().x(), r.bottom() - 6);
             path.addPolygon(t);
             path = path.simplified();
-            Shapes::SoftShadow(p, QRectF(b.left() + 20, r.bottom() - 22, b.width() - 40, 18), Color(Palette::kSoftShadow));
+            Shapes::SoftShadow(p, QRectF(b.left() + 20, r.bottom() - 22, b.width() - 40, 18),
+                               Color(Palette::kSoftShadow));
             Shapes::FillVertical(p, path, Color(Palette::kOfferTop), Color(Palette::kOfferBottom));
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(Color(Palette::kHighlightEdge), 6));

@@ -9,11 +9,11 @@
 #include "economy/MultiplierSeams.h"
 #include "economy/SideButtonsSeams.h"
 #include "economy/TopBarSeams.h"
-#include "menus/ShopSeams.h"
 #include "events/TutorialSeams.h"
 #include "garden/FloorSeams.h"
 #include "menus/CustomizationRows.h"
 #include "menus/CustomizationSeams.h"
+#include "menus/ShopSeams.h"
 #include "menus/scene/ArchiverListSection.h"
 #include "menus/scene/List.h"
 #include "menus/scene/ListArt.h"
@@ -38,7 +38,8 @@ constexpr double kFade = 0.75;
 enum SectionKind { kArchive, kBackgrounds, kShelves, kPlanters };
 
 ArtRef TabLabelArt(const QString& text, bool selected) {
-  return {QStringLiteral("customization/tab-%1-%2").arg(text).arg(selected), kTab, [text, selected](QPainter& p, const QRectF& r) {
+  return {QStringLiteral("customization/tab-%1-%2").arg(text).arg(selected), kTab,
+          [text, selected](QPainter& p, const QRectF& r) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
             p.setBrush(selected ? QColor(0xFF, 0xF6, 0xE4) : QColor(0xE8, 0xC9, 0x98));
@@ -56,7 +57,8 @@ ArtRef TabLabelArt(const QString& text, bool selected) {
 class Body final : public ArtItem {
  public:
   Body(QGraphicsItem* parent, std::function<void()> onDrag)
-      : ArtItem(ListArt::Body(QSizeF(Canvas::kWidth, ListCustomization::kBodyHeight + 260)), parent), onDrag_(std::move(onDrag)) {
+      : ArtItem(ListArt::Body(QSizeF(Canvas::kWidth, ListCustomization::kBodyHeight + 260)), parent),
+        onDrag_(std::move(onDrag)) {
     setObjectName(QStringLiteral("Customization.Body"));
     SetAnchor({0, 0});
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -82,8 +84,8 @@ ListSection* ListCustomization::MakeSection(const QString& name, const QString& 
   tab->setPos(Canvas::kWidth / 2 + (column - 1.5) * (kTab.width() + 24), kTabBarHeight - kTab.height() / 2);
   new ArtItem(TabLabelArt(label, false), tab);
   parts.activeBackground = new ArtItem(TabLabelArt(label, true), tab);
-  parts.button = new Button(tab, name + QStringLiteral(".Button"), ArtRef{QStringLiteral("customization/tab-hit"), kTab,
-                                                                          [](QPainter&, const QRectF&) {}});
+  parts.button = new Button(tab, name + QStringLiteral(".Button"),
+                            ArtRef{QStringLiteral("customization/tab-hit"), kTab, [](QPainter&, const QRectF&) {}});
   parts.badge = new ArtItem(UiPainter::Badge(50), tab);
   parts.badge->setPos(kTab.width() / 2 - 20, -kTab.height() / 2 + 10);
   parts.badgeNew = new ArtItem(ListArt::Badge(QColor(0x4D, 0xB4, 0x49), 50), tab);
@@ -96,9 +98,11 @@ ListSection* ListCustomization::MakeSection(const QString& name, const QString& 
   } else if (kind == kPlanters) {
     s = new PlantersListSection(parts, this);
   } else {
-    parts.scrollRect = new ScrollView(parts.section, name + QStringLiteral(".Scroll"), QSizeF(Canvas::kWidth - 40, 500));
+    parts.scrollRect =
+        new ScrollView(parts.section, name + QStringLiteral(".Scroll"), QSizeF(Canvas::kWidth - 40, 500));
     parts.scrollRect->setPos(20, 20);
-    s = new StyleListSection(kind == kBackgrounds ? StyleListSection::Kind::Backgrounds : StyleListSection::Kind::Shelves, parts, this);
+    s = new StyleListSection(
+        kind == kBackgrounds ? StyleListSection::Kind::Backgrounds : StyleListSection::Kind::Shelves, parts, this);
   }
   connect(parts.button, &Button::clicked, this, [this, s] { Set(s); });
   connect(parts.button, &Button::dragged, this, [this] { OnDrag(); });
@@ -113,10 +117,12 @@ ListCustomization::ListCustomization(QGraphicsItem* interfaceLayer)
   rect = new LayerItem(this, QStringLiteral("Customization.Rect"));
   auto* body = new Body(rect, [this] { OnDrag(); });
   body->setPos(0, kTabBarHeight);
+  // clang-format off
   archiverSection = static_cast<ArchiverListSection*>(MakeSection(QStringLiteral("Customization.Archive"), QStringLiteral("储存室"), 0, kArchive));
   backgroundsSection = static_cast<StyleListSection*>(MakeSection(QStringLiteral("Customization.Backgrounds"), QStringLiteral("背景"), 1, kBackgrounds));
   shelvesSection = static_cast<StyleListSection*>(MakeSection(QStringLiteral("Customization.Shelves"), QStringLiteral("花架"), 2, kShelves));
   plantersSection = static_cast<PlantersListSection*>(MakeSection(QStringLiteral("Customization.Planters"), QStringLiteral("花盆"), 3, kPlanters));
+  // clang-format on
   // The lowered panel's storage drop zone stands over the tabs.
   archiverSection->PlaceDropZone(QPointF(Canvas::kWidth / 2, -90));
   slide_ = new QPropertyAnimation(this, "position", this);
@@ -134,7 +140,8 @@ ListCustomization::ListCustomization(QGraphicsItem* interfaceLayer)
   currentSection = archiverSection;
   seams_.push_back(CustomizationSeams::isActive.Bind([] { return isActive(); }));
   seams_.push_back(CustomizationSeams::isOpen.Bind([] { return isOpen(); }));
-  seams_.push_back(CustomizationSeams::planterSectionOpen.Bind([this] { return active_ && plantersSection->isActive; }));
+  seams_.push_back(
+      CustomizationSeams::planterSectionOpen.Bind([this] { return active_ && plantersSection->isActive; }));
   seams_.push_back(CustomizationSeams::selectPlanter.Bind([this](PlantData& r) { plantersSection->SetData(r); }));
   seams_.push_back(CustomizationSeams::activate.Bind([this] { Activate(); }));
   seams_.push_back(CustomizationSeams::deactivate.Bind([this] { Deactivate(); }));
@@ -165,7 +172,8 @@ void ListCustomization::Slide(double to) {
 
 void ListCustomization::ShowTabs() {
   const GameData* d = Main::data.get();
-  const bool styles = d && CustomizationRows::StyleTabsShown(d->level, ZarnJsonData::data.Defaults.Customization_Lvl_Unlock);
+  const bool styles =
+      d && CustomizationRows::StyleTabsShown(d->level, ZarnJsonData::data.Defaults.Customization_Lvl_Unlock);
   for (ListSection* s : {static_cast<ListSection*>(backgroundsSection), static_cast<ListSection*>(shelvesSection),
                          static_cast<ListSection*>(plantersSection)}) {
     s->button->parentItem()->setVisible(styles);
@@ -244,7 +252,8 @@ void ListCustomization::Open() {
   Tween::OnFinished(slide_, this, [this] {
     TutorialSeams::maybeGuiding(true);
     if (currentSection == archiverSection) TutorialSeams::activate(TutorialStep::ArchiveDrag);
-    if (currentSection == backgroundsSection) TutorialSeams::activate(TutorialStep::ClickedOnCustomizationBackgroundsTab);
+    if (currentSection == backgroundsSection)
+      TutorialSeams::activate(TutorialStep::ClickedOnCustomizationBackgroundsTab);
   });
   FloorSeams::moveFloorBy(-kColumnShift, false);
   SoundBase::PlayOneShot(SoundClip::whoosh, 0.75f);
@@ -297,13 +306,9 @@ void ListCustomization::Hint(ListSection* section) {
   TopBarSeams::showInfoCustomizationText(text.toStdString());
 }
 
-void ListCustomization::MoveUp() {
-  FloorSeams::moveFloorBy(2.5f, true);
-}
+void ListCustomization::MoveUp() { FloorSeams::moveFloorBy(2.5f, true); }
 
-void ListCustomization::MoveDown() {
-  FloorSeams::moveFloorBy(-2.5f, true);
-}
+void ListCustomization::MoveDown() { FloorSeams::moveFloorBy(-2.5f, true); }
 
 void ListCustomization::MakeSpaceForiPhoneX() {
   bannerOffsetHidden = 30;

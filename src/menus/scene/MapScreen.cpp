@@ -3,8 +3,8 @@
 
 #include <QPainter>
 
-#include "core/Main.h"
 #include "core/GamePlaySeams.h"
+#include "core/Main.h"
 #include "menus/CustomizationSeams.h"
 #include "menus/MapSeams.h"
 #include "menus/scene/WorldGroup.h"

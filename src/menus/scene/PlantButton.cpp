@@ -124,7 +124,8 @@ void PlantButton::Handle(const PlantRow::Outcome& outcome) {
     case A::Bought: ReadyToPlace(); break;
     case A::Unlocked:
       // The world's kinds were renumbered; the shown world keeps a fresh copy of its list.
-      if (GamePlay* gp = GamePlay::Instance()) gp->plantInfos = PlantInfoManager::GetPlantInfos(gp->worldIndex).value_or(gp->plantInfos);
+      if (GamePlay* gp = GamePlay::Instance())
+        gp->plantInfos = PlantInfoManager::GetPlantInfos(gp->worldIndex).value_or(gp->plantInfos);
       break;
     case A::Accelerated:
     case A::Upgraded: break;

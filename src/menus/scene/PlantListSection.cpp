@@ -87,7 +87,8 @@ void PlantListSection::HideBadge() {
 }
 
 void PlantListSection::Highlight(int index) {
-  const auto it = std::find_if(rows_.begin(), rows_.end(), [&](PlantButton* r) { return r->row().info().index == index; });
+  const auto it =
+      std::find_if(rows_.begin(), rows_.end(), [&](PlantButton* r) { return r->row().info().index == index; });
   if (it == rows_.end() || !scrollRect) return;
   const double k = static_cast<double>(it - rows_.begin());
   const double max = scrollRect->maxOffset();

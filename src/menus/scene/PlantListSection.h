@@ -16,8 +16,8 @@ class PlantButton;
 class PlantListSection final : public ListSection {
   Q_OBJECT
  public:
-  static constexpr double originY = 12;    // the first row's top in the content
-  static constexpr double deltaY = 212;    // from one row to the next
+  static constexpr double originY = 12;  // the first row's top in the content
+  static constexpr double deltaY = 212;  // from one row to the next
 
   PlantListSection(Parts parts, QObject* parent = nullptr);
 

@@ -19,7 +19,8 @@ PlanterStrip::PlanterStrip(QGraphicsItem* parent, const QString& name, const QSt
   title->SetColor(Palette::Color(Palette::kTextDark));
   title->setPos(40, kHeader / 2);
   title->SetText(text);
-  toggle = new Button(this, name + QStringLiteral(".Toggle"), UiPainter::Button({200, 64}, Palette::ButtonStyle::Green));
+  toggle =
+      new Button(this, name + QStringLiteral(".Toggle"), UiPainter::Button({200, 64}, Palette::ButtonStyle::Green));
   toggle->setPos(kWidth - 40 - 100, kHeader / 2);
   connect(toggle, &Button::clicked, this, [this] {
     if (expanded_) {

@@ -1,12 +1,11 @@
 // The planter swatches.
 #include "menus/scene/PlantersListSection.h"
 
-
 #include <QPainter>
 
 #include "core/Main.h"
-#include "garden/PlantInfoManager.h"
 #include "garden/FloorSeams.h"
+#include "garden/PlantInfoManager.h"
 #include "menus/CustomizationRows.h"
 #include "menus/scene/PlanterStrip.h"
 #include "platform/qt/Button.h"
@@ -69,7 +68,8 @@ void PlantersListSection::Start() {
 void PlantersListSection::MakeSwatches() {
   const auto& m = PlantInfoManager::Instance();
   auto make = [this](PlanterStrip* strip, std::vector<Button*>& into, std::vector<LayerItem*>& marks, int count,
-                     const std::function<ArtRef(int)>& art, const QString& prefix, const std::function<void(int)>& pick) {
+                     const std::function<ArtRef(int)>& art, const QString& prefix,
+                     const std::function<void(int)>& pick) {
     for (int k = 0; k < count; ++k) {
       auto* b = new Button(strip->swatches, prefix + QString::number(k), art(k));
       b->setPos(40 + kSwatch / 2 + kStep * (k % kPerRow), kSwatch / 2 + 8 + kStep * (k / kPerRow));
@@ -87,12 +87,14 @@ void PlantersListSection::MakeSwatches() {
     }
     strip->expandedHeight = PlanterStrip::kHeader + kStep * ((count + kPerRow - 1) / kPerRow) + 8;
   };
+  // clang-format off
   make(colorScrollRect, colorButtons, colorMarks_, static_cast<int>(m.planterColors.size()),
        [&m](int k) { return Swatch(QColor::fromRgba(m.planterColors[static_cast<size_t>(k)]), {}); },
        QStringLiteral("Planters.Color"), [this](int k) { SelectColor(k + 1); });
   make(patternScrollRect, patternButtons, patternMarks_, static_cast<int>(m.patterns.size()),
        [&m](int k) { return Swatch(QColor(0xF4, 0xE9, 0xD4), QString::fromStdString(m.patterns[static_cast<size_t>(k)].title)); },
        QStringLiteral("Planters.Pattern"), [this](int k) { SelectPattern(k); });
+  // clang-format on
 }
 
 bool PlantersListSection::Shown() const { return data && FloorSeams::shownPlant(*data); }

@@ -26,9 +26,7 @@ namespace {
 constexpr QSizeF kTab{300, 96};
 constexpr double kFreeCrystals = 10;
 
-ArtRef TabArt(const QColor& c) {
-  return BoosterPainter::TitleRibbon(kTab, c);
-}
+ArtRef TabArt(const QColor& c) { return BoosterPainter::TitleRibbon(kTab, c); }
 
 }  // namespace
 
@@ -65,7 +63,8 @@ ShopListSection::ShopListSection(Parts parts, QObject* parent) : ListSection("Li
   amount->SetBold(true);
   amount->SetText(QStringLiteral("<sprite=1> +%1").arg(static_cast<int>(kFreeCrystals)));
   amount->setPos(0, 20);
-  auto* take = new Button(freeCrystal, "Shop.Panel.FreeCrystal.Buy", UiPainter::Button(QSizeF(300, 96), Palette::ButtonStyle::Green));
+  auto* take = new Button(freeCrystal, "Shop.Panel.FreeCrystal.Buy",
+                          UiPainter::Button(QSizeF(300, 96), Palette::ButtonStyle::Green));
   take->setPos(0, 100);
   take->SetText(QStringLiteral("<b>免费领取</b>"));
   take->label()->SetFontSize(38);
@@ -112,7 +111,8 @@ void ShopListSection::Check() {
 
 void ShopListSection::UpdateFreeCrystals() {
   if (!Main::data) return;
-  freeCrystal->setVisible(Main::data->freeCrystal()->CanGetToday() && Ads::CanShowRewarded(AdRewardSource::FreeCrystal, true));
+  freeCrystal->setVisible(Main::data->freeCrystal()->CanGetToday() &&
+                          Ads::CanShowRewarded(AdRewardSource::FreeCrystal, true));
 }
 
 void ShopListSection::SetOxygenTab() {

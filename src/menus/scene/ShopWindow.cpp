@@ -95,7 +95,8 @@ Card MakeCard(QGraphicsItem* parent, const QString& name, QPointF centre, const 
   auto* picture = new ArtItem(std::move(icon), c.root);
   picture->setPos(0, -kCard.height() / 2 + 82);
   c.caption = Text(c.root, name + ".Caption", 32, Palette::Color(Palette::kCaptionGreen), QPointF(0, 16));
-  c.button = new Button(c.root, name + ".Buy", UiPainter::Button(kCardButton, style), UiPainter::Button(kCardButton, style, true));
+  c.button = new Button(c.root, name + ".Buy", UiPainter::Button(kCardButton, style),
+                        UiPainter::Button(kCardButton, style, true));
   c.button->setPos(0, kCard.height() / 2 - kCardButton.height() / 2 - 14);
   c.button->label()->SetFontSize(style == Palette::ButtonStyle::Green ? 30 : 38);
   c.button->label()->SetBold(true);
@@ -107,7 +108,7 @@ Card MakeCard(QGraphicsItem* parent, const QString& name, QPointF centre, const 
 QString Crystals(int32_t n) { return QStringLiteral("<sprite=1> %1").arg(n); }
 
 ArtRef MultiplierIcon(int pack) {
-  static const char* kText[6][2] = {{"x2", "1小时"}, {"x2", "12小时"}, {"x4", "7天"},
+  static const char* kText[6][2] = {{"x2", "1小时"},  {"x2", "12小时"},  {"x4", "7天"},
                                     {"x10", "1小时"}, {"x10", "12小时"}, {"x50", "1小时"}};
   return IconPainter::Get(Icon::Multiplier, 136, QString::fromUtf8(kText[pack][0]), QString::fromUtf8(kText[pack][1]));
 }
@@ -117,12 +118,13 @@ ArtRef TimeJumpIcon(int pack) {
   return IconPainter::Get(Icon::TimeJump, 136, QString::fromUtf8(kText[pack]));
 }
 
-QPointF Slot(int column, double rowTop) { return {kViewport.width() / 2 + (column - 1) * kColumn, rowTop + kCard.height() / 2}; }
+QPointF Slot(int column, double rowTop) {
+  return {kViewport.width() / 2 + (column - 1) * kColumn, rowTop + kCard.height() / 2};
+}
 
 }  // namespace
 
-ShopWindow::ShopWindow(QGraphicsItem* interfaceLayer)
-    : QGraphicsObject(interfaceLayer), back_([this] { Close(); }) {
+ShopWindow::ShopWindow(QGraphicsItem* interfaceLayer) : QGraphicsObject(interfaceLayer), back_([this] { Close(); }) {
   setObjectName("ShopWindow");
   setZValue(30);
   instance_ = this;
@@ -149,7 +151,8 @@ void ShopWindow::Build() {
   new Shade(popup);
   auto* panel = new ArtItem(UiPainter::Panel(kPanel, kHeader), popup);
   panel->setPos(Canvas::kWidth / 2, kTop + kPanel.height() / 2);
-  auto* title = Text(popup, "ShopWindow.Title", 64, Palette::Color(Palette::kTextLight), QPointF(Canvas::kWidth / 2, kTop + kHeader / 2));
+  auto* title = Text(popup, "ShopWindow.Title", 64, Palette::Color(Palette::kTextLight),
+                     QPointF(Canvas::kWidth / 2, kTop + kHeader / 2));
   title->SetOutline(Palette::Color(Palette::kTextGreen), 6);
   title->SetText(QStringLiteral("商店"));
   auto* close = new Button(popup, "ShopWindow.Close", UiPainter::CloseButton(110));
@@ -172,8 +175,9 @@ void ShopWindow::Build() {
   amount->SetText(QStringLiteral("+%1").arg(static_cast<int>(kFreeCrystalsAmount)));
   auto* note = Text(card, "Shop.FreeCrystal.Note", 34, Palette::Color(Palette::kNoteText), QPointF(150, -20));
   note->SetText(QStringLiteral("看视频领取水晶，每天5次"));
-  auto* take = new Button(card, "Shop.FreeCrystal.Buy", UiPainter::Button(QSizeF(340, 120), Palette::ButtonStyle::Green),
-                          UiPainter::Button(QSizeF(340, 120), Palette::ButtonStyle::Green, true));
+  auto* take =
+      new Button(card, "Shop.FreeCrystal.Buy", UiPainter::Button(QSizeF(340, 120), Palette::ButtonStyle::Green),
+                 UiPainter::Button(QSizeF(340, 120), Palette::ButtonStyle::Green, true));
   take->setPos(150, 90);
   take->label()->SetFontSize(44);
   take->label()->SetBold(true);
@@ -192,8 +196,8 @@ void ShopWindow::Build() {
     connect(c.button, &Button::clicked, this, [this, pack] { BuyMultipliers(pack); });
     if (pack == 0) firstMultipiler = c.root;
   }
-  Card freeMulti = MakeCard(blocks_, "Shop.FreeMultiplier", Slot(0, 100), Palette::Color(Palette::kShopFree), MultiplierIcon(0),
-                            Palette::ButtonStyle::Green, {});
+  Card freeMulti = MakeCard(blocks_, "Shop.FreeMultiplier", Slot(0, 100), Palette::Color(Palette::kShopFree),
+                            MultiplierIcon(0), Palette::ButtonStyle::Green, {});
   freeMultipiler = freeMulti.root;
   freeMultipilerLabel = freeMulti.button->label();
   freeMulti.caption->setVisible(false);
@@ -220,7 +224,8 @@ void ShopWindow::Build() {
   Heading(blocks_, QStringLiteral("氧气"), oxygenTop + 48);
   for (int i = 0; i < 6; ++i) {
     auto* b = new ShopOxygenButton(blocks_, QStringLiteral("Shop"), i, [] { TipPopup::NeedCrystal(); });
-    b->setPos(kViewport.width() / 2 + (i % 3 - 1) * kColumn, oxygenTop + 100 + (i / 3) * 345.0 + ShopOxygenButton::kHeight / 2);
+    b->setPos(kViewport.width() / 2 + (i % 3 - 1) * kColumn,
+              oxygenTop + 100 + (i / 3) * 345.0 + ShopOxygenButton::kHeight / 2);
     oxygenButtons.push_back(b);
   }
   SetContentHeight(680);

@@ -14,7 +14,8 @@ constexpr QSizeF kUse{220, 120};
 constexpr double kThumbW = 200;
 }  // namespace
 
-StyleButton::StyleButton(QGraphicsItem* parent, const QString& name, ArtRef thumb, const QString& title, Actions actions)
+StyleButton::StyleButton(QGraphicsItem* parent, const QString& name, ArtRef thumb, const QString& title,
+                         Actions actions)
     : CheckButton(parent), actions_(std::move(actions)) {
   setObjectName(name);
   background = new ArtItem(ListArt::RowCard(QSizeF(kWidth, kHeight), false), this);
@@ -57,7 +58,8 @@ void StyleButton::UpdateButton(CustomizationRows::Look look) {
   current->setVisible(isCurrent);
   useButton->setVisible(!isCurrent);
   useButton->SetText(isCurrent ? QString() : QStringLiteral("使用"));
-  const Palette::ButtonStyle style = look == CustomizationRows::Look::Owned ? Palette::ButtonStyle::Green : Palette::ButtonStyle::Orange;
+  const Palette::ButtonStyle style =
+      look == CustomizationRows::Look::Owned ? Palette::ButtonStyle::Green : Palette::ButtonStyle::Orange;
   useButton->SetArt(UiPainter::Button(kUse, style));
   background->SetArt(ListArt::RowCard(QSizeF(kWidth, kHeight), isCurrent));
 }

@@ -3,9 +3,9 @@
 
 #include "core/Main.h"
 #include "events/TutorialSeams.h"
-#include "garden/PlantInfoManager.h"
 #include "garden/BackgroundSeams.h"
 #include "garden/FloorSeams.h"
+#include "garden/PlantInfoManager.h"
 #include "menus/CustomizationRows.h"
 #include "menus/scene/CustomizationButton.h"
 #include "menus/scene/ScrollView.h"
@@ -18,7 +18,8 @@
 namespace verdelle {
 
 StyleListSection::StyleListSection(Kind k, const Parts& parts, QObject* parent)
-    : ListSection(k == Kind::Backgrounds ? QStringLiteral("Customization.Backgrounds") : QStringLiteral("Customization.Shelves"),
+    : ListSection(k == Kind::Backgrounds ? QStringLiteral("Customization.Backgrounds")
+                                         : QStringLiteral("Customization.Shelves"),
                   parts, parent),
       kind(k) {}
 
@@ -73,7 +74,8 @@ void StyleListSection::CreateButtons() {
 void StyleListSection::UpdateButtons() {
   const GameData* d = Main::data.get();
   const auto& owned = kind == Kind::Backgrounds ? d->backgroundsBought : d->shelvesBought;
-  const bool guide = kind == Kind::Backgrounds && TutorialSeams::isOnStep(TutorialStep::ClickedOnCustomizationBackgroundsTab);
+  const bool guide =
+      kind == Kind::Backgrounds && TutorialSeams::isOnStep(TutorialStep::ClickedOnCustomizationBackgroundsTab);
   for (size_t i = 0; i < buttons.size(); ++i) {
     const int row = static_cast<int>(i);
     buttons[i]->UpdateButton(CustomizationRows::RowLook(row, Stored(), Count(), owned));

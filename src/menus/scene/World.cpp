@@ -51,9 +51,7 @@ void World::SetIcon(int look) {
   icon->SetArt(MapPainter::World(index, static_cast<WorldIcon>(look), 250));
 }
 
-void World::ShowMarker() {
-  marker->setVisible(Main::data && Main::data->world == index);
-}
+void World::ShowMarker() { marker->setVisible(Main::data && Main::data->world == index); }
 
 void World::SetPrice(double value) {
   if (priceShown_ && value == price) return;

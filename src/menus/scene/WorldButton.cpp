@@ -15,7 +15,8 @@ constexpr double kTextX = 90;  // the texts' centre, right of the world's pictur
 }  // namespace
 
 WorldButton::WorldButton(QGraphicsItem* parent, int world, const QString& title, const QString& toUnlock)
-    : Button(parent, QStringLiteral("Map.World%1").arg(world), MapPainter::Card({kWidth, kHeight}, Palette::kWorldLocked)) {
+    : Button(parent, QStringLiteral("Map.World%1").arg(world),
+             MapPainter::Card({kWidth, kHeight}, Palette::kWorldLocked)) {
   using Palette::Color;
   lockedColor = Color(Palette::kWorldLocked);
   availableColor = Color(Palette::kWorldAvailable);

@@ -63,7 +63,8 @@ void WorldListButton::CheckLevelUp() {
 void WorldListButton::CheckLinesAvailable() {
   const GameData* data = Main::data.get();
   if (!data) return;
-  if (const auto m = WorldListBadge::CheckLinesAvailable(*data, Ftue(), linesAvailable)) ShowMarkers(m->badge, m->badgeNew);
+  if (const auto m = WorldListBadge::CheckLinesAvailable(*data, Ftue(), linesAvailable))
+    ShowMarkers(m->badge, m->badgeNew);
 }
 
 void WorldListButton::Check() {

@@ -84,7 +84,8 @@ WorldTopBar::~WorldTopBar() {
 void WorldTopBar::FollowBalance() {
   const GameData* data = Main::data.get();
   const double balance = data && data->currentIsland ? data->currentIsland->bubbles : 0.0;
-  label0->SetText(QStringLiteral("<sprite=0> <size=12>") + QString::fromStdString(StringExtension::ToCurrency(balance)));
+  label0->SetText(QStringLiteral("<sprite=0> <size=12>") +
+                  QString::fromStdString(StringExtension::ToCurrency(balance)));
 }
 
 void WorldTopBar::UpdateLabels() {

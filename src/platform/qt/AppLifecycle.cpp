@@ -26,8 +26,7 @@ void OnSignal(int) {
 
 }  // namespace
 
-AppLifecycle::AppLifecycle(Main& main, FrameLoop* loop, QObject* parent)
-    : QObject(parent), main_(main), loop_(loop) {
+AppLifecycle::AppLifecycle(Main& main, FrameLoop* loop, QObject* parent) : QObject(parent), main_(main), loop_(loop) {
   connect(qApp, &QCoreApplication::aboutToQuit, this, &AppLifecycle::Quit);
 }
 

@@ -7,8 +7,7 @@
 
 namespace verdelle {
 
-DesktopServices::DesktopServices(Options options)
-    : analytics_(options.dataDir), sdk_(options.settings.ads) {
+DesktopServices::DesktopServices(Options options) : analytics_(options.dataDir), sdk_(options.settings.ads) {
   if (!options.offline) http_ = std::make_unique<QtHttpClient>();
   sdk_.SetQuitHandler(std::move(options.onQuit));
   options.settings.InstallTimeUrls();

@@ -19,10 +19,10 @@ class QtHttpClient;
 class DesktopServices {
  public:
   struct Options {
-    PublisherSettings settings;   // PublisherSettings::FromStore plus the command line
-    bool offline = false;         // --offline: no request leaves the machine
-    std::string dataDir;          // where the analytics log goes; empty: no log
-    std::function<void()> onQuit; // what the SDK's quit does (close the window)
+    PublisherSettings settings;    // PublisherSettings::FromStore plus the command line
+    bool offline = false;          // --offline: no request leaves the machine
+    std::string dataDir;           // where the analytics log goes; empty: no log
+    std::function<void()> onQuit;  // what the SDK's quit does (close the window)
   };
 
   // Installs everything; the destructor puts the defaults back.

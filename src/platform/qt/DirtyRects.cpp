@@ -10,9 +10,7 @@ long long Area(const QRect& r) { return r.isEmpty() ? 0 : static_cast<long long>
 
 }  // namespace
 
-long long DirtyRects::Waste(const QRect& a, const QRect& b) {
-  return Area(a | b) - Area(a) - Area(b) + Area(a & b);
-}
+long long DirtyRects::Waste(const QRect& a, const QRect& b) { return Area(a | b) - Area(a) - Area(b) + Area(a & b); }
 
 void DirtyRects::Merge(std::vector<QRect>& rects, int slack) {
   // First each rectangle joins the first kept one it is cheap to join (a

@@ -19,8 +19,8 @@ QString& Chosen() {
 bool Fonts::Install() {
   if (!Chosen().isEmpty()) return true;
   // Friendly rounded faces first; any family that covers Chinese will do.
-  const QStringList preferred = {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Sans SC", "WenQuanYi Zen Hei",
-                                 "Source Han Sans SC", "Droid Sans Fallback"};
+  const QStringList preferred = {"WenQuanYi Micro Hei", "Noto Sans CJK SC",   "Noto Sans SC",
+                                 "WenQuanYi Zen Hei",   "Source Han Sans SC", "Droid Sans Fallback"};
   const QStringList available = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
   for (const QString& f : preferred) {
     if (available.contains(f)) {

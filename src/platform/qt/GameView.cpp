@@ -9,10 +9,10 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QThreadPool>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "platform/qt/BackKey.h"

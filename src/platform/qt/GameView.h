@@ -63,7 +63,7 @@ class GameView final : public QGraphicsView {
   bool OnCanvas(QPointF viewportPoint) const;
   QString settingsFile_;
   std::vector<QRect> parts_;  // the rectangles of the paint in progress
-  bool leftHeld_ = false;  // a left press the viewport saw, not yet released
+  bool leftHeld_ = false;     // a left press the viewport saw, not yet released
 };
 
 }  // namespace verdelle

@@ -20,8 +20,8 @@ std::unique_ptr<QtAudioOutput> QtAudioOutput::Create(const std::vector<Clip>& cl
   for (const Clip& c : clips) {
     const QString path = out->dir_.filePath(QStringLiteral("clip%1.wav").arg(c.id));
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(c.wav->data(), static_cast<qint64>(c.wav->size())) !=
-                                             static_cast<qint64>(c.wav->size())) {
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(c.wav->data(), static_cast<qint64>(c.wav->size())) != static_cast<qint64>(c.wav->size())) {
       MyLog::LogWarning("could not write the sound clips");
       return nullptr;
     }

@@ -108,15 +108,14 @@ struct LabelKey {
   int align;
   friend bool operator==(const LabelKey& a, const LabelKey& b) {
     return a.scale == b.scale && a.fontSize == b.fontSize && a.width == b.width && a.outlineWidth == b.outlineWidth &&
-           a.tagUnit == b.tagUnit &&
-           a.colour == b.colour && a.outline == b.outline && a.bold == b.bold && a.align == b.align &&
-           a.markup == b.markup;
+           a.tagUnit == b.tagUnit && a.colour == b.colour && a.outline == b.outline && a.bold == b.bold &&
+           a.align == b.align && a.markup == b.markup;
   }
 };
 
 size_t qHash(const LabelKey& k, size_t seed = 0) noexcept {
-  return qHashMulti(seed, k.markup, k.fontSize, k.width, k.outlineWidth, k.scale, k.tagUnit, k.colour, k.outline, k.bold,
-                    k.align);
+  return qHashMulti(seed, k.markup, k.fontSize, k.width, k.outlineWidth, k.scale, k.tagUnit, k.colour, k.outline,
+                    k.bold, k.align);
 }
 
 namespace {
@@ -222,8 +221,8 @@ const QTextDocument& RichTextLabel::Layout() const {
 }
 
 LabelKey RichTextLabel::Key(double scale) const {
-  return {markup_,          fontSize_,      width_, outlineWidth_, scale, tagUnit_, color_.rgba(),
-          outline_.rgba(), bold_, static_cast<int>(align_)};
+  return {markup_,  fontSize_,     width_,          outlineWidth_, scale,
+          tagUnit_, color_.rgba(), outline_.rgba(), bold_,         static_cast<int>(align_)};
 }
 
 QSizeF RichTextLabel::size() const {
@@ -338,7 +337,8 @@ void RichTextLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     // the nearest quarter octave so a tween reuses a few drawings.
     const double scale = settled ? want : ArtCache::BucketScale(want);
     // A scale moving by a few percent keeps the picture it has.
-    const bool near = !settled && !picture_.isNull() && std::fabs(want / pictureScale_ - 1) < PixelPlacement::kNearScale;
+    const bool near =
+        !settled && !picture_.isNull() && std::fabs(want / pictureScale_ - 1) < PixelPlacement::kNearScale;
     if (!near && scale != pictureScale_ && (picture_.isNull() || ArtCache::WithinFrameBudget() || !settled)) {
       picture_ = Picture(scale);
       pictureScale_ = scale;

@@ -10,8 +10,8 @@ namespace verdelle::Tween {
 
 int Ms(double seconds) { return std::max(0, static_cast<int>(std::lround(seconds * 1000.0))); }
 
-QPropertyAnimation* Make(QObject* target, const char* property, const QVariant& to, double seconds,
-                         QEasingCurve ease, const QVariant& from) {
+QPropertyAnimation* Make(QObject* target, const char* property, const QVariant& to, double seconds, QEasingCurve ease,
+                         const QVariant& from) {
   auto* a = new QPropertyAnimation(target, property, target);
   if (from.isValid()) a->setStartValue(from);
   a->setEndValue(to);
@@ -20,8 +20,8 @@ QPropertyAnimation* Make(QObject* target, const char* property, const QVariant& 
   return a;
 }
 
-QPropertyAnimation* To(QObject* target, const char* property, const QVariant& to, double seconds,
-                       QEasingCurve ease, const QVariant& from) {
+QPropertyAnimation* To(QObject* target, const char* property, const QVariant& to, double seconds, QEasingCurve ease,
+                       const QVariant& from) {
   QPropertyAnimation* a = Make(target, property, to, seconds, ease, from);
   a->start(QAbstractAnimation::DeleteWhenStopped);
   return a;
@@ -50,9 +50,10 @@ QAbstractAnimation* Yoyo(QObject* target, const char* property, const QVariant& 
 FrameTasks::TaskId Delay(QObject* owner, double seconds, std::function<void()> fn) {
   // Not a QPauseAnimation: Qt times a lone pause by the wall clock.
   if (!Main::HasTasks()) return 0;
-  return Main::Tasks().AfterSeconds(static_cast<float>(seconds), [alive = QPointer<QObject>(owner), fn = std::move(fn)] {
-    if (alive) fn();
-  });
+  return Main::Tasks().AfterSeconds(static_cast<float>(seconds),
+                                    [alive = QPointer<QObject>(owner), fn = std::move(fn)] {
+                                      if (alive) fn();
+                                    });
 }
 
 void OnFinished(QAbstractAnimation* animation, QObject* context, std::function<void()> fn) {

@@ -94,15 +94,16 @@ void VideoOverlay::Refresh() {
   }
   const bool watched = v->Watched();
   title_->SetText(watched ? QStringLiteral("奖励已到手！") : QStringLiteral("精彩视频播放中"));
-  countdown_->SetText(watched ? QStringLiteral("点击领取你的奖励")
-                              : QStringLiteral("还剩 %1 秒  ·  提前关闭将没有奖励")
-                                    .arg(static_cast<int>(std::ceil(v->Remaining()))));
+  countdown_->SetText(
+      watched ? QStringLiteral("点击领取你的奖励")
+              : QStringLiteral("还剩 %1 秒  ·  提前关闭将没有奖励").arg(static_cast<int>(std::ceil(v->Remaining()))));
   collect_->setVisible(watched);
   // A sunflower grows through its stages while the video plays.
   const int stage = v->duration > 0 ? std::min(5, static_cast<int>(v->elapsed / v->duration * 6)) : 5;
   if (stage != shownStage_) {
     shownStage_ = stage;
-    plant_->SetArt(PlantPainter::Whole(Sunflower(), stage, Palette::Color(Palette::kTerracotta), "none", QSizeF(560, 560)));
+    plant_->SetArt(
+        PlantPainter::Whole(Sunflower(), stage, Palette::Color(Palette::kTerracotta), "none", QSizeF(560, 560)));
   }
   update();
 }

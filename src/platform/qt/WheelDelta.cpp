@@ -13,7 +13,8 @@ WheelDelta::Step WheelDelta::Of(const QGraphicsSceneWheelEvent& e) {
     // Screen pixels: the view's scale turns them into canvas units, so the content follows the fingers.
     double scale = 1;
     if (const QWidget* viewport = e.widget()) {
-      if (const auto* view = qobject_cast<const QGraphicsView*>(viewport->parentWidget())) scale = view->transform().m11();
+      if (const auto* view = qobject_cast<const QGraphicsView*>(viewport->parentWidget()))
+        scale = view->transform().m11();
     }
     s.canvas = e.pixelDelta().y() / (scale > 0 ? scale : 1);
     s.precise = true;

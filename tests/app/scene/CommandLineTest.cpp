@@ -12,8 +12,8 @@ CommandLine Parse(QStringList args) {
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  const CommandLine c = Parse({"--data-dir", "/tmp/v", "--offline", "--screenshot", "a.png", "--frames", "12",
-                               "--size", "300x600", "--mute"});
+  const CommandLine c = Parse(
+      {"--data-dir", "/tmp/v", "--offline", "--screenshot", "a.png", "--frames", "12", "--size", "300x600", "--mute"});
   EXPECT_TRUE(c.error.isEmpty()) << c.error.toStdString();
   EXPECT_EQ(c.dataDir, "/tmp/v");
   EXPECT_TRUE(c.offline);
@@ -38,7 +38,8 @@ TEST(CommandLineTest, TheScreenshotsSeedAndClock) {
   const CommandLine plain = Parse({"--screenshot", "a.png"});
   EXPECT_EQ(plain.seed, CommandLine::kDefaultSeed);
   EXPECT_FALSE(plain.now);
-  const CommandLine c = Parse({"--screenshot", "a.png", "--seed", "18446744073709551615", "--now", "2024-05-01T12:30:00Z"});
+  const CommandLine c =
+      Parse({"--screenshot", "a.png", "--seed", "18446744073709551615", "--now", "2024-05-01T12:30:00Z"});
   EXPECT_TRUE(c.error.isEmpty()) << c.error.toStdString();
   EXPECT_EQ(c.seed, 18446744073709551615ull);
   ASSERT_TRUE(c.now);
@@ -55,6 +56,7 @@ TEST(CommandLineTest, TheScreenshotsSeedAndClock) {
   for (const QStringList& args : bad) EXPECT_FALSE(Parse(args).error.isEmpty()) << args.join(' ').toStdString();
 }
 
+// clang-format off
 TEST(CommandLineTest, RefusesWhatItCannotUse) {
   const QStringList bad[] = {{"--frames"},        {"--frames", "0"},     {"--frames", "x"}, {"--size", "540"},
                              {"--size", "10x10"}, {"--data-dir"},        {"--colour"},      {"--screenshot"}, {"--channel"},
@@ -62,6 +64,7 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
                              {"--data-dir", ""},   {"--screenshot", ""},  {"--art-sheet", ""}};
   for (const QStringList& args : bad) EXPECT_FALSE(Parse(args).error.isEmpty()) << args.join(' ').toStdString();
 }
+// clang-format on
 
 }  // namespace
 }  // namespace verdelle

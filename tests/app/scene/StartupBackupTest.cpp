@@ -76,13 +76,16 @@ TEST_F(StartupBackupTest, TheOfferIsAskedAtStartAndRestoresOnlyWhenTaken) {
     int restores = 0;
     GameHarness::Options o;
     o.store["main_game_data"] = std::string("{\"level\":");
-    o.configure = [&](GameOptions& g) { g.backupOffer = GameOptions::BackupOffer{"2026-12-24 18:00", 12, [&] { ++restores; }}; };
+    o.configure = [&](GameOptions& g) {
+      g.backupOffer = GameOptions::BackupOffer{"2026-12-24 18:00", 12, [&] { ++restores; }};
+    };
     GameHarness h(o);
     h.StepSeconds(1.0);
     ASSERT_TRUE(ConfirmationPopup::Instance()->IsOpen()) << button;
     EXPECT_EQ(h.Label("ConfirmationPopup.Yes.Label"), "恢复备份");
     EXPECT_EQ(h.Label("ConfirmationPopup.No.Label"), "新的花园");
-    EXPECT_NE(h.Label("ConfirmationPopup.Message").indexOf("2026-12-24 18:00"), -1) << h.Label("ConfirmationPopup.Message").toStdString();
+    EXPECT_NE(h.Label("ConfirmationPopup.Message").indexOf("2026-12-24 18:00"), -1)
+        << h.Label("ConfirmationPopup.Message").toStdString();
     EXPECT_NE(h.Label("ConfirmationPopup.Message").indexOf("等级 12"), -1);
     // The unreadable text is kept as the load keeps it.
     bool kept = false;

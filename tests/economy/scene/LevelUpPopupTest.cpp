@@ -9,8 +9,8 @@
 #include "events/scene/SeasonalEventPopup.h"
 #include "garden/scene/GardenSceneFixture.h"
 #include "platform/qt/Button.h"
-#include "publisher/AdNames.h"
 #include "platform/qt/RichTextLabel.h"
+#include "publisher/AdNames.h"
 #include "services/SoundBase.h"
 
 namespace verdelle {

@@ -98,7 +98,8 @@ TEST_F(MultiplierButtonTest, WithNothingRunningATapOpensTheBoosters) {
 }
 
 TEST_F(MultiplierButtonTest, AnItemUsedNowFromThePopupRefreshesTheBadges) {
-  NowLaterPopup::Offer(std::make_shared<GameData_InventoryItem>(GameData_InventoryItem{InventoryItemType::Multiplier10_1h}));
+  NowLaterPopup::Offer(
+      std::make_shared<GameData_InventoryItem>(GameData_InventoryItem{InventoryItemType::Multiplier10_1h}));
   H().StepSeconds(0.6);
   ASSERT_TRUE(H().Tap("NowLaterPopup.UseNow"));
   H().Step();

@@ -4,6 +4,7 @@
 // app leaves or quits, and never moving back on a clock set back.
 #include <algorithm>
 
+#include "app/Game.h"
 #include "economy/scene/CrystalsBar.h"
 #include "economy/scene/GardenerPopup.h"
 #include "economy/scene/OfflineEarnings.h"
@@ -12,7 +13,6 @@
 #include "events/scene/Popup.h"
 #include "garden/scene/GardenSceneFixture.h"
 #include "platform/qt/AppLifecycle.h"
-#include "app/Game.h"
 #include "services/SoundClip.h"
 #include "services/TimeCheatDetector.h"
 

@@ -70,7 +70,8 @@ TEST_F(TimeJumpScreenTest, AJumpPlayingAtQuitIsPaidBeforeTheSave) {
 }
 
 TEST_F(TimeJumpScreenTest, AnItemStillOfferedAtQuitIsKept) {
-  NowLaterPopup::Offer(std::make_shared<GameData_InventoryItem>(GameData_InventoryItem{InventoryItemType::Multiplier4_7d}));
+  NowLaterPopup::Offer(
+      std::make_shared<GameData_InventoryItem>(GameData_InventoryItem{InventoryItemType::Multiplier4_7d}));
   H().StepSeconds(0.5);
   ASSERT_TRUE(NowLaterPopup::Instance()->IsOpen());
   Restart();

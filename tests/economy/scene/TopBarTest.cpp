@@ -33,8 +33,8 @@ TEST_F(TopBarTest, TheCustomisationIconStandsBesideTheSettingsIconOrBelowIt) {
     ASSERT_GT(customisation.width(), 50);
     EXPECT_NEAR(customisation.center().y(), settings.center().y(), 1);
     EXPECT_LT(customisation.right(), settings.left());
-    std::vector<QRectF> row = {bar.levelBadge->sceneBoundingRect(), bar.bubbleBar->sceneBoundingRect(),
-                               customisation, settings};
+    std::vector<QRectF> row = {bar.levelBadge->sceneBoundingRect(), bar.bubbleBar->sceneBoundingRect(), customisation,
+                               settings};
     if (shop) row.insert(row.begin() + 2, bar.crystalsBar->sceneBoundingRect());
     for (size_t i = 0; i + 1 < row.size(); ++i) {
       EXPECT_LT(row[i].right(), row[i + 1].left()) << "item " << i << " runs into the next";

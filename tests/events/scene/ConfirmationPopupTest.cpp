@@ -22,8 +22,8 @@ TEST_F(ConfirmationPopupTest, OnlyYesRunsTheCallbackAndRaisesTheRefresh) {
     const char* button;
     int calls;
   };
-  for (const Case c : {Case{"ConfirmationPopup.Yes", 1}, Case{"ConfirmationPopup.No", 0},
-                       Case{"ConfirmationPopup.Close", 0}}) {
+  for (const Case c :
+       {Case{"ConfirmationPopup.Yes", 1}, Case{"ConfirmationPopup.No", 0}, Case{"ConfirmationPopup.Close", 0}}) {
     int calls = 0, refreshes = 0;
     Subscription refresh = ConfirmationPopup::OnConfirmed.Subscribe([&] { ++refreshes; });
     popup.Show([&] { ++calls; });

@@ -56,8 +56,8 @@ TEST_F(CurrencyGiftScreenTest, OnceADay) {
   H().StepSeconds(1.6);
   ASSERT_TRUE(H().Tap("CurrencyGiftScreen.Claim"));
   H().game().lifecycle().Quit();
-  for (const auto& [later, offered] : std::vector<std::pair<TimeSpan, bool>>{{TimeSpan::FromHours(2), false},
-                                                                             {TimeSpan::FromDays(1), true}}) {
+  for (const auto& [later, offered] :
+       std::vector<std::pair<TimeSpan, bool>>{{TimeSpan::FromHours(2), false}, {TimeSpan::FromDays(1), true}}) {
     const auto stored = H().StoreContents();
     const DateTime now = H().device.clock.UtcNow();
     h.reset();

@@ -5,8 +5,8 @@
 
 #include "economy/scene/CrystalsBar.h"
 #include "events/scene/DailyRewardsButton.h"
-#include "events/scene/TipPopup.h"
 #include "events/scene/RewardSceneFixture.h"
+#include "events/scene/TipPopup.h"
 #include "menus/ShopSeams.h"
 #include "menus/scene/List.h"
 #include "menus/scene/ListSection.h"

@@ -56,7 +56,8 @@ TEST_F(FlyingBonusTest, WithAVideoFromNinetySecondsTheFirstBirdComesNearTwoMinut
   EXPECT_EQ(bird(), nullptr);
   until(61);  // the interval ends, but no video is ready: none this time
   EXPECT_EQ(bird(), nullptr);
-  EXPECT_GT(bonus().schedule.lastTimeDropped, kRewardStart + TimeSpan::FromSeconds(59.9)) << "the next try is an interval on";
+  EXPECT_GT(bonus().schedule.lastTimeDropped, kRewardStart + TimeSpan::FromSeconds(59.9))
+      << "the next try is an interval on";
   until(119.5);
   EXPECT_EQ(bird(), nullptr);
   until(121);
@@ -121,8 +122,10 @@ TEST_F(FlyingBonusTest, ThreePopupsOfferOxygenOxygenAndFifteenCrystals) {
     }
     ASSERT_TRUE(H().Tap("FlyingBonusPopup.Collect"));
     EXPECT_FALSE(popup.IsOpen());
-    if (i < 2) EXPECT_NEAR(island().bubbles, oxygen + rate * 1200, rate * 3 + 1);
-    else EXPECT_EQ(data().crystals, crystals + 15);
+    if (i < 2)
+      EXPECT_NEAR(island().bubbles, oxygen + rate * 1200, rate * 3 + 1);
+    else
+      EXPECT_EQ(data().crystals, crystals + 15);
     const double after = island().bubbles;
     popup.WatchAd();  // a second collect grants nothing
     EXPECT_EQ(data().crystals, i < 2 ? crystals : crystals + 15);

@@ -115,7 +115,8 @@ TEST_F(NowLaterPopupTest, BackingOutOrBeingReplacedKeepsTheItem) {
 }
 
 TEST_F(NowLaterPopupTest, TheTutorialHandShowsOnlyOnItsStepBeforeTheFirstUse) {
-  SeamBinding step = TutorialSeams::isOnStep.Bind([](TutorialStep s) { return s == TutorialStep::ClickedOnShopButton; });
+  SeamBinding step =
+      TutorialSeams::isOnStep.Bind([](TutorialStep s) { return s == TutorialStep::ClickedOnShopButton; });
   popup.Show(Item(InventoryItemType::Multiplier2_1h));
   EXPECT_TRUE(popup.tutorialButtonShown());
   popup.UseNow();

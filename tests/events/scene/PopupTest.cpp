@@ -112,7 +112,8 @@ TEST_F(PopupTest, TheGuideClosesEveryPopupAtTheNextFrame) {
 }
 
 TEST_F(PopupTest, AnOpenPopupKeepsTapsFromWhatIsBehindIt) {
-  auto* behind = new Button(h.scene().interface(), "Behind", UiPainter::Button(QSizeF(1000, 1800), Palette::ButtonStyle::Green));
+  auto* behind =
+      new Button(h.scene().interface(), "Behind", UiPainter::Button(QSizeF(1000, 1800), Palette::ButtonStyle::Green));
   behind->setPos(540, 960);
   int taps = 0;
   QObject::connect(behind, &Button::clicked, [&] { ++taps; });

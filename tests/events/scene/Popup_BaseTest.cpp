@@ -42,7 +42,8 @@ class PopupSequenceTest : public ::testing::Test {
     registrations.push_back(Popup_Base::Register({slot, name,
                                                   [this, name] {
                                                     offered.push_back(name);
-                                                    if (TipPopup* t = TipPopup::Instance()) t->Show(QString::fromStdString(name));
+                                                    if (TipPopup* t = TipPopup::Instance())
+                                                      t->Show(QString::fromStdString(name));
                                                   },
                                                   std::move(enabled)}));
   }
@@ -166,8 +167,8 @@ TEST(PopupSequenceWithoutPopupsTest, OffersNothingAtStartOrOnReturn) {
   TimeCheatDetector::SetDetection(&detection);
   std::vector<std::string> offered;
   {
-    const auto registration = Popup_Base::Register(
-        {AutomaticPopupSlot::CurrencyGift, "gift", [&offered] { offered.push_back("gift"); }, {}});
+    const auto registration =
+        Popup_Base::Register({AutomaticPopupSlot::CurrencyGift, "gift", [&offered] { offered.push_back("gift"); }, {}});
     GameHarness::Options options;
     options.startupPopups = false;
     GameHarness h(options);

@@ -2,12 +2,12 @@
 // day-5 plant with two worlds, the game quit while the world choice is open,
 // and the event flags, all as the next start finds them.
 #include "app/Game.h"
-#include "platform/qt/AppLifecycle.h"
 #include "events/scene/DailyRewardsButton.h"
 #include "events/scene/DailyRewardsDecisionPopup.h"
 #include "events/scene/DailyRewardsPopup.h"
 #include "events/scene/RewardSceneFixture.h"
 #include "events/scene/SeasonalEventPopup.h"
+#include "platform/qt/AppLifecycle.h"
 
 namespace verdelle {
 namespace {

@@ -107,7 +107,8 @@ TEST_F(SeasonalEventPopupTest, AcceptingGivesOneSeedAndTheThanksPanel) {
   EXPECT_TRUE(H().IsShown("ValentinePopup.ThanksButton"));
   EXPECT_FALSE(H().IsShown("ValentinePopup.Accept"));
   EXPECT_EQ(Records(PlantType::SweetheartHoya), 1u);
-  const auto& seed = (*world().plants->get(PlantInfoManager::GetPlantInfo(PlantType::SweetheartHoya, 0)->index))->front();
+  const auto& seed =
+      (*world().plants->get(PlantInfoManager::GetPlantInfo(PlantType::SweetheartHoya, 0)->index))->front();
   EXPECT_EQ(seed->level, 0);
   EXPECT_FALSE(seed->planted);
   EXPECT_GT(H().platform.analytics.events.size(), rewarded);

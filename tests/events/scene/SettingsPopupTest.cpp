@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "app/Game.h"
-#include "platform/qt/AppLifecycle.h"
 #include "core/Main.h"
 #include "events/scene/AlertPopup.h"
 #include "events/scene/SwitcherButton.h"
+#include "platform/qt/AppLifecycle.h"
 #include "platform/qt/RichTextLabel.h"
 #include "publisher/GameCtrl.h"
 #include "services/SoundBase.h"
@@ -129,8 +129,8 @@ TEST(SettingsPopupTest, TheTestButtonShowsOnATestChannelOrWithTheTool) {
     bool tool;
     bool shown;
   };
-  const Case cases[] = {{"", false, false}, {"store", false, false}, {"test", false, true},
-                        {"mytest2", false, true}, {"", true, true}};
+  const Case cases[] = {
+      {"", false, false}, {"store", false, false}, {"test", false, true}, {"mytest2", false, true}, {"", true, true}};
   for (const Case& c : cases) {
     GameHarness h;
     DesktopAdSettings settings;

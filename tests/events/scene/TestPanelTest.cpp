@@ -5,22 +5,22 @@
 
 #include <limits>
 
+#include <QBrush>
+#include <QGraphicsRectItem>
+#include <algorithm>
 #include "app/Game.h"
-#include "platform/qt/AppLifecycle.h"
 #include "core/Main.h"
+#include "core/Timer.h"
 #include "events/DailyRewards.h"
 #include "events/scene/FlyingBonus.h"
 #include "events/scene/SettingsPopup.h"
 #include "garden/PlantInfoManager.h"
 #include "garden/PlantType.h"
 #include "garden/scene/Background.h"
-#include "core/Timer.h"
-#include "services/ZarnJsonData.h"
-#include <QBrush>
-#include <QGraphicsRectItem>
-#include <algorithm>
 #include "platform/Device.h"
+#include "platform/qt/AppLifecycle.h"
 #include "publisher/SDKBundleManager.h"
+#include "services/ZarnJsonData.h"
 #include "support/qt/GameHarness.h"
 
 namespace verdelle {
@@ -56,7 +56,8 @@ void ExpectSpecialListed(GameHarness& h, GameData& d, PlantType type, int32_t da
   EXPECT_TRUE(d.worlds->get(0)->get()->plantInfoPositions->contains(info->index));
   const auto kinds = PlantInfoManager::GetPlantInfos(0);
   ASSERT_TRUE(kinds.has_value());
-  EXPECT_TRUE(std::any_of(kinds->begin(), kinds->end(), [&](const std::shared_ptr<PlantInfo>& p) { return p && p->type == type; }));
+  EXPECT_TRUE(std::any_of(kinds->begin(), kinds->end(),
+                          [&](const std::shared_ptr<PlantInfo>& p) { return p && p->type == type; }));
   EXPECT_TRUE(h.IsShown("List.Plants.BadgeNew") || h.IsShown("List.Plants.Badge"));
 }
 

@@ -68,8 +68,8 @@ TEST_F(FloorBaseInputTest, TheKeysScrollByFloorsAndPagesAndToTheEnds) {
   };
   const float f = base().offsetY;
   for (const Case c : {Case{Qt::Key_Up, -f}, Case{Qt::Key_Up, -2 * f}, Case{Qt::Key_Down, -f},
-                       Case{Qt::Key_PageUp, -4 * f}, Case{Qt::Key_PageUp, base().TopBound()},
-                       Case{Qt::Key_Home, 0}, Case{Qt::Key_End, base().TopBound()}, Case{Qt::Key_PageDown, -2 * f}}) {
+                       Case{Qt::Key_PageUp, -4 * f}, Case{Qt::Key_PageUp, base().TopBound()}, Case{Qt::Key_Home, 0},
+                       Case{Qt::Key_End, base().TopBound()}, Case{Qt::Key_PageDown, -2 * f}}) {
     H().Key(c.key);
     Settle();
     EXPECT_NEAR(base().position(), c.to, 1e-3) << c.key;

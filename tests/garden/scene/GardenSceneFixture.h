@@ -29,9 +29,7 @@ class GardenSceneTest : public ::testing::Test {
     config().FTUE_Enable = false;
     h->Step();
   }
-  ~GardenSceneTest() override {
-    h.reset();
-  }
+  ~GardenSceneTest() override { h.reset(); }
 
   GameHarness& H() { return *h; }
   static GameData& data() { return *Main::data; }

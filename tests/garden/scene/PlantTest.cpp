@@ -158,7 +158,8 @@ TEST_F(PlantTest, ASeedHasNoTouchAreaAndGrowsWhenAccelerated) {
 TEST_F(PlantTest, TheGuidesFirstSeedGrowsAtOnceAndOnlyOnce) {
   auto seed = FirstRecord();
   {
-    SeamBinding step = TutorialSeams::isOnStep.Bind([](TutorialStep s) { return s == TutorialStep::ClickOnPlacePlant; });
+    SeamBinding step =
+        TutorialSeams::isOnStep.Bind([](TutorialStep s) { return s == TutorialStep::ClickOnPlacePlant; });
     base().itemToPlace() = seed;
     base().ShowPlaceHolders();
     ASSERT_TRUE(H().Tap("FloorPlace.0.1"));

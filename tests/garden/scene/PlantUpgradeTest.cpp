@@ -4,11 +4,11 @@
 
 #include "app/Game.h"
 #include "garden/PlantUpgradeOffer.h"
-#include "garden/scene/GardenSceneFixture.h"
+#include "garden/scene/Floor.h"
 #include "garden/scene/Garden.h"
+#include "garden/scene/GardenSceneFixture.h"
 #include "garden/scene/PlantDisplays.h"
 #include "menus/scene/List.h"
-#include "garden/scene/Floor.h"
 #include "platform/qt/GameScene.h"
 #include "platform/qt/art/ArtItem.h"
 
@@ -17,9 +17,7 @@ namespace {
 
 class PlantUpgradeTest : public GardenSceneTest {
  protected:
-  static PlantUpgrade* Bubble() {
-    return Garden::Instance()->displays->bubble();
-  }
+  static PlantUpgrade* Bubble() { return Garden::Instance()->displays->bubble(); }
   void FinishVideo(bool watched) {
     ASSERT_TRUE(H().platform.sdk.ActiveVideo());
     if (watched) H().StepSeconds(H().platform.sdk.Settings().videoSeconds + 0.2);
@@ -81,7 +79,8 @@ TEST_F(PlantUpgradeTest, TheBubbleIsDrawnOverTheFloorAboveAndFollowsItsPlant) {
   QGraphicsItem* art = H().Find("PlantUpgrade.Bubble");
   const QRectF overlap = art->sceneBoundingRect() & base().floors.at(1)->shelf->sceneBoundingRect();
   ASSERT_FALSE(overlap.isEmpty());
-  for (const QPointF& at : {overlap.center(), overlap.topLeft() + QPointF(2, 2), overlap.bottomRight() - QPointF(2, 2)}) {
+  for (const QPointF& at :
+       {overlap.center(), overlap.topLeft() + QPointF(2, 2), overlap.bottomRight() - QPointF(2, 2)}) {
     QGraphicsItem* top = TopmostInTheWorld(at);
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(top == Bubble() || Bubble()->isAncestorOf(top)) << top->toGraphicsObject()->objectName().toStdString();

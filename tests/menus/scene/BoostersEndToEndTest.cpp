@@ -37,7 +37,8 @@ TEST_F(BoostersEndToEndTest, AnEffectAndACooldownGoOnAfterARestart) {
   EXPECT_FALSE(H().IsShown("BoosterIcons.Fertilizer"));
   // The cooldown kept its end: 310 s from the use.
   ASSERT_TRUE(Booster(BoosterType::Fertilizer).timer->isActive);
-  EXPECT_NEAR(Booster(BoosterType::Fertilizer).timer->GetTimeLeft().TotalSeconds(), 310 - Boosters::GetTimeLeft(f), 0.05);
+  EXPECT_NEAR(Booster(BoosterType::Fertilizer).timer->GetTimeLeft().TotalSeconds(), 310 - Boosters::GetTimeLeft(f),
+              0.05);
   OpenBoosters();
   EXPECT_TRUE(H().Label(Activator("Fertilizer") + ".Label").startsWith(QStringLiteral("00:04:5")));
   // A restart after the cooldown: ready again.

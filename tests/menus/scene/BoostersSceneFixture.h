@@ -9,9 +9,9 @@
 #include "events/scene/ConfirmationPopup.h"
 #include "events/scene/NowLaterPopup.h"
 #include "events/scene/TipPopup.h"
-#include "menus/scene/PlantListSceneFixture.h"
 #include "menus/scene/BoostersActivator.h"
 #include "menus/scene/BoostersListSection.h"
+#include "menus/scene/PlantListSceneFixture.h"
 #include "menus/scene/ShopWindow.h"
 #include "platform/qt/AppLifecycle.h"
 #include "services/Ads.h"
@@ -83,7 +83,9 @@ class BoostersSceneTest : public PlantListSceneTest {
     Vibrations::Install(&haptics);
     ShortVideos();
   }
-  std::string Tip() const { return TipPopup::Instance() && TipPopup::Instance()->IsOpen() ? TipPopup::Instance()->text().toStdString() : ""; }
+  std::string Tip() const {
+    return TipPopup::Instance() && TipPopup::Instance()->IsOpen() ? TipPopup::Instance()->text().toStdString() : "";
+  }
 
   RecordingHaptics haptics;
 };

@@ -6,9 +6,9 @@
 #include "core/StringExtension.h"
 #include "core/Timer.h"
 #include "economy/Earnings.h"
+#include "menus/scene/BoosterButton.h"
 #include "menus/scene/BoosterEffects.h"
 #include "menus/scene/BoosterIcons.h"
-#include "menus/scene/BoosterButton.h"
 #include "menus/scene/BoostersSceneFixture.h"
 #include "menus/scene/Inventory.h"
 #include "menus/scene/InventoryButton.h"
@@ -95,7 +95,8 @@ TEST_F(BoostersSectionTest, TheReloadShowsOnlyWithAReadyVideoAndEndsEveryCooldow
   WatchVideo();
   for (auto t : {BoosterType::Fertilizer, BoosterType::Watering, BoosterType::Repellant})
     EXPECT_FALSE(Booster(t).timer->isActive);
-  for (const char* b : {"Fertilizer", "Watering", "Repellant"}) EXPECT_EQ(H().Label(Activator(b) + ".Label"), "已准备") << b;
+  for (const char* b : {"Fertilizer", "Watering", "Repellant"})
+    EXPECT_EQ(H().Label(Activator(b) + ".Label"), "已准备") << b;
 }
 
 TEST_F(BoostersSectionTest, ACooldownEndingRaisesTheTabBadge) {

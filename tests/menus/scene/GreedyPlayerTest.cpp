@@ -67,8 +67,8 @@ TEST_F(GreedyPlayerTest, AnHourOfPlayAndARestart) {
   std::printf(
       "[greedy] after %.0f s: level %d, oxygen %s, kinds %d, plants %d (levels %d), floors %d; bought %d kinds, "
       "%d levels, %d seeds grown at once, %d floors, %d level-ups\n",
-      seconds, end.level, StringExtension::ToCurrency(end.oxygen).c_str(), end.kinds, end.plants, end.levels, end.floors,
-      counts.bought, counts.levelled, counts.accelerated, counts.floorsBought, counts.levelUps);
+      seconds, end.level, StringExtension::ToCurrency(end.oxygen).c_str(), end.kinds, end.plants, end.levels,
+      end.floors, counts.bought, counts.levelled, counts.accelerated, counts.floorsBought, counts.levelUps);
   // The game moved on: several kinds, levels bought, the player's level rose.
   EXPECT_GT(end.level, 5);
   EXPECT_GT(end.kinds, 3);

@@ -77,8 +77,8 @@ TEST_F(ListInputTest, NumberKeysPressTheTabsShownFromLeftToRight) {
     int key;
     ListSection* section;
   };
-  for (const Case c : {Case{Qt::Key_1, list().plants}, Case{Qt::Key_2, list().boosters},
-                       Case{Qt::Key_3, list().decorations}}) {
+  for (const Case c :
+       {Case{Qt::Key_1, list().plants}, Case{Qt::Key_2, list().boosters}, Case{Qt::Key_3, list().decorations}}) {
     H().Key(c.key);
     EXPECT_EQ(list().currentSection, c.section) << c.key;
   }

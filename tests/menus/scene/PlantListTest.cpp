@@ -353,10 +353,12 @@ TEST_F(PlantListTest, TheOpenListAsRendered) {
   H().StepSeconds(1.0);
   plants().scrollRect->SetOffset(0);
   H().StepSeconds(0.3);
-  if (const char* dir = std::getenv("VERDELLE_SCREENSHOT_DIR")) H().SaveScreenshot(QString(dir) + "/plant-list-test.png");
+  if (const char* dir = std::getenv("VERDELLE_SCREENSHOT_DIR"))
+    H().SaveScreenshot(QString(dir) + "/plant-list-test.png");
   list().Hide();
   H().StepSeconds(1.5);
-  if (const char* dir = std::getenv("VERDELLE_SCREENSHOT_DIR")) H().SaveScreenshot(QString(dir) + "/plant-list-closed-test.png");
+  if (const char* dir = std::getenv("VERDELLE_SCREENSHOT_DIR"))
+    H().SaveScreenshot(QString(dir) + "/plant-list-closed-test.png");
   const QImage shot = H().Screenshot();
   EXPECT_EQ(shot.size(), QSize(540, 960));
 }

@@ -47,7 +47,8 @@ QString Signature(GameScene& scene) {
     shown += item->isVisible() ? 1 : 0;
     QGraphicsObject* o = item->toGraphicsObject();
     if (auto* label = qobject_cast<RichTextLabel*>(o)) out += label->text() + QLatin1Char('|');
-    if (o && o->objectName().endsWith(QLatin1String(".Fill"))) out += QString::number(item->transform().m11()) + QLatin1Char('|');
+    if (o && o->objectName().endsWith(QLatin1String(".Fill")))
+      out += QString::number(item->transform().m11()) + QLatin1Char('|');
   }
   return out + QString::number(shown);
 }
@@ -83,7 +84,8 @@ TEST(FrameCostTest, AChangeRepaintsOnlyItsOwnArea) {
   const QRect shown = h.view().mapFromScene(label->mapToScene(label->boundingRect())).boundingRect();
   const QRect viewport = h.view().viewport()->rect();
   for (const QRect& r : paints.rects) {
-    EXPECT_TRUE(shown.adjusted(-8, -8, 8, 8).contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_TRUE(shown.adjusted(-8, -8, 8, 8).contains(r))
+        << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     EXPECT_LT(r.width() * r.height(), viewport.width() * viewport.height() / 20);
   }
 }
@@ -115,7 +117,8 @@ TEST(FrameCostTest, ALivingGardensQuietFramesAllocateNothingOfTheirOwn) {
     const auto after = AllocationCounter::Now();
     // Something happened: a plant produced, the autosave ran, a text changed
     // (a countdown turned a second), a bar grew a step, something appeared or went.
-    if (i < 0 || island.bubbles != bubbles || h.device.store.commits != commits || Signature(h.scene()) != screen) continue;
+    if (i < 0 || island.bubbles != bubbles || h.device.store.commits != commits || Signature(h.scene()) != screen)
+      continue;
     ++quiet;
     const uint64_t n = after.count - before.count;
     allocated += n;

@@ -25,12 +25,12 @@ TEST(FrameLoopTest, ALateOrStalledFrameWaitsForTheNextDeadlineOnly) {
     int ms;
   };
   const Case cases[] = {
-      {0, 17},                     // the first deadline is 16.67 ms away
-      {16'666'667, 17},            // exactly on a deadline: the next one
-      {17'000'000, 17},            // a timer 0.33 ms late
-      {33'000'000, 1},             // just before the second deadline
-      {100'500'000, 17},           // a 100 ms stall: 116.67 ms is next, none run late
-      {999'999'950, 1},           // 10 ns before the 60th deadline
+      {0, 17},            // the first deadline is 16.67 ms away
+      {16'666'667, 17},   // exactly on a deadline: the next one
+      {17'000'000, 17},   // a timer 0.33 ms late
+      {33'000'000, 1},    // just before the second deadline
+      {100'500'000, 17},  // a 100 ms stall: 116.67 ms is next, none run late
+      {999'999'950, 1},   // 10 ns before the 60th deadline
   };
   for (const Case& c : cases) EXPECT_EQ(FrameLoop::MillisecondsToNextFrame(c.elapsedNs), c.ms) << c.elapsedNs;
 }

@@ -9,8 +9,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <functional>
 #include <QTemporaryDir>
+#include <functional>
 
 #include <QMouseEvent>
 
@@ -142,17 +142,20 @@ TEST(GameViewTest, ADragThatLeavesTheWindowOrLosesItsReleaseEndsWithoutATap) {
   };
   const Case cases[] = {
       // Out of the window with the button held, released out there.
-      {"released outside", [&] {
+      {"released outside",
+       [&] {
          mouse(QEvent::MouseMove, centre + QPoint(0, 700), Qt::LeftButton);
          mouse(QEvent::MouseButtonRelease, centre + QPoint(0, 700), Qt::NoButton);
        }},
       // The release went elsewhere; the next move comes with no button held, over the button.
       {"a move without the button", [&] { mouse(QEvent::MouseMove, centre + QPoint(2, 0), Qt::NoButton); }},
-      {"the keyboard went elsewhere", [&] {
+      {"the keyboard went elsewhere",
+       [&] {
          QFocusEvent out(QEvent::FocusOut);
          QCoreApplication::sendEvent(&view, &out);
        }},
-      {"the window was hidden", [&] {
+      {"the window was hidden",
+       [&] {
          view.hide();
          view.show();
        }},
@@ -187,8 +190,8 @@ TEST(GameViewLetterboxTest, NothingOutsideTheCanvasIsShownOrTakesATap) {
     QSize window;
     QPoint outside;
   };
-  const Case cases[] = {{{540, 1200}, {270, 1150}}, {{540, 1200}, {100, 40}}, {{800, 960}, {30, 900}},
-                        {{800, 960}, {780, 500}}};
+  const Case cases[] = {
+      {{540, 1200}, {270, 1150}}, {{540, 1200}, {100, 40}}, {{800, 960}, {30, 900}}, {{800, 960}, {780, 500}}};
   const QColor bar = Palette::Color(Palette::kLetterbox);
   for (const Case& c : cases) {
     GameHarness::Options o;
@@ -201,8 +204,8 @@ TEST(GameViewLetterboxTest, NothingOutsideTheCanvasIsShownOrTakesATap) {
     const QRect canvas = h.view().mapFromScene(Canvas::Rect()).boundingRect();
     EXPECT_TRUE(QRect(QPoint(0, 0), c.window).adjusted(-1, -1, 1, 1).contains(canvas));
     const double bubbles = Main::data->currentIsland->bubbles;
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(c.outside), QPointF(c.outside), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(c.outside), QPointF(c.outside), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(h.view().viewport(), &press);
     EXPECT_EQ(h.scene().mouseGrabberItem(), nullptr) << c.outside.x() << "," << c.outside.y();
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(c.outside), QPointF(c.outside), Qt::LeftButton,

@@ -62,8 +62,8 @@ QTransform At(double x, double y, double degrees, double sx, double sy) {
 }
 
 TEST(ResampledPictureTest, TurnedOrScaledItLooksAsQtDrawsIt) {
-  const QTransform poses[] = {At(60.3, 90.7, 1.6, 2, 2),  At(60, 90, -1.4, 2, 2),   At(60.5, 100.25, 12, 1.7, 1.7),
-                              At(61, 95, 0, 2.4, 2.1),     At(60, 95, 0, 1.6, 1.9),   At(59.6, 94.4, -0.1, 2, 1.88)};
+  const QTransform poses[] = {At(60.3, 90.7, 1.6, 2, 2), At(60, 90, -1.4, 2, 2),  At(60.5, 100.25, 12, 1.7, 1.7),
+                              At(61, 95, 0, 2.4, 2.1),   At(60, 95, 0, 1.6, 1.9), At(59.6, 94.4, -0.1, 2, 1.88)};
   for (const QTransform& t : poses) {
     bool taken = false;
     const QImage ours = Shown(t, true, &taken);

@@ -35,7 +35,9 @@ TEST(RichTextLabelTest, PlainTextLooksAsTheDocumentDrawsIt) {
     Qt::Alignment align;
     double outline;
   };
-  const Style styles[] = {{54, true, Qt::AlignHCenter, 6}, {46, false, Qt::AlignLeft, 0}, {40, true, Qt::AlignRight, 4},
+  const Style styles[] = {{54, true, Qt::AlignHCenter, 6},
+                          {46, false, Qt::AlignLeft, 0},
+                          {40, true, Qt::AlignRight, 4},
                           {30, false, Qt::AlignHCenter, 0}};
   const QString texts[] = {"+898", "18.76m", "00:04:59", "113.56k", "等级 60", "x10", "  a b  ", "&<>"};
   int exact = 0, cases = 0;

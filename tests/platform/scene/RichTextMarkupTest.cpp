@@ -46,8 +46,9 @@ TEST(RichTextMarkupTest, ConvertsEachTag) {
 }
 
 TEST(RichTextMarkupTest, SpritesFollowTheSizeAroundThem) {
-  EXPECT_EQ(Html("<size=20><sprite=1></size>"),
-            R"h(<span style="font-size:20px"><img src="sprite:1" width="23" height="23" style="vertical-align: middle"/></span>)h");
+  EXPECT_EQ(
+      Html("<size=20><sprite=1></size>"),
+      R"h(<span style="font-size:20px"><img src="sprite:1" width="23" height="23" style="vertical-align: middle"/></span>)h");
 }
 
 TEST(RichTextMarkupTest, AbsoluteLengthsCountTheUnit) {
@@ -78,8 +79,8 @@ TEST(RichTextMarkupTest, NestedCrossingAndUnclosedTags) {
 }
 
 TEST(RichTextMarkupTest, UnknownTagsAndBadValuesStayText) {
-  const char* kept[] = {"<i>x</i>", "<sprite=-1>", "<sprite=a>", "<color=nonsense>x", "<size=0>x", "<size=abc>",
-                        "<space=>", "<b=1>", "<sprite>", "a <3 b"};
+  const char* kept[] = {"<i>x</i>",   "<sprite=-1>", "<sprite=a>", "<color=nonsense>x", "<size=0>x",
+                        "<size=abc>", "<space=>",    "<b=1>",      "<sprite>",          "a <3 b"};
   for (const char* m : kept) EXPECT_EQ(Html(m), QString::fromUtf8(m).toHtmlEscaped()) << m;
 }
 

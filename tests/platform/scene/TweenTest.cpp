@@ -84,7 +84,7 @@ TEST(TweenTest, APulseOfNLegsLastsNLegTimesAndEndsByItsParity) {
     EXPECT_EQ(pulse->totalDuration(), c.legs * 150);
     WallWait(c.legs * 150 + 100);
     EXPECT_DOUBLE_EQ(item.scale(), 1.0) << "the wall clock moved it";
-    h.Step(4);  // 4/60 s of the first leg's 0.15 s
+    h.Step(4);                                                 // 4/60 s of the first leg's 0.15 s
     EXPECT_NEAR(item.scale(), 1.0 + (4.0 / 60) / 0.15, 0.01);  // Qt counts whole milliseconds
     // Just before legs x 0.15 s (9 frames a leg) it still runs, just after it is gone.
     h.Step(c.legs * 9 - 4 - 1);

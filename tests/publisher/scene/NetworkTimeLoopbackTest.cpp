@@ -106,7 +106,7 @@ TEST_F(NetworkTimeLoopbackTest, WhenAllFailTheDeviceClockIsUsed) {
   {
     Server gone(Server::Mode::Answer, "");
     refused = gone.Url();
-  }  // nobody listens there any more
+  }                                                                       // nobody listens there any more
   Server error(Server::Mode::Answer, Server::DateResponse(kDateA, 503));  // a Date, but on an error
   Server dropped(Server::Mode::Drop, "");
   ASSERT_TRUE(Detect({refused, error.Url(), dropped.Url()}));

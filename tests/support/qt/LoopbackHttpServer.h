@@ -78,7 +78,8 @@ class LoopbackHttpServer {
     auto more = [this, s] {
       static const QByteArray chunk(64 * 1024, 'x');
       // Keeps a little in flight, so what was sent is what the client took.
-      while (s->bytesToWrite() < chunk.size() && bodyBytes_ < kEndlessBound && s->state() == QAbstractSocket::ConnectedState) {
+      while (s->bytesToWrite() < chunk.size() && bodyBytes_ < kEndlessBound &&
+             s->state() == QAbstractSocket::ConnectedState) {
         s->write(chunk);
         bodyBytes_ += chunk.size();
       }

@@ -55,7 +55,7 @@ class ArtItem : public QGraphicsObject {
   QSize wanted_;    // the pixel size wanted at the last paint
   int steady_ = 0;  // frames in a row that wanted it
   unsigned long long paintedFrame_ = 0;
-  QPixmap tinted_;  // held_ with the tint applied
+  QPixmap tinted_;              // held_ with the tint applied
   ResampledPicture resampled_;  // held_ as last shown turned or scaled
   qint64 tintedFrom_ = 0;
   static inline long long exactPaints_ = 0;

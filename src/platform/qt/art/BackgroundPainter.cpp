@@ -65,7 +65,8 @@ void Wallpaper(QPainter& p, const QRectF& r, const Palette::RoomColors& room, Sc
 void View(QPainter& p, const QRectF& w, const std::vector<QColor>& sky, Scenery s, const QString& look) {
   const Palette::SceneryColors colors = Palette::Scenery(look.toUtf8().constData());
   QLinearGradient g(w.topLeft(), w.bottomLeft());
-  for (size_t i = 0; i < sky.size(); ++i) g.setColorAt(sky.size() == 1 ? 0 : static_cast<double>(i) / (sky.size() - 1), sky[i]);
+  for (size_t i = 0; i < sky.size(); ++i)
+    g.setColorAt(sky.size() == 1 ? 0 : static_cast<double>(i) / (sky.size() - 1), sky[i]);
   p.fillRect(w, g);
   p.setPen(Qt::NoPen);
   if (s == Scenery::Night) {
@@ -75,7 +76,8 @@ void View(QPainter& p, const QRectF& w, const std::vector<QColor>& sky, Scenery 
     p.drawEllipse(QPointF(w.right() - 120, w.top() + 150), 62, 62);
     p.setBrush(QColor(255, 255, 230, 220));
     for (int i = 0; i < 24; ++i)
-      p.drawEllipse(QPointF(w.left() + std::fmod(i * 173.0, w.width()), w.top() + std::fmod(i * 97.0, w.height() * 0.55)), 3, 3);
+      p.drawEllipse(
+          QPointF(w.left() + std::fmod(i * 173.0, w.width()), w.top() + std::fmod(i * 97.0, w.height() * 0.55)), 3, 3);
   } else {
     const QPointF sunAt(w.right() - 140, s == Scenery::Dusk ? w.bottom() - 330 : w.top() + 160);
     QRadialGradient sun(sunAt, 220);
@@ -105,7 +107,8 @@ void View(QPainter& p, const QRectF& w, const std::vector<QColor>& sky, Scenery 
   // What the season puts in the view.
   if (s == Scenery::Wheat) {
     p.setPen(QPen(Darker(hill, 0.2), 3, Qt::SolidLine, Qt::RoundCap));
-    for (double x = w.left() + 20; x < w.right(); x += 26) p.drawLine(QPointF(x, w.bottom() - 20), QPointF(x + 6, w.bottom() - 60));
+    for (double x = w.left() + 20; x < w.right(); x += 26)
+      p.drawLine(QPointF(x, w.bottom() - 20), QPointF(x + 6, w.bottom() - 60));
     p.setPen(Qt::NoPen);
   }
   if (s == Scenery::Orchard || s == Scenery::Cherry) {
@@ -121,7 +124,8 @@ void View(QPainter& p, const QRectF& w, const std::vector<QColor>& sky, Scenery 
   if (s == Scenery::Cherry || s == Scenery::Snow) {
     p.setBrush(Palette::Color(colors.flakes));
     for (int i = 0; i < 30; ++i) {
-      const QPointF at(w.left() + std::fmod(i * 131.0 + 40, w.width()), w.top() + std::fmod(i * 89.0 + 30, w.height() * 0.8));
+      const QPointF at(w.left() + std::fmod(i * 131.0 + 40, w.width()),
+                       w.top() + std::fmod(i * 89.0 + 30, w.height() * 0.8));
       p.drawEllipse(at, s == Scenery::Snow ? 5 : 6, s == Scenery::Snow ? 5 : 4);
     }
   }

@@ -92,33 +92,33 @@ ArtRef BirdPainter::Bird(double size, bool landed) {
 }
 
 ArtRef BirdPainter::EdgeArrow(double size, bool down) {
-  return {QStringLiteral("bird/arrow/%1/%2").arg(size).arg(down), QSizeF(size, size),
-          [down](QPainter& p, const QRectF& r) {
-            const double w = r.width();
-            QPainterPath a;
-            const double tipY = down ? r.bottom() - w * 0.08 : r.top() + w * 0.08;
-            const double baseY = down ? r.top() + w * 0.42 : r.bottom() - w * 0.42;
-            const double tailY = down ? r.top() + w * 0.1 : r.bottom() - w * 0.1;
-            a.moveTo(r.center().x(), tipY);
-            a.lineTo(r.left() + w * 0.08, baseY);
-            a.lineTo(r.left() + w * 0.32, baseY);
-            a.lineTo(r.left() + w * 0.32, tailY);
-            a.lineTo(r.right() - w * 0.32, tailY);
-            a.lineTo(r.right() - w * 0.32, baseY);
-            a.lineTo(r.right() - w * 0.08, baseY);
-            a.closeSubpath();
-            Shapes::SoftShadow(p, QRectF(r.left() + w * 0.15, r.center().y(), w * 0.7, w * 0.3), QColor(58, 40, 18, 60));
-            Shapes::FillVertical(p, a, Color(Palette::kArrowTop), Color(Palette::kArrowBottom));
-            Shapes::Edge(p, a, Qt::white, w * 0.05);
-            // The bird's little face rides on the arrow so it says what it points at.
-            p.setPen(Qt::NoPen);
-            p.setBrush(Color(Palette::kBirdBody));
-            const QPointF face(r.center().x(), down ? r.top() + w * 0.3 : r.bottom() - w * 0.3);
-            p.drawEllipse(face, w * 0.13, w * 0.13);
-            p.setBrush(Color(Palette::kBirdBeak));
-            p.drawPolygon(QPolygonF({face + QPointF(w * 0.1, -w * 0.03), face + QPointF(w * 0.2, 0),
-                                     face + QPointF(w * 0.1, w * 0.03)}));
-          }};
+  return {
+      QStringLiteral("bird/arrow/%1/%2").arg(size).arg(down), QSizeF(size, size), [down](QPainter& p, const QRectF& r) {
+        const double w = r.width();
+        QPainterPath a;
+        const double tipY = down ? r.bottom() - w * 0.08 : r.top() + w * 0.08;
+        const double baseY = down ? r.top() + w * 0.42 : r.bottom() - w * 0.42;
+        const double tailY = down ? r.top() + w * 0.1 : r.bottom() - w * 0.1;
+        a.moveTo(r.center().x(), tipY);
+        a.lineTo(r.left() + w * 0.08, baseY);
+        a.lineTo(r.left() + w * 0.32, baseY);
+        a.lineTo(r.left() + w * 0.32, tailY);
+        a.lineTo(r.right() - w * 0.32, tailY);
+        a.lineTo(r.right() - w * 0.32, baseY);
+        a.lineTo(r.right() - w * 0.08, baseY);
+        a.closeSubpath();
+        Shapes::SoftShadow(p, QRectF(r.left() + w * 0.15, r.center().y(), w * 0.7, w * 0.3), QColor(58, 40, 18, 60));
+        Shapes::FillVertical(p, a, Color(Palette::kArrowTop), Color(Palette::kArrowBottom));
+        Shapes::Edge(p, a, Qt::white, w * 0.05);
+        // The bird's little face rides on the arrow so it says what it points at.
+        p.setPen(Qt::NoPen);
+        p.setBrush(Color(Palette::kBirdBody));
+        const QPointF face(r.center().x(), down ? r.top() + w * 0.3 : r.bottom() - w * 0.3);
+        p.drawEllipse(face, w * 0.13, w * 0.13);
+        p.setBrush(Color(Palette::kBirdBeak));
+        p.drawPolygon(QPolygonF(
+            {face + QPointF(w * 0.1, -w * 0.03), face + QPointF(w * 0.2, 0), face + QPointF(w * 0.1, w * 0.03)}));
+      }};
 }
 
 ArtRef BirdPainter::Sparkle(double size) {

@@ -149,7 +149,8 @@ void Reload(QPainter& p, const QRectF& r) {
     p.drawPolygon(head);
   }
   QPolygonF play;
-  play << centre + QPointF(-w * 0.08, -w * 0.11) << centre + QPointF(w * 0.12, 0) << centre + QPointF(-w * 0.08, w * 0.11);
+  play << centre + QPointF(-w * 0.08, -w * 0.11) << centre + QPointF(w * 0.12, 0)
+       << centre + QPointF(-w * 0.08, w * 0.11);
   p.setBrush(Darker(c, 0.1));
   p.drawPolygon(play);
 }
@@ -195,9 +196,7 @@ void Glass(QPainter& p, const QPainterPath& path, double w) {
 void Pack(QPainter& p, const QRectF& r, int index) {
   const double w = r.width();
   switch (index) {
-    case 0:
-      IconPainter::Draw(p, r.adjusted(w * 0.1, w * 0.1, -w * 0.1, -w * 0.1), Icon::OxygenGreen);
-      break;
+    case 0: IconPainter::Draw(p, r.adjusted(w * 0.1, w * 0.1, -w * 0.1, -w * 0.1), Icon::OxygenGreen); break;
     case 1: {
       // A sprout breathing bubbles.
       p.setPen(Qt::NoPen);
@@ -217,8 +216,9 @@ void Pack(QPainter& p, const QRectF& r, int index) {
       p.setClipPath(j);
       Bubbles(p, jar.adjusted(w * 0.02, w * 0.06, -w * 0.02, -w * 0.02), 5, 11);
       p.restore();
-      Shapes::FillVertical(p, Shapes::RoundedRect(QRectF(r.left() + w * 0.26, r.top() + w * 0.18, w * 0.48, w * 0.14), w * 0.04),
-                           QColor(0xE8, 0xB0, 0x70), QColor(0xB8, 0x80, 0x48));
+      Shapes::FillVertical(
+          p, Shapes::RoundedRect(QRectF(r.left() + w * 0.26, r.top() + w * 0.18, w * 0.48, w * 0.14), w * 0.04),
+          QColor(0xE8, 0xB0, 0x70), QColor(0xB8, 0x80, 0x48));
       break;
     }
     case 3: {
@@ -296,8 +296,8 @@ QColor BoosterPainter::Colour(BoosterArt booster) {
 }
 
 ArtRef BoosterPainter::Icon(BoosterArt booster, double size, bool disc) {
-  return {QStringLiteral("booster/icon/%1/%2/%3").arg(static_cast<int>(booster)).arg(size).arg(disc), QSizeF(size, size),
-          [booster, disc](QPainter& p, const QRectF& r) {
+  return {QStringLiteral("booster/icon/%1/%2/%3").arg(static_cast<int>(booster)).arg(size).arg(disc),
+          QSizeF(size, size), [booster, disc](QPainter& p, const QRectF& r) {
             p.save();
             if (disc) {
               const QColor c = Colour(booster);
@@ -308,7 +308,8 @@ ArtRef BoosterPainter::Icon(BoosterArt booster, double size, bool disc) {
               p.setPen(QPen(Qt::white, r.width() * 0.05));
               p.setBrush(g);
               p.drawEllipse(d);
-              DrawBooster(p, r.adjusted(r.width() * 0.1, r.width() * 0.06, -r.width() * 0.1, -r.width() * 0.14), booster);
+              DrawBooster(p, r.adjusted(r.width() * 0.1, r.width() * 0.06, -r.width() * 0.1, -r.width() * 0.14),
+                          booster);
             } else {
               DrawBooster(p, r, booster);
             }
@@ -332,41 +333,47 @@ ArtRef BoosterPainter::Fog(BoosterArt booster, QSizeF size) {
 }
 
 ArtRef BoosterPainter::Spark(Particle particle, double size) {
-  return {QStringLiteral("booster/spark/%1/%2").arg(static_cast<int>(particle)).arg(size), QSizeF(size, size),
-          [particle](QPainter& p, const QRectF& r) {
-            const double w = r.width();
-            p.setPen(Qt::NoPen);
-            switch (particle) {
-              case Particle::Shine: {
-                QPainterPath star;
-                const QPointF c = r.center();
-                for (int i = 0; i < 8; ++i) {
-                  const double a = i * M_PI / 4;
-                  const double rr = i % 2 ? w * 0.12 : w * 0.48;
-                  const QPointF q(c.x() + std::cos(a) * rr, c.y() + std::sin(a) * rr);
-                  if (i == 0) star.moveTo(q); else star.lineTo(q);
-                }
-                star.closeSubpath();
-                p.setBrush(QColor(0xFF, 0xF6, 0xB0, 235));
-                p.drawPath(star);
-                break;
-              }
-              case Particle::Drop: Drop(p, QPointF(r.center().x(), r.top() + w * 0.05), w * 0.9, Color(Palette::kWatering)); break;
-              case Particle::Leaf:
-                p.setBrush(Color(Palette::kFertilizer));
-                p.drawPath(Shapes::Leaf(QPointF(r.center().x(), r.bottom() - w * 0.1), 25, w * 0.8, w * 0.42, 0.1, 0.4));
-                break;
-              case Particle::Spark: {
-                QRadialGradient g(r.center(), w / 2);
-                g.setColorAt(0, QColor(0xFF, 0xFF, 0xE0, 255));
-                g.setColorAt(0.4, Color(Palette::kRepellant));
-                g.setColorAt(1, QColor(0xF2, 0xB8, 0x2E, 0));
-                p.setBrush(g);
-                p.drawEllipse(r);
-                break;
-              }
+  return {
+      QStringLiteral("booster/spark/%1/%2").arg(static_cast<int>(particle)).arg(size), QSizeF(size, size),
+      [particle](QPainter& p, const QRectF& r) {
+        const double w = r.width();
+        p.setPen(Qt::NoPen);
+        switch (particle) {
+          case Particle::Shine: {
+            QPainterPath star;
+            const QPointF c = r.center();
+            for (int i = 0; i < 8; ++i) {
+              const double a = i * M_PI / 4;
+              const double rr = i % 2 ? w * 0.12 : w * 0.48;
+              const QPointF q(c.x() + std::cos(a) * rr, c.y() + std::sin(a) * rr);
+              if (i == 0)
+                star.moveTo(q);
+              else
+                star.lineTo(q);
             }
-          }};
+            star.closeSubpath();
+            p.setBrush(QColor(0xFF, 0xF6, 0xB0, 235));
+            p.drawPath(star);
+            break;
+          }
+          case Particle::Drop:
+            Drop(p, QPointF(r.center().x(), r.top() + w * 0.05), w * 0.9, Color(Palette::kWatering));
+            break;
+          case Particle::Leaf:
+            p.setBrush(Color(Palette::kFertilizer));
+            p.drawPath(Shapes::Leaf(QPointF(r.center().x(), r.bottom() - w * 0.1), 25, w * 0.8, w * 0.42, 0.1, 0.4));
+            break;
+          case Particle::Spark: {
+            QRadialGradient g(r.center(), w / 2);
+            g.setColorAt(0, QColor(0xFF, 0xFF, 0xE0, 255));
+            g.setColorAt(0.4, Color(Palette::kRepellant));
+            g.setColorAt(1, QColor(0xF2, 0xB8, 0x2E, 0));
+            p.setBrush(g);
+            p.drawEllipse(r);
+            break;
+          }
+        }
+      }};
 }
 
 ArtRef BoosterPainter::OxygenPack(int index, double size) {
@@ -379,7 +386,8 @@ ArtRef BoosterPainter::OxygenPack(int index, double size) {
 }
 
 ArtRef BoosterPainter::FactorBadge(int factor, double size) {
-  return {QStringLiteral("side/badge/%1/%2").arg(factor).arg(size), QSizeF(size, size), [factor](QPainter& p, const QRectF& r) {
+  return {QStringLiteral("side/badge/%1/%2").arg(factor).arg(size), QSizeF(size, size),
+          [factor](QPainter& p, const QRectF& r) {
             p.save();
             IconPainter::Draw(p, r, Icon::OxygenGreen);
             BadgeText(p, r.adjusted(0, r.height() * 0.08, 0, 0), QStringLiteral("x%1").arg(factor),
@@ -394,7 +402,8 @@ ArtRef BoosterPainter::EmptyFactorBadge(double size) {
             p.setOpacity(0.55);
             IconPainter::Draw(p, r, Icon::OxygenGreen);
             p.setOpacity(1);
-            BadgeText(p, r.adjusted(0, r.height() * 0.08, 0, 0), QStringLiteral("x2"), r.width() * 0.36, QColor(0x8A, 0x8A, 0x8A));
+            BadgeText(p, r.adjusted(0, r.height() * 0.08, 0, 0), QStringLiteral("x2"), r.width() * 0.36,
+                      QColor(0x8A, 0x8A, 0x8A));
             p.restore();
           }};
 }
@@ -412,7 +421,8 @@ ArtRef BoosterPainter::ActivatorPlate(double size) {
 }
 
 ArtRef BoosterPainter::ActivatorBand(QSizeF size, bool available) {
-  return {QStringLiteral("booster/band/%1/%2").arg(SizeKey(size)).arg(available), size, [available](QPainter& p, const QRectF& r) {
+  return {QStringLiteral("booster/band/%1/%2").arg(SizeKey(size)).arg(available), size,
+          [available](QPainter& p, const QRectF& r) {
             const QColor c = Color(available ? Palette::kActivatorReady : Palette::kActivatorCharging);
             const QPainterPath band = Shapes::RoundedRect(r.adjusted(2, 2, -2, -2), r.height() / 2);
             Shapes::FillVertical(p, band, Lighter(c, 0.2), c);
@@ -440,7 +450,8 @@ ArtRef BoosterPainter::TitleRibbon(QSizeF size, const QColor& colour) {
           [colour](QPainter& p, const QRectF& r) {
             const QPainterPath rib = Shapes::RoundedRect(r.adjusted(4, 4, -4, -4), r.height() / 2 - 4);
             Shapes::FillVertical(p, rib, Lighter(colour, 0.2), colour);
-            Shapes::Gloss(p, r.adjusted(r.height() * 0.4, 6, -r.height() * 0.4, -r.height() * 0.45), r.height() / 3, 0.35);
+            Shapes::Gloss(p, r.adjusted(r.height() * 0.4, 6, -r.height() * 0.4, -r.height() * 0.45), r.height() / 3,
+                          0.35);
           }};
 }
 

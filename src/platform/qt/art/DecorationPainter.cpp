@@ -396,8 +396,8 @@ void Gnome(QPainter& p) {
 
 using DrawFn = void (*)(QPainter&);
 constexpr DrawFn kDraw[DecorationPainter::kCount] = {
-    PocketWatch, WateringCan, Trophy, PiggyBank, Shears, Toolbox, Ladder, Book,
-    CrystalBall, Metronome, FertiliserBag, Sprinkler, Scarecrow, Mailbox, Gnome,
+    PocketWatch, WateringCan, Trophy,        PiggyBank, Shears,    Toolbox, Ladder, Book,
+    CrystalBall, Metronome,   FertiliserBag, Sprinkler, Scarecrow, Mailbox, Gnome,
 };
 
 }  // namespace

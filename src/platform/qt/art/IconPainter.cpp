@@ -182,7 +182,8 @@ void IconPainter::Draw(QPainter& p, const QRectF& r, Icon icon, const QString& t
     case Icon::Crystal: Gem(p, r); break;
     case Icon::Star:
       StarShape(p, r);
-      if (!text.isEmpty()) Label(p, r.adjusted(0, r.height() * 0.06, 0, 0), text, r.width() * 0.26, Qt::white, Color(Palette::kStarText));
+      if (!text.isEmpty())
+        Label(p, r.adjusted(0, r.height() * 0.06, 0, 0), text, r.width() * 0.26, Qt::white, Color(Palette::kStarText));
       break;
     case Icon::Clock: ClockFace(p, r, Color(Palette::kClockRim)); break;
     case Icon::Gear: Gear(p, r); break;
@@ -193,8 +194,10 @@ void IconPainter::Draw(QPainter& p, const QRectF& r, Icon icon, const QString& t
       Label(p, r.adjusted(0, -r.height() * 0.08, 0, -r.height() * 0.1), text, r.width() * 0.32, Qt::white,
             Color(Palette::kTextGreen));
       if (!detail.isEmpty()) {
-        const QRectF rib(r.left() + r.width() * 0.12, r.bottom() - r.height() * 0.3, r.width() * 0.76, r.height() * 0.24);
-        Shapes::FillVertical(p, Shapes::RoundedRect(rib, rib.height() / 2), Color(Palette::kRibbonOrangeTop), Color(Palette::kRibbonOrangeBottom));
+        const QRectF rib(r.left() + r.width() * 0.12, r.bottom() - r.height() * 0.3, r.width() * 0.76,
+                         r.height() * 0.24);
+        Shapes::FillVertical(p, Shapes::RoundedRect(rib, rib.height() / 2), Color(Palette::kRibbonOrangeTop),
+                             Color(Palette::kRibbonOrangeBottom));
         Label(p, rib, detail, r.width() * 0.15, Qt::white, Color(Palette::kRibbonOrangeText));
       }
       break;
@@ -206,13 +209,16 @@ void IconPainter::Draw(QPainter& p, const QRectF& r, Icon icon, const QString& t
       p.setBrush(Color(Palette::kFastForward));
       for (int i = 0; i < 2; ++i) {
         const double x = r.left() + r.width() * (0.56 + 0.16 * i);
-        QPolygonF tri({QPointF(x, r.top() + r.height() * 0.48), QPointF(x + r.width() * 0.2, r.top() + r.height() * 0.6),
+        QPolygonF tri({QPointF(x, r.top() + r.height() * 0.48),
+                       QPointF(x + r.width() * 0.2, r.top() + r.height() * 0.6),
                        QPointF(x, r.top() + r.height() * 0.72)});
         p.drawPolygon(tri);
       }
       if (!text.isEmpty()) {
-        const QRectF rib(r.left() + r.width() * 0.12, r.bottom() - r.height() * 0.3, r.width() * 0.76, r.height() * 0.24);
-        Shapes::FillVertical(p, Shapes::RoundedRect(rib, rib.height() / 2), Color(Palette::kRibbonPurpleTop), Color(Palette::kRibbonPurpleBottom));
+        const QRectF rib(r.left() + r.width() * 0.12, r.bottom() - r.height() * 0.3, r.width() * 0.76,
+                         r.height() * 0.24);
+        Shapes::FillVertical(p, Shapes::RoundedRect(rib, rib.height() / 2), Color(Palette::kRibbonPurpleTop),
+                             Color(Palette::kRibbonPurpleBottom));
         Label(p, rib, text, r.width() * 0.15, Qt::white, Color(Palette::kRibbonPurpleText));
       }
       break;

@@ -15,10 +15,10 @@ enum class Icon {
   Crystal,
   OxygenYellow,
   OxygenPurple,
-  Star,      // the player level
+  Star,  // the player level
   Clock,
-  Gear,      // settings
-  Hand,      // the tutorial's pointing hand
+  Gear,  // settings
+  Hand,  // the tutorial's pointing hand
   Multiplier,
   TimeJump,
 };

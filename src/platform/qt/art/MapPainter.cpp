@@ -62,11 +62,13 @@ void Glasshouse(QPainter& p, const QRectF& r, Ink ink) {
     const QPointF pot(body.left() + body.width() * (i + 0.5) / 3, body.bottom() - r.height() * 0.06);
     p.setPen(Qt::NoPen);
     p.setBrush(ink(Palette::kTerracotta));
-    p.drawRoundedRect(QRectF(pot.x() - r.width() * 0.07, pot.y() - r.height() * 0.08, r.width() * 0.14, r.height() * 0.1),
-                      r.width() * 0.02, r.width() * 0.02);
+    p.drawRoundedRect(
+        QRectF(pot.x() - r.width() * 0.07, pot.y() - r.height() * 0.08, r.width() * 0.14, r.height() * 0.1),
+        r.width() * 0.02, r.width() * 0.02);
     p.setBrush(ink(i == 1 ? 0xFF3F8A3C : 0xFF5DAE4F));
     for (int k = -1; k <= 1; ++k)
-      p.drawPath(Shapes::Leaf(pot + QPointF(0, -r.height() * 0.07), k * 32, r.height() * 0.2, r.width() * 0.07, 0.1, 0.4));
+      p.drawPath(
+          Shapes::Leaf(pot + QPointF(0, -r.height() * 0.07), k * 32, r.height() * 0.2, r.width() * 0.07, 0.1, 0.4));
   }
 }
 
@@ -136,7 +138,8 @@ void Bouquet(QPainter& p, const QRectF& r, Ink ink) {
 }
 
 void Mystery(QPainter& p, const QRectF& r) {
-  const QPainterPath cloud = Shapes::Cloud(r.center() + QPointF(0, r.height() * 0.05), r.width() * 0.8, r.height() * 0.55, 5, 11);
+  const QPainterPath cloud =
+      Shapes::Cloud(r.center() + QPointF(0, r.height() * 0.05), r.width() * 0.8, r.height() * 0.55, 5, 11);
   Shapes::FillVertical(p, cloud, QColor(0xF4, 0xF1, 0xEA), QColor(0xD0, 0xC8, 0xBA));
   Shapes::Edge(p, cloud, QColor(0xA8, 0x9E, 0x8E), r.width() * 0.02);
   QFont f;
@@ -150,51 +153,52 @@ void Mystery(QPainter& p, const QRectF& r) {
 }  // namespace
 
 ArtRef MapPainter::Land(QSizeF size) {
-  return {QStringLiteral("map/land/%1x%2").arg(size.width()).arg(size.height()), size, [](QPainter& p, const QRectF& r) {
-            p.setRenderHint(QPainter::Antialiasing);
-            const double u = r.width() / 1080;
-            QLinearGradient sky(r.topLeft(), QPointF(r.left(), r.top() + 420 * u));
-            sky.setColorAt(0, Color(Palette::kMapSky));
-            sky.setColorAt(1, Lighter(Color(Palette::kMapSky), 0.5));
-            p.fillRect(r, sky);
-            QPainterPath land;
-            land.moveTo(r.left(), r.top() + 360 * u);
-            land.cubicTo(QPointF(r.left() + 300 * u, r.top() + 300 * u), QPointF(r.left() + 700 * u, r.top() + 420 * u),
-                         QPointF(r.right(), r.top() + 330 * u));
-            land.lineTo(r.bottomRight());
-            land.lineTo(r.bottomLeft());
-            land.closeSubpath();
-            Shapes::FillVertical(p, land, Color(Palette::kMapMeadowTop), Color(Palette::kMapMeadowBottom));
-            // A river across the lower meadow.
-            QPainterPath river;
-            river.moveTo(r.left(), r.top() + 1500 * u);
-            river.cubicTo(QPointF(r.left() + 360 * u, r.top() + 1400 * u), QPointF(r.left() + 620 * u, r.top() + 1640 * u),
-                          QPointF(r.right(), r.top() + 1540 * u));
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(Color(Palette::kMapWater), 70 * u, Qt::SolidLine, Qt::RoundCap));
-            p.drawPath(river);
-            p.setPen(QPen(QColor(255, 255, 255, 110), 10 * u, Qt::DashLine, Qt::RoundCap));
-            p.drawPath(river);
-            // The path from plot to plot, bottom to top.
-            QPainterPath path;
-            path.moveTo(r.left() + 540 * u, r.bottom());
-            path.cubicTo(QPointF(r.left() + 200 * u, r.top() + 1500 * u), QPointF(r.left() + 900 * u, r.top() + 1150 * u),
-                         QPointF(r.left() + 540 * u, r.top() + 950 * u));
-            path.cubicTo(QPointF(r.left() + 180 * u, r.top() + 760 * u), QPointF(r.left() + 860 * u, r.top() + 640 * u),
-                         QPointF(r.left() + 540 * u, r.top() + 420 * u));
-            p.setPen(QPen(Darker(Color(Palette::kMapPath), 0.12), 92 * u, Qt::SolidLine, Qt::RoundCap));
-            p.drawPath(path);
-            p.setPen(QPen(Color(Palette::kMapPath), 76 * u, Qt::SolidLine, Qt::RoundCap));
-            p.drawPath(path);
-            const QPointF trees[] = {{110, 520}, {960, 560}, {90, 1020}, {980, 1250}, {150, 1750}, {930, 1820}};
-            for (int i = 0; i < 6; ++i) Tree(p, r.topLeft() + trees[i] * u, 170 * u, 3 + i);
-            const QPointF bushes[] = {{300, 700}, {800, 880}, {260, 1330}, {760, 1700}};
-            for (int i = 0; i < 4; ++i) Bush(p, r.topLeft() + bushes[i] * u, 120 * u, 20 + i, QColor(0x5D, 0xAE, 0x4F));
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 255, 200));
-            p.drawPath(Shapes::Cloud(r.topLeft() + QPointF(220, 280) * u, 260 * u, 80 * u, 4, 5));
-            p.drawPath(Shapes::Cloud(r.topLeft() + QPointF(860, 250) * u, 200 * u, 64 * u, 4, 9));
-          }};
+  return {
+      QStringLiteral("map/land/%1x%2").arg(size.width()).arg(size.height()), size, [](QPainter& p, const QRectF& r) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const double u = r.width() / 1080;
+        QLinearGradient sky(r.topLeft(), QPointF(r.left(), r.top() + 420 * u));
+        sky.setColorAt(0, Color(Palette::kMapSky));
+        sky.setColorAt(1, Lighter(Color(Palette::kMapSky), 0.5));
+        p.fillRect(r, sky);
+        QPainterPath land;
+        land.moveTo(r.left(), r.top() + 360 * u);
+        land.cubicTo(QPointF(r.left() + 300 * u, r.top() + 300 * u), QPointF(r.left() + 700 * u, r.top() + 420 * u),
+                     QPointF(r.right(), r.top() + 330 * u));
+        land.lineTo(r.bottomRight());
+        land.lineTo(r.bottomLeft());
+        land.closeSubpath();
+        Shapes::FillVertical(p, land, Color(Palette::kMapMeadowTop), Color(Palette::kMapMeadowBottom));
+        // A river across the lower meadow.
+        QPainterPath river;
+        river.moveTo(r.left(), r.top() + 1500 * u);
+        river.cubicTo(QPointF(r.left() + 360 * u, r.top() + 1400 * u), QPointF(r.left() + 620 * u, r.top() + 1640 * u),
+                      QPointF(r.right(), r.top() + 1540 * u));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Color(Palette::kMapWater), 70 * u, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(river);
+        p.setPen(QPen(QColor(255, 255, 255, 110), 10 * u, Qt::DashLine, Qt::RoundCap));
+        p.drawPath(river);
+        // The path from plot to plot, bottom to top.
+        QPainterPath path;
+        path.moveTo(r.left() + 540 * u, r.bottom());
+        path.cubicTo(QPointF(r.left() + 200 * u, r.top() + 1500 * u), QPointF(r.left() + 900 * u, r.top() + 1150 * u),
+                     QPointF(r.left() + 540 * u, r.top() + 950 * u));
+        path.cubicTo(QPointF(r.left() + 180 * u, r.top() + 760 * u), QPointF(r.left() + 860 * u, r.top() + 640 * u),
+                     QPointF(r.left() + 540 * u, r.top() + 420 * u));
+        p.setPen(QPen(Darker(Color(Palette::kMapPath), 0.12), 92 * u, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(path);
+        p.setPen(QPen(Color(Palette::kMapPath), 76 * u, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(path);
+        const QPointF trees[] = {{110, 520}, {960, 560}, {90, 1020}, {980, 1250}, {150, 1750}, {930, 1820}};
+        for (int i = 0; i < 6; ++i) Tree(p, r.topLeft() + trees[i] * u, 170 * u, 3 + i);
+        const QPointF bushes[] = {{300, 700}, {800, 880}, {260, 1330}, {760, 1700}};
+        for (int i = 0; i < 4; ++i) Bush(p, r.topLeft() + bushes[i] * u, 120 * u, 20 + i, QColor(0x5D, 0xAE, 0x4F));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.drawPath(Shapes::Cloud(r.topLeft() + QPointF(220, 280) * u, 260 * u, 80 * u, 4, 5));
+        p.drawPath(Shapes::Cloud(r.topLeft() + QPointF(860, 250) * u, 200 * u, 64 * u, 4, 9));
+      }};
 }
 
 ArtRef MapPainter::World(int world, WorldIcon look, double size) {
@@ -206,9 +210,10 @@ ArtRef MapPainter::World(int world, WorldIcon look, double size) {
               return;
             }
             const Ink ink{look == WorldIcon::NotAvailable};
-            Shapes::SoftShadow(p, QRectF(r.left() + r.width() * 0.15, r.bottom() - r.height() * 0.14, r.width() * 0.7,
-                                         r.height() * 0.12),
-                               QColor(40, 60, 30, 80));
+            Shapes::SoftShadow(
+                p,
+                QRectF(r.left() + r.width() * 0.15, r.bottom() - r.height() * 0.14, r.width() * 0.7, r.height() * 0.12),
+                QColor(40, 60, 30, 80));
             if (world == 0) Glasshouse(p, r, ink);
             if (world == 1) Basket(p, r, ink);
             if (world == 2) Bouquet(p, r, ink);
@@ -258,7 +263,8 @@ ArtRef MapPainter::Marker(double size) {
             const QPointF head(r.center().x(), r.top() + u * 0.42);
             QPainterPath pin;
             pin.moveTo(tip);
-            pin.cubicTo(head + QPointF(-u * 0.5, u * 0.2), head + QPointF(-u * 0.48, -u * 0.5), head + QPointF(0, -u * 0.38));
+            pin.cubicTo(head + QPointF(-u * 0.5, u * 0.2), head + QPointF(-u * 0.48, -u * 0.5),
+                        head + QPointF(0, -u * 0.38));
             pin.cubicTo(head + QPointF(u * 0.48, -u * 0.5), head + QPointF(u * 0.5, u * 0.2), tip);
             Shapes::FillVertical(p, pin, Lighter(Color(Palette::kBadge), 0.2), Color(Palette::kBadge));
             p.setPen(QPen(Qt::white, u * 0.06));

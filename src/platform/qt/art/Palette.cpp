@@ -40,10 +40,10 @@ ButtonColors Button(ButtonStyle style) {
 
 QColor OverlayColor(const QColor& planter) {
   // The pattern colour is a rule of the planters; the painter only converts.
-  const ColorRgba o = PlanterColors::OverlayColor(
-      {static_cast<float>(planter.redF()), static_cast<float>(planter.greenF()), static_cast<float>(planter.blueF()),
-       static_cast<float>(planter.alphaF())},
-      PlantInfoManager::Instance().planterColors);
+  const ColorRgba o =
+      PlanterColors::OverlayColor({static_cast<float>(planter.redF()), static_cast<float>(planter.greenF()),
+                                   static_cast<float>(planter.blueF()), static_cast<float>(planter.alphaF())},
+                                  PlantInfoManager::Instance().planterColors);
   QColor out;
   out.setRgbF(std::clamp(o.r, 0.0f, 1.0f), std::clamp(o.g, 0.0f, 1.0f), std::clamp(o.b, 0.0f, 1.0f),
               std::clamp(o.a, 0.0f, 1.0f));

@@ -11,8 +11,8 @@ namespace verdelle::Palette {
 
 // Colours as 0xAARRGGBB.
 inline constexpr QRgb kLetterbox = 0xFF233A2C;
-inline constexpr QRgb kTextDark = 0xFF5B4330;     // body text on cream
-inline constexpr QRgb kTextGreen = 0xFF2F6B3A;    // outlines of white titles
+inline constexpr QRgb kTextDark = 0xFF5B4330;   // body text on cream
+inline constexpr QRgb kTextGreen = 0xFF2F6B3A;  // outlines of white titles
 inline constexpr QRgb kTextLight = 0xFFFFFFFF;
 inline constexpr QRgb kAccentGreen = 0xFF00CE9D;  // the multiplier colour of the texts
 inline constexpr QRgb kPanel = 0xFFFFF8EA;

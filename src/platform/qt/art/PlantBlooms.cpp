@@ -21,8 +21,8 @@ unsigned Seed(const PlantFrame& f) {
 double Openness(const PlantFrame& f) { return f.stage >= 5 ? 1.0 : f.stage == 4 ? 0.65 : f.stage == 3 ? 0.25 : 0; }
 
 void Bud(PlantSketch& s, const PlantFrame& f, QPointF at, double size, double angle) {
-  PlantPart& b = s.Add(Leaf(at, angle, size, size * 0.7, 0, 0.8), Lighter(f.accent, 0.2), Palette::Mix(f.accent, f.leaf2, 0.35),
-                       at, Ahead(at, angle, size), true);
+  PlantPart& b = s.Add(Leaf(at, angle, size, size * 0.7, 0, 0.8), Lighter(f.accent, 0.2),
+                       Palette::Mix(f.accent, f.leaf2, 0.35), at, Ahead(at, angle, size), true);
   b.edge = false;
 }
 
@@ -79,9 +79,9 @@ void Grass(PlantSketch& s, const PlantFrame& f) {
     const double t = n == 1 ? 0.5 : static_cast<double>(i) / (n - 1);
     const double a = (t - 0.5) * 90 + j.Next() * 10;
     const double len = H * (0.7 + 0.3 * j.Next()) * (1 - std::fabs(t - 0.5) * 0.5);
-    PlantPart& blade = s.Add(Blade(f.soil + QPointF((t - 0.5) * 24, 0), a, len, curly ? 5 : 8,
-                                   (curly ? 0.35 : 0.2) * (a > 0 ? 1 : -1)),
-                             f.leaf, f.leaf2, f.soil, Ahead(f.soil, a, len), false);
+    PlantPart& blade = s.Add(
+        Blade(f.soil + QPointF((t - 0.5) * 24, 0), a, len, curly ? 5 : 8, (curly ? 0.35 : 0.2) * (a > 0 ? 1 : -1)),
+        f.leaf, f.leaf2, f.soil, Ahead(f.soil, a, len), false);
     blade.edge = i % 2 == 0;
     if (f.stage >= 4 && i % 3 == 0) {
       const QPointF tip = Ahead(f.soil + QPointF((t - 0.5) * 24, 0), a + (curly ? 20 : 12) * (a > 0 ? 1 : -1), len);
@@ -107,8 +107,8 @@ void FruitBush(PlantSketch& s, const PlantFrame& f) {
     for (int k = -1; k <= 1; ++k)
       s.AddStem(f, f.soil, f.soil + QPointF(k * 6, -H * 0.2), crown + QPointF(k * H * 0.2, H * 0.1), 4, 3, bark);
   }
-  PlantPart& bush = s.Add(Cloud(crown, cw, ch, 8, Seed(f)), f.leaf, f.leaf2, crown + QPointF(0, ch / 2),
-                          crown - QPointF(0, ch / 2));
+  PlantPart& bush =
+      s.Add(Cloud(crown, cw, ch, 8, Seed(f)), f.leaf, f.leaf2, crown + QPointF(0, ch / 2), crown - QPointF(0, ch / 2));
   bush.gloss = Cloud(crown + QPointF(-cw * 0.1, -ch * 0.2), cw * 0.5, ch * 0.35, 5, Seed(f) + 1);
   // Leaf tips around the crown give it texture.
   for (int k = 0; k < 6 + f.stage; ++k) {
@@ -170,7 +170,8 @@ void Vegetable(PlantSketch& s, const PlantFrame& f) {
       const double r = H * 0.08 + 6;
       QPainterPath root;
       root.addEllipse(f.soil + QPointF(0, 2), r * 1.2, r);
-      PlantPart& p = s.Add(root, Lighter(f.accent, 0.2), f.accent, f.soil + QPointF(0, r), f.soil - QPointF(0, r), true);
+      PlantPart& p =
+          s.Add(root, Lighter(f.accent, 0.2), f.accent, f.soil + QPointF(0, r), f.soil - QPointF(0, r), true);
       p.gloss = Circle(f.soil + QPointF(-r * 0.4, -r * 0.2), r * 0.25);
     }
     return;
@@ -188,7 +189,8 @@ void Vegetable(PlantSketch& s, const PlantFrame& f) {
     }
     if (f.stage >= 4) {
       for (int k = 0; k < (f.stage == 4 ? 2 : 4); ++k) {
-        const QPointF p = Quad(f.soil, f.soil + QPointF(-14, -H * 0.5), top, 0.3 + 0.17 * k) + QPointF(k % 2 ? 14 : -14, 10);
+        const QPointF p =
+            Quad(f.soil, f.soil + QPointF(-14, -H * 0.5), top, 0.3 + 0.17 * k) + QPointF(k % 2 ? 14 : -14, 10);
         s.AddFruit(p, H * 0.07 + 3, f.stage == 4 ? Palette::Mix(f.accent, f.leaf, 0.45) : f.accent);
       }
     }
@@ -202,8 +204,8 @@ void Vegetable(PlantSketch& s, const PlantFrame& f) {
     const double len = H * (0.75 + 0.25 * j.Next());
     // The pale shank of the stalk shows from stage 3.
     const QColor foot = f.stage >= 3 ? f.accent : f.leaf2;
-    PlantPart& b = s.Add(Blade(f.soil + QPointF(x, 0), a, len, 11, a / 200), f.leaf, foot, f.soil,
-                         Ahead(f.soil, a, len * 0.6));
+    PlantPart& b =
+        s.Add(Blade(f.soil + QPointF(x, 0), a, len, 11, a / 200), f.leaf, foot, f.soil, Ahead(f.soil, a, len * 0.6));
     b.gloss = Blade(f.soil + QPointF(x - 2, -H * 0.1), a, H * 0.5, 2.5, a / 200);
   }
 }
@@ -290,8 +292,9 @@ void Sunflower(PlantSketch& s, const PlantFrame& f) {
       continue;
     }
     s.AddBlossom(top, r * 1.2, 14, f.accent, Palette::Color(Palette::kSunflowerPetalBase), open, j.Next() * 10);
-    PlantPart& disc = s.Add(Circle(top, r * 0.5 * (0.7 + 0.3 * open)), Palette::Color(Palette::kSunflowerDisc), Palette::Color(Palette::kSunflowerDiscShade),
-                            top + QPointF(0, r * 0.5), top - QPointF(0, r * 0.5), true);
+    PlantPart& disc =
+        s.Add(Circle(top, r * 0.5 * (0.7 + 0.3 * open)), Palette::Color(Palette::kSunflowerDisc),
+              Palette::Color(Palette::kSunflowerDiscShade), top + QPointF(0, r * 0.5), top - QPointF(0, r * 0.5), true);
     QPainterPath seeds;
     for (int k = 0; k < 10; ++k)
       seeds.addPath(Circle(top + QPointF(std::cos(k * 2.4) * r * 0.28 * std::sqrt(k / 10.0),

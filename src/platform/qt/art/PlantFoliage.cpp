@@ -35,8 +35,8 @@ void Frond(PlantSketch& s, const PlantFrame& f, QPointF base, QPointF control, Q
     path.addPath(Leaf(p, a + 62 + droop, len, len * (0.32 + 0.4 * roundness), -0.1, roundness));
   }
   path.addPath(Leaf(tip, AngleOf(tip - control), leaflet * 0.4, leaflet * 0.2, 0, roundness));
-  PlantPart& part = s.Add(path.simplified(), Darker(f.leaf, shade * 0.3), Darker(f.leaf2, shade * 0.3), base, tip,
-                          front);
+  PlantPart& part =
+      s.Add(path.simplified(), Darker(f.leaf, shade * 0.3), Darker(f.leaf2, shade * 0.3), base, tip, front);
   part.lines = Stem(base, control, tip, 1.2, 0.6);
   part.lineColor = Darker(f.leaf2, 0.25);
 }
@@ -53,8 +53,8 @@ void Rosette(PlantSketch& s, const PlantFrame& f) {
       const double t = n == 1 ? 0.5 : static_cast<double>(i) / (n - 1);
       const double a = (t - 0.5) * 42 + j.Next() * 4;
       const double len = H * (0.62 + 0.38 * (1 - std::fabs(t - 0.5) * 1.6)) * (0.9 + 0.1 * j.Next());
-      PlantPart& leaf = s.AddLeaf(f, f.soil + QPointF((t - 0.5) * 30, 0), a, len, H * 0.17, a / 300, 0.25, false,
-                                  i % 2 ? 0.25 : 0);
+      PlantPart& leaf =
+          s.AddLeaf(f, f.soil + QPointF((t - 0.5) * 30, 0), a, len, H * 0.17, a / 300, 0.25, false, i % 2 ? 0.25 : 0);
       QPainterPath bands;
       for (double b = 0.2; b < 0.9; b += 0.14)
         bands.addPath(Blade(Ahead(f.soil + QPointF((t - 0.5) * 30, 0), a, len * b) + QPointF(-H * 0.05, 0), a + 90,
@@ -72,7 +72,8 @@ void Rosette(PlantSketch& s, const PlantFrame& f) {
       const bool outer = std::fabs(t - 0.5) > 0.25;
       if ((pass == 0) != outer) continue;
       const double a = (t - 0.5) * (agave ? 150 : 124) + j.Next() * 5;
-      const double len = H * (agave ? 0.62 : 0.78) * (0.75 + 0.25 * std::cos(a * 3.14159 / 180)) * (0.92 + 0.08 * j.Next());
+      const double len =
+          H * (agave ? 0.62 : 0.78) * (0.75 + 0.25 * std::cos(a * 3.14159 / 180)) * (0.92 + 0.08 * j.Next());
       s.AddLeaf(f, f.soil, a, len, H * (agave ? 0.24 : 0.15), a / 500, agave ? 0.1 : 0.05, false, outer ? 0.3 : 0);
     }
   }
@@ -145,9 +146,11 @@ void Cactus(PlantSketch& s, const PlantFrame& f) {
     d.edge = false;
   };
   auto column = [&](QRectF body, bool front) -> PlantPart& {
-    PlantPart& p = s.Add(RoundedRect(body, body.width() / 2), f.leaf, f.leaf2, body.bottomRight(), body.topLeft(), front);
+    PlantPart& p =
+        s.Add(RoundedRect(body, body.width() / 2), f.leaf, f.leaf2, body.bottomRight(), body.topLeft(), front);
     p.gloss = RoundedRect(QRectF(body.left() + body.width() * 0.18, body.top() + body.width() * 0.2,
-                                 body.width() * 0.16, body.height() * 0.6), body.width() * 0.08);
+                                 body.width() * 0.16, body.height() * 0.6),
+                          body.width() * 0.08);
     return p;
   };
   if (v == 1) {  // round barrels in a cluster
@@ -167,7 +170,8 @@ void Cactus(PlantSketch& s, const PlantFrame& f) {
     p.gloss = Circle(c + QPointF(-r * 0.4, -r * 0.45), r * 0.2);
     ribs(p, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 5);
     spines(QRectF(c.x() - r * 0.8, c.y() - r * 0.8, r * 1.6, r * 1.5), 3);
-    if (f.stage >= 5) s.AddBlossom(c + QPointF(0, -r * 0.9), r * 0.42, 7, f.accent, Palette::Color(Palette::kBlossomHeart), 1, 0);
+    if (f.stage >= 5)
+      s.AddBlossom(c + QPointF(0, -r * 0.9), r * 0.42, 7, f.accent, Palette::Color(Palette::kBlossomHeart), 1, 0);
     return;
   }
   if (v == 2) {  // flat paddles stacked on each other
@@ -184,7 +188,8 @@ void Cactus(PlantSketch& s, const PlantFrame& f) {
     const QPointF top = paddle(f.soil, 0, H * 0.55, false);
     if (f.stage >= 2) paddle(top + QPointF(-H * 0.05, H * 0.05), -38, H * 0.42, false);
     if (f.stage >= 3) paddle(top + QPointF(H * 0.05, H * 0.08), 40, H * 0.4, false);
-    if (f.stage >= 5) s.AddBlossom(top + QPointF(0, -H * 0.02), H * 0.12, 6, f.accent, Palette::Color(Palette::kBlossomHeart), 1, 8);
+    if (f.stage >= 5)
+      s.AddBlossom(top + QPointF(0, -H * 0.02), H * 0.12, 6, f.accent, Palette::Color(Palette::kBlossomHeart), 1, 8);
     return;
   }
   const double w = std::max(14.0, H * 0.3);
@@ -201,8 +206,8 @@ void Cactus(PlantSketch& s, const PlantFrame& f) {
     stroker.setCapStyle(Qt::RoundCap);
     stroker.setJoinStyle(Qt::RoundJoin);
     const QRectF armBox(x1 - aw / 2, fromY - up - aw / 2, aw, up + aw);
-    PlantPart& a = s.Add(stroker.createStroke(spine).simplified(), f.leaf, f.leaf2, armBox.bottomRight(),
-                         armBox.topLeft());
+    PlantPart& a =
+        s.Add(stroker.createStroke(spine).simplified(), f.leaf, f.leaf2, armBox.bottomRight(), armBox.topLeft());
     a.gloss = RoundedRect(QRectF(x1 - aw * 0.32, fromY - up, aw * 0.16, up * 0.7), aw * 0.08);
   };
   if (f.stage >= 3) arm(-1, body.top() + H * 0.62, w * 1.05, H * 0.32, w * 0.6);
@@ -211,8 +216,9 @@ void Cactus(PlantSketch& s, const PlantFrame& f) {
   ribs(main, body, 4);
   spines(body.adjusted(0, 0, 0, -8), std::max(2, f.stage + 1));
   (void)j;
-  if (f.stage >= 5) s.AddBlossom(QPointF(body.center().x(), body.top() + 2), w * 0.45, 8, f.accent,
-                                 Palette::Color(Palette::kBlossomHeart), 1, 0);
+  if (f.stage >= 5)
+    s.AddBlossom(QPointF(body.center().x(), body.top() + 2), w * 0.45, 8, f.accent,
+                 Palette::Color(Palette::kBlossomHeart), 1, 0);
 }
 
 void Succulent(PlantSketch& s, const PlantFrame& f) {
@@ -242,7 +248,8 @@ void Succulent(PlantSketch& s, const PlantFrame& f) {
     int count;
     double spread, length, width, shade;
   };
-  const Row rows[] = {{Count(f, 3, 7), 150, 0.62, 0.36, 0.35}, {Count(f, 2, 5), 100, 0.58, 0.36, 0.15},
+  const Row rows[] = {{Count(f, 3, 7), 150, 0.62, 0.36, 0.35},
+                      {Count(f, 2, 5), 100, 0.58, 0.36, 0.15},
                       {Count(f, 1, 3), 50, 0.5, 0.34, 0.0}};
   for (const Row& r : rows) {
     for (int i = 0; i < r.count; ++i) {
@@ -282,7 +289,8 @@ void VineLeaf(PlantSketch& s, const PlantFrame& f, QPointF p, double angle, doub
 void VineCrop(PlantSketch& s, const PlantFrame& f, QPointF at, double size, double side) {
   const QColor c = f.stage == 4 ? Palette::Mix(f.accent, f.leaf, 0.4) : f.accent;
   if (f.recipe.variant >= 10) {
-    s.AddBlossom(at, size * 0.75, 5, f.accent, Palette::Color(Palette::kPaleHeart), f.stage >= 5 ? 1.0 : 0.6, side * 20);
+    s.AddBlossom(at, size * 0.75, 5, f.accent, Palette::Color(Palette::kPaleHeart), f.stage >= 5 ? 1.0 : 0.6,
+                 side * 20);
     return;
   }
   switch (f.recipe.variant % 4) {
@@ -295,7 +303,8 @@ void VineCrop(PlantSketch& s, const PlantFrame& f, QPointF at, double size, doub
     }
     case 2:
       for (int k = 0; k < 6; ++k)
-        s.AddFruit(at + QPointF((k % 3 - 1) * size * 0.32 + (k / 3) * size * 0.16, (k / 3) * size * 0.3 + (k == 5) * size * 0.3),
+        s.AddFruit(at + QPointF((k % 3 - 1) * size * 0.32 + (k / 3) * size * 0.16,
+                                (k / 3) * size * 0.3 + (k == 5) * size * 0.3),
                    size * 0.2, c);
       break;
     case 3: {
@@ -318,8 +327,8 @@ void Vine(PlantSketch& s, const PlantFrame& f) {
     // A climber on a bamboo stake, winding upwards.
     const double top = f.soil.y() - H;
     const QRectF stake(f.soil.x() - 3, top - 6, 6, H + 10);
-    PlantPart& st = s.Add(RoundedRect(stake, 3), Palette::Color(Palette::kStake), Palette::Color(Palette::kStakeShade), stake.bottomLeft(),
-                          stake.topLeft());
+    PlantPart& st = s.Add(RoundedRect(stake, 3), Palette::Color(Palette::kStake), Palette::Color(Palette::kStakeShade),
+                          stake.bottomLeft(), stake.topLeft());
     st.edge = false;
     const int turns = 2 + f.stage;
     QPointF prev = f.soil;
@@ -338,7 +347,8 @@ void Vine(PlantSketch& s, const PlantFrame& f) {
       const int crops = f.stage == 4 ? 2 : 4;
       for (int k = 0; k < crops; ++k) {
         const double side = k % 2 ? 1 : -1;
-        VineCrop(s, f, QPointF(f.soil.x() + side * H * 0.22, f.soil.y() - H * (0.25 + 0.55 * k / crops)), H * 0.13 + 5, side);
+        VineCrop(s, f, QPointF(f.soil.x() + side * H * 0.22, f.soil.y() - H * (0.25 + 0.55 * k / crops)), H * 0.13 + 5,
+                 side);
       }
     }
     return;
@@ -387,11 +397,14 @@ void Bonsai(PlantSketch& s, const PlantFrame& f) {
     double w, h;
     int stage;
   };
-  const Pad pads[] = {{top + QPointF(0, -H * 0.05), 0.62, 0.3, 1}, {mid + QPointF(-H * 0.3, -H * 0.05), 0.5, 0.24, 2},
-                      {mid + QPointF(H * 0.3, -H * 0.18), 0.48, 0.22, 3}, {top + QPointF(-H * 0.32, H * 0.05), 0.36, 0.18, 4}};
+  const Pad pads[] = {{top + QPointF(0, -H * 0.05), 0.62, 0.3, 1},
+                      {mid + QPointF(-H * 0.3, -H * 0.05), 0.5, 0.24, 2},
+                      {mid + QPointF(H * 0.3, -H * 0.18), 0.48, 0.22, 3},
+                      {top + QPointF(-H * 0.32, H * 0.05), 0.36, 0.18, 4}};
   for (const Pad& pad : pads) {
     if (f.stage < pad.stage) continue;
-    if (pad.at.x() != top.x()) s.AddStem(f, Quad(f.soil, mid, top, 0.6), pad.at + QPointF(0, -H * 0.02), pad.at, H * 0.05, H * 0.03, bark);
+    if (pad.at.x() != top.x())
+      s.AddStem(f, Quad(f.soil, mid, top, 0.6), pad.at + QPointF(0, -H * 0.02), pad.at, H * 0.05, H * 0.03, bark);
     PlantPart& p = s.Add(Cloud(pad.at, H * pad.w, H * pad.h, 7, static_cast<unsigned>(pad.stage) + Seed(f)), f.leaf,
                          f.leaf2, pad.at + QPointF(0, H * pad.h / 2), pad.at - QPointF(0, H * pad.h / 2));
     p.gloss = Cloud(pad.at + QPointF(-H * pad.w * 0.08, -H * pad.h * 0.22), H * pad.w * 0.55, H * pad.h * 0.35, 4,
@@ -418,7 +431,8 @@ void Palm(PlantSketch& s, const PlantFrame& f) {
       const QRectF r(f.soil.x() + x - 6, f.soil.y() - h, 12, h + 4);
       PlantPart& stalk = s.Add(RoundedRect(r, 5), Lighter(f.leaf, 0.15), f.leaf2, r.bottomLeft(), r.topRight());
       QPainterPath joints;
-      for (double y = r.bottom() - h * 0.3; y > r.top() + 6; y -= h * 0.28) joints.addRect(QRectF(r.left(), y, r.width(), 2.5));
+      for (double y = r.bottom() - h * 0.3; y > r.top() + 6; y -= h * 0.28)
+        joints.addRect(QRectF(r.left(), y, r.width(), 2.5));
       stalk.lines = joints;
       stalk.lineColor = Darker(f.leaf2, 0.2);
       for (int k = 0; k < 2 + f.stage / 2; ++k)

@@ -22,7 +22,8 @@ void Fit(PlantSketch& s, const PlantFrame& f) {
   if (all.left() < box.left()) k = std::min(k, (f.soil.x() - box.left()) / (f.soil.x() - all.left()));
   if (all.right() > box.right()) k = std::min(k, (box.right() - f.soil.x()) / (all.right() - f.soil.x()));
   if (all.top() < box.top()) k = std::min(k, (f.soil.y() - box.top()) / (f.soil.y() - all.top()));
-  if (all.bottom() > box.bottom()) k = std::min(k, (box.bottom() - f.soil.y()) / std::max(1.0, all.bottom() - f.soil.y()));
+  if (all.bottom() > box.bottom())
+    k = std::min(k, (box.bottom() - f.soil.y()) / std::max(1.0, all.bottom() - f.soil.y()));
   if (k >= 1 || k <= 0) return;
   QTransform t;
   t.translate(f.soil.x(), f.soil.y());
@@ -103,7 +104,8 @@ QString PlantPainter::Key(const PlantArtRecipe& r, int stage) {
 
 ArtRef PlantPainter::Layer(const PlantArtRecipe& recipe, int stage, PlantLayer layer, const QColor& planter,
                            const QString& pattern, QSizeF size) {
-  QString key = Key(recipe, layer == PlantLayer::Planter ? 0 : stage) + QStringLiteral("/L%1").arg(static_cast<int>(layer));
+  QString key =
+      Key(recipe, layer == PlantLayer::Planter ? 0 : stage) + QStringLiteral("/L%1").arg(static_cast<int>(layer));
   if (layer == PlantLayer::Planter) key += QStringLiteral("/%1/%2").arg(planter.rgba(), 8, 16).arg(pattern);
   return {key, size, [recipe, stage, layer, planter, pattern](QPainter& p, const QRectF& r) {
             p.scale(r.width() / kWidth, r.height() / kHeight);
@@ -116,7 +118,8 @@ ArtRef PlantPainter::Whole(const PlantArtRecipe& recipe, int stage, const QColor
   const QString key = Key(recipe, stage) + QStringLiteral("/all/%1/%2").arg(planter.rgba(), 8, 16).arg(pattern);
   return {key, size, [recipe, stage, planter, pattern](QPainter& p, const QRectF& r) {
             p.scale(r.width() / kWidth, r.height() / kHeight);
-            for (PlantLayer l : {PlantLayer::Background, PlantLayer::Planter, PlantLayer::Highlight, PlantLayer::Foreground})
+            for (PlantLayer l :
+                 {PlantLayer::Background, PlantLayer::Planter, PlantLayer::Highlight, PlantLayer::Foreground})
               DrawLayer(p, recipe, stage, l, planter, pattern);
           }};
 }

@@ -25,8 +25,8 @@ class PlantPainter {
 
   static PlantFrame Frame(const PlantArtRecipe& recipe, int stage);
   // Draws one layer in art box units (the painter maps the box).
-  static void DrawLayer(QPainter& p, const PlantArtRecipe& recipe, int stage, PlantLayer layer,
-                        const QColor& planter, const QString& pattern);
+  static void DrawLayer(QPainter& p, const PlantArtRecipe& recipe, int stage, PlantLayer layer, const QColor& planter,
+                        const QString& pattern);
   // One layer as cached art of the given logical size.
   static ArtRef Layer(const PlantArtRecipe& recipe, int stage, PlantLayer layer, const QColor& planter,
                       const QString& pattern, QSizeF size);

@@ -10,8 +10,7 @@ namespace verdelle {
 
 using namespace Shapes;
 
-PlantPart& PlantSketch::Add(const QPainterPath& path, QColor light, QColor dark, QPointF from, QPointF to,
-                            bool front) {
+PlantPart& PlantSketch::Add(const QPainterPath& path, QColor light, QColor dark, QPointF from, QPointF to, bool front) {
   PlantPart p;
   p.path = path;
   p.light = light;
@@ -28,8 +27,8 @@ PlantPart& PlantSketch::AddLeaf(const PlantFrame& f, QPointF base, double angle,
                                 double bend, double roundness, bool front, double shade) {
   const QColor light = Palette::Darker(f.leaf, shade * 0.35);
   const QColor dark = Palette::Darker(f.leaf2, shade * 0.3);
-  PlantPart& p = Add(Leaf(base, angle, length, width, bend, roundness), light, dark, base,
-                     Ahead(base, angle, length), front);
+  PlantPart& p =
+      Add(Leaf(base, angle, length, width, bend, roundness), light, dark, base, Ahead(base, angle, length), front);
   // A pale streak on the sunny half of the leaf.
   const double side = angle > 0 ? -1 : 1;
   const QPointF off = Ahead(QPointF(0, 0), angle + 90 * side, width * 0.17);
@@ -48,8 +47,8 @@ void PlantSketch::AddStem(const PlantFrame&, QPointF from, QPointF control, QPoi
   p.edge = false;
 }
 
-void PlantSketch::AddBlossom(QPointF centre, double radius, int petals, QColor petal, QColor heart,
-                             double openness, double turn, bool front) {
+void PlantSketch::AddBlossom(QPointF centre, double radius, int petals, QColor petal, QColor heart, double openness,
+                             double turn, bool front) {
   const double r = radius;
   QPainterPath petalsPath;
   petalsPath.setFillRule(Qt::WindingFill);
@@ -57,8 +56,8 @@ void PlantSketch::AddBlossom(QPointF centre, double radius, int petals, QColor p
     const double a = turn + 360.0 * i / petals;
     petalsPath.addPath(Leaf(centre, a, r * (0.55 + 0.45 * openness), r * 0.75 * (0.5 + 0.5 * openness), 0, 0.9));
   }
-  PlantPart& p = Add(petalsPath.simplified(), Palette::Lighter(petal, 0.25), petal, centre,
-                     centre + QPointF(0, -r), front);
+  PlantPart& p =
+      Add(petalsPath.simplified(), Palette::Lighter(petal, 0.25), petal, centre, centre + QPointF(0, -r), front);
   p.gloss = Circle(centre + QPointF(-r * 0.25, -r * 0.3), r * 0.22);
   PlantPart& h = Add(Circle(centre, r * 0.28 * (0.6 + 0.4 * openness)), Palette::Lighter(heart, 0.2),
                      Palette::Darker(heart, 0.15), centre + QPointF(0, r * 0.2), centre - QPointF(0, r * 0.2), front);

@@ -15,23 +15,23 @@ namespace verdelle {
 
 struct PlantPart {
   QPainterPath path;
-  QColor light, dark;   // gradient from `dark` at `from` to `light` at `to`
+  QColor light, dark;  // gradient from `dark` at `from` to `light` at `to`
   QPointF from, to;
-  QPainterPath gloss;   // lighter marks on the part
-  QPainterPath lines;   // veins, ribs, joints
+  QPainterPath gloss;  // lighter marks on the part
+  QPainterPath lines;  // veins, ribs, joints
   QColor lineColor;
   double lineWidth = 2;
-  bool front = false;   // drawn in the foreground layer
-  bool edge = true;     // a thin darker rim
+  bool front = false;  // drawn in the foreground layer
+  bool edge = true;    // a thin darker rim
 };
 
 // Where the plant stands inside its art box and how big it may grow.
 struct PlantFrame {
-  QPointF soil;        // where stems leave the soil
-  double height;       // full height of the grown plant above the soil
-  double trail;        // room below the rim for trailing stems
-  double growth;       // 0 (seed) .. 1 (fully grown)
-  int stage;           // 0 .. 5
+  QPointF soil;   // where stems leave the soil
+  double height;  // full height of the grown plant above the soil
+  double trail;   // room below the rim for trailing stems
+  double growth;  // 0 (seed) .. 1 (fully grown)
+  int stage;      // 0 .. 5
   bool hanging;
   PlantArtRecipe recipe;
   QColor leaf, leaf2, accent;
@@ -46,10 +46,10 @@ class PlantSketch {
   // A leaf with midrib gloss, as most families draw them.
   PlantPart& AddLeaf(const PlantFrame& f, QPointF base, double angle, double length, double width, double bend,
                      double roundness, bool front = false, double shade = 0);
-  void AddStem(const PlantFrame& f, QPointF from, QPointF control, QPointF to, double w0, double w1,
-               QColor colour, bool front = false);
-  void AddBlossom(QPointF centre, double radius, int petals, QColor petal, QColor heart, double openness,
-                  double turn, bool front = true);
+  void AddStem(const PlantFrame& f, QPointF from, QPointF control, QPointF to, double w0, double w1, QColor colour,
+               bool front = false);
+  void AddBlossom(QPointF centre, double radius, int petals, QColor petal, QColor heart, double openness, double turn,
+                  bool front = true);
   void AddFruit(QPointF centre, double radius, QColor colour, bool front = true);
 };
 

@@ -93,7 +93,8 @@ void PlanterPainter::DrawPattern(QPainter& p, const QPainterPath& clip, const QC
   const double s = 12 * scale;
   switch (kind) {
     case 0:  // stripes
-      for (double y = b.top() + s * 0.6; y < b.bottom(); y += s * 1.6) p.drawRect(QRectF(b.left(), y, b.width(), s * 0.55));
+      for (double y = b.top() + s * 0.6; y < b.bottom(); y += s * 1.6)
+        p.drawRect(QRectF(b.left(), y, b.width(), s * 0.55));
       break;
     case 1:  // dots
       for (double y = b.top() + s * 0.8, r = 0; y < b.bottom(); y += s * 1.4, ++r)
@@ -104,7 +105,8 @@ void PlanterPainter::DrawPattern(QPainter& p, const QPainterPath& clip, const QC
       QPainterPath z;
       for (double y = b.top() + s; y < b.bottom(); y += s * 1.8) {
         z.moveTo(b.left(), y);
-        for (double x = b.left(); x < b.right() + s; x += s) z.lineTo(x + s / 2, y + (static_cast<int>((x - b.left()) / s) % 2 ? s * 0.5 : -s * 0.5));
+        for (double x = b.left(); x < b.right() + s; x += s)
+          z.lineTo(x + s / 2, y + (static_cast<int>((x - b.left()) / s) % 2 ? s * 0.5 : -s * 0.5));
       }
       p.setBrush(Qt::NoBrush);
       p.setPen(QPen(ink, s * 0.35, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -169,14 +171,15 @@ void PlanterPainter::Draw(QPainter& p, const QColor& colour, const QString& patt
   under.setColorAt(0, QColor(40, 20, 10, 70));
   under.setColorAt(1, QColor(40, 20, 10, 0));
   p.fillRect(QRectF(bb.left(), bb.top(), bb.width(), 12), under);
-  p.fillPath(Shapes::RoundedRect(QRectF(bb.left() + bb.width() * 0.14, bb.top() + 14, bb.width() * 0.1,
-                                        bb.height() * 0.6), 5),
-             QColor(255, 255, 255, 60));
+  p.fillPath(
+      Shapes::RoundedRect(QRectF(bb.left() + bb.width() * 0.14, bb.top() + 14, bb.width() * 0.1, bb.height() * 0.6), 5),
+      QColor(255, 255, 255, 60));
   p.restore();
   Shapes::Edge(p, body, edge, 2.2);
   p.fillPath(rim, Cylinder(rim.boundingRect(), Lighter(colour, 0.06)));
   const QRectF rb = rim.boundingRect();
-  p.fillPath(Shapes::RoundedRect(QRectF(rb.left() + 8, rb.top() + 3, rb.width() - 16, 4), 2), QColor(255, 255, 255, 90));
+  p.fillPath(Shapes::RoundedRect(QRectF(rb.left() + 8, rb.top() + 3, rb.width() - 16, 4), 2),
+             QColor(255, 255, 255, 90));
   // Soil seen over the rim.
   p.setPen(Qt::NoPen);
   p.setBrush(Palette::Color(Palette::kSoilInPot));

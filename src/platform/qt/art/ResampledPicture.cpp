@@ -36,7 +36,8 @@ bool ResampledPicture::Draw(QPainter& painter, const QRectF& box, const QPixmap&
     if (shown_.size() != area.size()) {
       const auto bytes = static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()) * 4;
       if (pixels_.size() < bytes) pixels_.resize(bytes);
-      shown_ = QImage(pixels_.data(), area.width(), area.height(), area.width() * 4, QImage::Format_ARGB32_Premultiplied);
+      shown_ =
+          QImage(pixels_.data(), area.width(), area.height(), area.width() * 4, QImage::Format_ARGB32_Premultiplied);
     }
     Resample(source, deviceToPicture);
     madeFrom_ = picture.cacheKey();
@@ -58,9 +59,7 @@ void ResampledPicture::Resample(const QImage& source, const QTransform& toPictur
   const int sw = source.width(), sh = source.height();
   const auto* src = reinterpret_cast<const quint32*>(source.constBits());
   const qsizetype stride = source.bytesPerLine() / 4;
-  auto at = [&](int x, int y) -> quint32 {
-    return x < 0 || y < 0 || x >= sw || y >= sh ? 0u : src[y * stride + x];
-  };
+  auto at = [&](int x, int y) -> quint32 { return x < 0 || y < 0 || x >= sw || y >= sh ? 0u : src[y * stride + x]; };
   // Fixed point, 16 bits of fraction: one step right in the output is this
   // step in the picture (the map is affine).
   constexpr double kOne = 65536.0;

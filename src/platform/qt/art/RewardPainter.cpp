@@ -46,7 +46,8 @@ void Sack(QPainter& p, const QRectF& r) {
   QPainterPath sack;
   sack.moveTo(r.left() + r.width() * 0.22, r.top() + r.height() * 0.2);
   sack.lineTo(r.right() - r.width() * 0.22, r.top() + r.height() * 0.2);
-  sack.quadTo(r.right() - r.width() * 0.08, r.center().y(), r.right() - r.width() * 0.14, r.bottom() - r.height() * 0.08);
+  sack.quadTo(r.right() - r.width() * 0.08, r.center().y(), r.right() - r.width() * 0.14,
+              r.bottom() - r.height() * 0.08);
   sack.lineTo(r.left() + r.width() * 0.14, r.bottom() - r.height() * 0.08);
   sack.quadTo(r.left() + r.width() * 0.08, r.center().y(), r.left() + r.width() * 0.22, r.top() + r.height() * 0.2);
   Shapes::FillVertical(p, sack, Lighter(bag, 0.25), Darker(bag, 0.1));
@@ -58,7 +59,8 @@ void Sack(QPainter& p, const QRectF& r) {
   }
   p.setPen(Qt::NoPen);
   p.setBrush(Color(Palette::kOxygen[0]));
-  p.drawPath(Shapes::Leaf(QPointF(r.center().x(), r.top() + r.height() * 0.78), 20, r.height() * 0.42, r.width() * 0.26, 0.1, 0.35));
+  p.drawPath(Shapes::Leaf(QPointF(r.center().x(), r.top() + r.height() * 0.78), 20, r.height() * 0.42, r.width() * 0.26,
+                          0.1, 0.35));
 }
 
 void WateringCan(QPainter& p, const QRectF& r) {
@@ -93,8 +95,8 @@ void SprayBottle(QPainter& p, const QRectF& r) {
   const QPainterPath b = Shapes::RoundedRect(body, r.width() * 0.1);
   p.setPen(QPen(Darker(c, 0.45), r.width() * 0.03, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Color(Palette::kPill));
-  p.drawRoundedRect(QRectF(r.left() + r.width() * 0.38, r.top() + r.height() * 0.16, r.width() * 0.3, r.height() * 0.24),
-                    6, 6);
+  p.drawRoundedRect(
+      QRectF(r.left() + r.width() * 0.38, r.top() + r.height() * 0.16, r.width() * 0.3, r.height() * 0.24), 6, 6);
   p.drawRect(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.18, r.width() * 0.2, r.height() * 0.07));
   Shapes::FillVertical(p, b, Lighter(c, 0.3), Darker(c, 0.1));
   Shapes::Edge(p, b, Darker(c, 0.45), r.width() * 0.03);
@@ -106,7 +108,8 @@ void SprayBottle(QPainter& p, const QRectF& r) {
   p.setBrush(Color(Palette::kPill));
   p.drawEllipse(m, body.width() * 0.12, body.width() * 0.16);
   p.setPen(QPen(c, r.width() * 0.035, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(m + QPointF(-body.width() * 0.2, -body.width() * 0.2), m + QPointF(body.width() * 0.2, body.width() * 0.2));
+  p.drawLine(m + QPointF(-body.width() * 0.2, -body.width() * 0.2),
+             m + QPointF(body.width() * 0.2, body.width() * 0.2));
 }
 
 // The moon and a clock: earnings while away.
@@ -228,24 +231,26 @@ ArtRef RewardPainter::Stamp(double size) {
 }
 
 ArtRef RewardPainter::Lock(double size, bool golden) {
-  return {QStringLiteral("reward/lock/%1/%2").arg(size).arg(golden), QSizeF(size, size),
-          [golden](QPainter& p, const QRectF& r) {
-            const QColor body = golden ? Color(Palette::kCrownBottom) : Color(Palette::kLockBody);
-            const QColor shackle = golden ? Color(Palette::kCrownEdge) : Color(Palette::kLockShackle);
-            const double w = r.width();
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(shackle, w * 0.1, Qt::SolidLine, Qt::RoundCap));
-            p.drawArc(QRectF(r.left() + w * 0.3, r.top() + w * 0.12, w * 0.4, w * 0.5), 0, 180 * 16);
-            p.drawLine(QPointF(r.left() + w * 0.3, r.top() + w * 0.37), QPointF(r.left() + w * 0.3, r.top() + w * 0.46));
-            p.drawLine(QPointF(r.left() + w * 0.7, r.top() + w * 0.37), QPointF(r.left() + w * 0.7, r.top() + w * 0.46));
-            const QPainterPath b = Shapes::RoundedRect(QRectF(r.left() + w * 0.18, r.top() + w * 0.42, w * 0.64, w * 0.48), w * 0.1);
-            Shapes::FillVertical(p, b, Lighter(body, 0.3), body);
-            Shapes::Edge(p, b, Darker(body, 0.35), w * 0.035);
-            p.setPen(Qt::NoPen);
-            p.setBrush(Darker(body, 0.5));
-            p.drawEllipse(QPointF(r.center().x(), r.top() + w * 0.62), w * 0.06, w * 0.06);
-            p.drawRect(QRectF(r.center().x() - w * 0.025, r.top() + w * 0.64, w * 0.05, w * 0.12));
-          }};
+  return {
+      QStringLiteral("reward/lock/%1/%2").arg(size).arg(golden), QSizeF(size, size),
+      [golden](QPainter& p, const QRectF& r) {
+        const QColor body = golden ? Color(Palette::kCrownBottom) : Color(Palette::kLockBody);
+        const QColor shackle = golden ? Color(Palette::kCrownEdge) : Color(Palette::kLockShackle);
+        const double w = r.width();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(shackle, w * 0.1, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(r.left() + w * 0.3, r.top() + w * 0.12, w * 0.4, w * 0.5), 0, 180 * 16);
+        p.drawLine(QPointF(r.left() + w * 0.3, r.top() + w * 0.37), QPointF(r.left() + w * 0.3, r.top() + w * 0.46));
+        p.drawLine(QPointF(r.left() + w * 0.7, r.top() + w * 0.37), QPointF(r.left() + w * 0.7, r.top() + w * 0.46));
+        const QPainterPath b =
+            Shapes::RoundedRect(QRectF(r.left() + w * 0.18, r.top() + w * 0.42, w * 0.64, w * 0.48), w * 0.1);
+        Shapes::FillVertical(p, b, Lighter(body, 0.3), body);
+        Shapes::Edge(p, b, Darker(body, 0.35), w * 0.035);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Darker(body, 0.5));
+        p.drawEllipse(QPointF(r.center().x(), r.top() + w * 0.62), w * 0.06, w * 0.06);
+        p.drawRect(QRectF(r.center().x() - w * 0.025, r.top() + w * 0.64, w * 0.05, w * 0.12));
+      }};
 }
 
 ArtRef RewardPainter::Booster(BoosterType type, double size) {
@@ -267,7 +272,9 @@ ArtRef RewardPainter::Crystals(int stones, double size) {
           [stones](QPainter& p, const QRectF& r) {
             const ArtRef gem = IconPainter::Get(Icon::Crystal, r.width());
             const double w = r.width();
-            struct Place { double x, y, s; };
+            struct Place {
+              double x, y, s;
+            };
             static const Place kOne[] = {{0.5, 0.5, 0.86}};
             static const Place kTwo[] = {{0.36, 0.56, 0.6}, {0.62, 0.46, 0.7}};
             static const Place kThree[] = {{0.28, 0.6, 0.5}, {0.72, 0.6, 0.5}, {0.5, 0.44, 0.66}};

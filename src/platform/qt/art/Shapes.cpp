@@ -34,8 +34,7 @@ QPainterPath Leaf(QPointF base, double angle, double length, double width, doubl
   QPainterPath path(QPointF(0, 0));
   path.cubicTo(QPointF(-W * 0.9, -L * 0.1), QPointF(-W * 1.05 + b * 0.5, -L * at),
                QPointF(-W * 0.5 + b * 0.8 - tipBlunt * 0.3, -L * 0.82));
-  path.cubicTo(QPointF(-W * 0.2 + b - tipBlunt, -L * 0.95), QPointF(b - tipBlunt * 0.5, -L),
-               QPointF(b, -L));
+  path.cubicTo(QPointF(-W * 0.2 + b - tipBlunt, -L * 0.95), QPointF(b - tipBlunt * 0.5, -L), QPointF(b, -L));
   path.cubicTo(QPointF(b + tipBlunt * 0.5, -L), QPointF(W * 0.2 + b + tipBlunt, -L * 0.95),
                QPointF(W * 0.5 + b * 0.8 + tipBlunt * 0.3, -L * 0.82));
   path.cubicTo(QPointF(W * 1.05 + b * 0.5, -L * at), QPointF(W * 0.9, -L * 0.1), QPointF(0, 0));

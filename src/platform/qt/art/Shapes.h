@@ -17,8 +17,7 @@ QPointF Ahead(QPointF from, double angle, double length);
 // A pointed leaf from `base` towards `angle`; `bend` curves the midrib
 // sideways (fraction of the length, positive clockwise); `roundness` from
 // 0 (lance) to 1 (egg-shaped with a blunt tip).
-QPainterPath Leaf(QPointF base, double angle, double length, double width, double bend = 0,
-                  double roundness = 0.3);
+QPainterPath Leaf(QPointF base, double angle, double length, double width, double bend = 0, double roundness = 0.3);
 // The midrib of the same leaf, for veins and highlights.
 QPainterPath LeafMidrib(QPointF base, double angle, double length, double bend = 0);
 // A heart-shaped leaf hanging from `base` (vines).

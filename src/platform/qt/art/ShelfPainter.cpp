@@ -110,7 +110,8 @@ void ShelfPainter::Draw(QPainter& p, const QColor& board, const QString& look) {
 ArtRef ShelfPainter::Shelf(const ShelfInfo& info, QSizeF size) {
   const QColor board = QColor::fromRgba(info.color);
   const QString look = QString::fromStdString(info.log);
-  return {QStringLiteral("shelf/%1/%2").arg(info.color, 8, 16).arg(look), size, [board, look](QPainter& p, const QRectF& r) {
+  return {QStringLiteral("shelf/%1/%2").arg(info.color, 8, 16).arg(look), size,
+          [board, look](QPainter& p, const QRectF& r) {
             p.scale(r.width() / kWidth, r.height() / kHeight);
             Draw(p, board, look);
           }};

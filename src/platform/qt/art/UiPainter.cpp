@@ -79,7 +79,11 @@ ArtRef UiPainter::Panel(QSizeF size, double header) {
 }
 
 ArtRef UiPainter::Button(QSizeF size, Palette::ButtonStyle style, bool pressed) {
-  return {QStringLiteral("ui/button/%1x%2/%3/%4").arg(size.width()).arg(size.height()).arg(static_cast<int>(style)).arg(pressed),
+  return {QStringLiteral("ui/button/%1x%2/%3/%4")
+              .arg(size.width())
+              .arg(size.height())
+              .arg(static_cast<int>(style))
+              .arg(pressed),
           size, [style, pressed](QPainter& p, const QRectF& r) { DrawButton(p, r, style, pressed); }};
 }
 
@@ -147,7 +151,8 @@ ArtRef UiPainter::Pill(QSizeF size) {
 }
 
 ArtRef UiPainter::TopBar(QSizeF size) {
-  return {QStringLiteral("ui/topbar/%1x%2").arg(size.width()).arg(size.height()), size, [](QPainter& p, const QRectF& r) {
+  return {QStringLiteral("ui/topbar/%1x%2").arg(size.width()).arg(size.height()), size,
+          [](QPainter& p, const QRectF& r) {
             QLinearGradient g(r.topLeft(), r.bottomLeft());
             g.setColorAt(0, Color(Palette::kTopBarTop));
             g.setColorAt(1, Color(Palette::kTopBarBottom));
@@ -169,14 +174,16 @@ ArtRef UiPainter::TopBar(QSizeF size) {
 }
 
 ArtRef UiPainter::Ribbon(QSizeF size) {
-  return {QStringLiteral("ui/ribbon/%1x%2").arg(size.width()).arg(size.height()), size, [](QPainter& p, const QRectF& r) {
+  return {QStringLiteral("ui/ribbon/%1x%2").arg(size.width()).arg(size.height()), size,
+          [](QPainter& p, const QRectF& r) {
             const double tail = r.height() * 0.45;
             const QRectF body(r.left() + tail * 0.8, r.top(), r.width() - tail * 1.6, r.height() * 0.82);
             const QColor c = Color(Palette::kHeaderBottom);
             for (int side = -1; side <= 1; side += 2) {
               QPolygonF t;
               const double x = side < 0 ? body.left() : body.right();
-              t << QPointF(x, body.top() + r.height() * 0.18) << QPointF(x + side * tail * 1.4, body.top() + r.height() * 0.18)
+              t << QPointF(x, body.top() + r.height() * 0.18)
+                << QPointF(x + side * tail * 1.4, body.top() + r.height() * 0.18)
                 << QPointF(x + side * tail * 0.8, body.bottom() - r.height() * 0.1 + r.height() * 0.18)
                 << QPointF(x + side * tail * 1.4, r.bottom()) << QPointF(x, r.bottom());
               p.setPen(Qt::NoPen);
