@@ -12,6 +12,7 @@
 #include "platform/qt/PainterState.h"
 #include "platform/qt/Tween.h"
 #include "platform/qt/art/ArtCache.h"
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/PixelPlacement.h"
 
 namespace verdelle {
@@ -36,7 +37,7 @@ void StarAnimation::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
                              path.quadTo(c, c + QPointF(-r, 0));
                              path.quadTo(c, c + QPointF(0, -r));
                              sp.setPen(Qt::NoPen);
-                             sp.setBrush(QColor(255, 255, 240, 235));
+                             sp.setBrush(Palette::Color(Palette::kTwinkle));
                              sp.drawPath(path);
                            }};
   const PixelPlacement place(*p, boundingRect());
@@ -126,9 +127,9 @@ ShineAnimation::ShineAnimation(QGraphicsObject* parent, QSizeF area)
   const QRectF r = boundingRect();
   frame_ = RoundedPolygon(r.adjusted(8, 8, -8, -14), r.height() / 2.6, 8);
   QLinearGradient g(QPointF(-60, 0), QPointF(60, 0));
-  g.setColorAt(0, QColor(255, 255, 255, 0));
-  g.setColorAt(0.5, QColor(255, 255, 255, 120));
-  g.setColorAt(1, QColor(255, 255, 255, 0));
+  g.setColorAt(0, Palette::Color(Palette::kShineEdge));
+  g.setColorAt(0.5, Palette::Color(Palette::kShineCore));
+  g.setColorAt(1, Palette::Color(Palette::kShineEdge));
   band_ = QBrush(g);
   if (isVisible()) Start();
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/qt/PainterState.h"
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/PixelPlacement.h"
 
 namespace verdelle {
@@ -56,7 +57,7 @@ void ProgressBar::Draw(QPainter& painter) const {
   const QRectF r = boundingRect();
   const double radius = r.height() / 2;
   p->setRenderHint(QPainter::Antialiasing);
-  p->setPen(QPen(QColor(255, 255, 255, 170), 3));
+  p->setPen(QPen(Palette::Color(Palette::kBarRim), 3));
   p->setBrush(track_);
   p->drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), radius, radius);
   if (amount_ <= 0) return;
@@ -69,7 +70,7 @@ void ProgressBar::Draw(QPainter& painter) const {
   p->setPen(Qt::NoPen);
   p->setBrush(g);
   p->drawRoundedRect(f, f.height() / 2, f.height() / 2);
-  p->setBrush(QColor(255, 255, 255, 90));
+  p->setBrush(Palette::Color(Palette::kBarGloss));
   p->drawRoundedRect(QRectF(f.left() + 6, f.top() + 3, std::max(0.0, f.width() - 12), f.height() * 0.3), 4, 4);
 }
 

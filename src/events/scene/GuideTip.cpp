@@ -9,6 +9,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/PainterState.h"
+#include "platform/qt/art/Palette.h"
 
 namespace verdelle {
 namespace {
@@ -45,7 +46,7 @@ QImage DrawHand() {
   for (int i = 0; i < 2; ++i) p.drawLine(QPointF(52 + i * 22, 66), QPointF(52 + i * 22, 92));
   // The cuff.
   p.setPen(QPen(kInk, 6));
-  p.setBrush(QColor(0x4D, 0xB4, 0x49));
+  p.setBrush(Palette::Color(Palette::kGuideCuff));
   p.drawRoundedRect(QRectF(2, 150, 84, 28), 10, 10);
   return img;
 }

@@ -11,6 +11,7 @@
 #include "core/Event.h"
 #include "events/scene/AndroidBackButtonHandler.h"
 #include "platform/qt/LayerItem.h"
+#include "platform/qt/art/Palette.h"
 
 class QKeyEvent;
 class QPropertyAnimation;
@@ -43,7 +44,7 @@ class Popup : public QGraphicsObject {
   bool IsOpen() const;
   // The popup's window: its contents are children of it, in canvas units around the centre.
   LayerItem* popup() const { return window_; }
-  QColor shadowColor = QColor(0, 0, 0, 128);
+  QColor shadowColor = Palette::Color(Palette::kPopupShadow);
   // What Enter and Space press while this popup is the one open: the button
   // drawn as the way forward (the green one). None: the keys do nothing.
   Button* defaultButton = nullptr;

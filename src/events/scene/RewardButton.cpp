@@ -1,6 +1,7 @@
 // Colouring the reward buttons.
 #include "events/scene/RewardButton.h"
 
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/UiPainter.h"
 
 namespace verdelle {
@@ -18,9 +19,9 @@ void RewardButton::SetStyle(Palette::ButtonStyle style) {
   label()->SetColor(Palette::Color(Palette::Button(style).text));
   // Dark text on grey keeps a light rim, as the popups' grey buttons have.
   if (style == Palette::ButtonStyle::Grey) {
-    label()->SetOutline(QColor(255, 255, 255, 120), 3);
+    label()->SetOutline(Palette::Color(Palette::kRewardOutlineLight), 3);
   } else {
-    label()->SetOutline(QColor(0, 0, 0, 60), 3);
+    label()->SetOutline(Palette::Color(Palette::kLabelShade), 3);
   }
 }
 

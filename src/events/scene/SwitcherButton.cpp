@@ -1,5 +1,6 @@
 // The on/off switch.
 #include "events/scene/SwitcherButton.h"
+#include "platform/qt/art/Palette.h"
 
 #include <QPainter>
 #include <QVariantAnimation>
@@ -13,7 +14,7 @@ ArtRef PillArt() {
   return {QStringLiteral("switcher.bg"), kPill, [](QPainter& p, const QRectF& r) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, 40));
+            p.setBrush(Palette::Color(Palette::kSwitchShadow));
             p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
             p.setBrush(Qt::white);
             const QRectF body = r.adjusted(3, 3, -3, -6);
@@ -26,7 +27,7 @@ ArtRef KnobArt() {
   return {QStringLiteral("switcher.knob"), QSizeF(d, d), [](QPainter& p, const QRectF& r) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, 50));
+            p.setBrush(Palette::Color(Palette::kKnobShadow));
             p.drawEllipse(r.adjusted(2, 5, -2, 0));
             p.setBrush(Qt::white);
             p.drawEllipse(r.adjusted(2, 1, -2, -4));

@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include "platform/qt/Button.h"
+#include "platform/qt/art/Palette.h"
 
 class QVariantAnimation;
 
@@ -27,8 +28,8 @@ class SwitcherButton final : public Button {
   double knobX() const;
   QColor color() const { return tint(); }
 
-  QColor onColor = QColor(0x5c, 0xc2, 0x3c);
-  QColor offColor = QColor(0xb4, 0xb4, 0xb4);
+  QColor onColor = Palette::Color(Palette::kSwitcherTintOn);
+  QColor offColor = Palette::Color(Palette::kSwitcherTintOff);
 
  private:
   void Apply(double t);  // 0 off, 1 on

@@ -2,6 +2,7 @@
 #include "events/scene/TestMarker.h"
 
 #include "core/Main.h"
+#include "platform/qt/art/Palette.h"
 #include "publisher/GameCtrl.h"
 #include "publisher/GameTest.h"
 
@@ -11,7 +12,7 @@ TestMarker::TestMarker(QGraphicsItem* interfaceLayer) : RichTextLabel(interfaceL
   SetText(QStringLiteral("TEST"));
   SetFontSize(40);
   SetBold(true);
-  SetColor(QColor(220, 40, 40));
+  SetColor(Palette::Color(Palette::kTestMarker));
   SetOutline(Qt::white, 4);
   setPos(80, 330);
   setZValue(50);

@@ -17,6 +17,7 @@
 #include "platform/Device.h"
 #include "platform/PlatformServices.h"
 #include "platform/qt/Button.h"
+#include "platform/qt/art/Palette.h"
 #include "publisher/TestOperations.h"
 #include "services/SoundBase.h"
 #include "services/ZarnJsonData.h"
@@ -84,7 +85,7 @@ QRectF TestPanel::boundingRect() const { return {QPointF(-kSize.width() / 2, -kS
 void TestPanel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setPen(Qt::NoPen);
-  painter->setBrush(QColor(30, 34, 40, 235));
+  painter->setBrush(Palette::Color(Palette::kTestPanel));
   painter->drawRoundedRect(boundingRect(), 30, 30);
   // The text field.
   painter->setBrush(Qt::white);

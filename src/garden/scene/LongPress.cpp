@@ -15,6 +15,7 @@
 #include "menus/CustomizationSeams.h"
 #include "menus/PanelSeams.h"
 #include "platform/qt/Tween.h"
+#include "platform/qt/art/Palette.h"
 #include "services/ZarnJsonData.h"
 
 namespace verdelle {
@@ -90,9 +91,9 @@ void LongPress::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   p->setRenderHint(QPainter::Antialiasing);
   const QRectF r(-kRadius, -kRadius, 2 * kRadius, 2 * kRadius);
   p->setPen(Qt::NoPen);
-  p->setBrush(QColor(0, 0, 0, 90));
+  p->setBrush(Palette::Color(Palette::kPressRing));
   p->drawEllipse(r);
-  p->setBrush(QColor(255, 255, 255, 230));
+  p->setBrush(Palette::Color(Palette::kPressFill));
   p->drawPie(r.adjusted(0.03, 0.03, -0.03, -0.03), 90 * 16, static_cast<int>(-fill_ * 360 * 16));
 }
 

@@ -25,14 +25,14 @@ namespace {
 ArtRef DropZone(QSizeF size, bool lit) {
   return {QStringLiteral("storage/zone-%1").arg(lit), size, [lit](QPainter& p, const QRectF& r) {
             p.setRenderHint(QPainter::Antialiasing);
-            p.setBrush(lit ? QColor(0x8F, 0xD8, 0x6B, 230) : QColor(0xF4, 0xE9, 0xD4, 235));
-            QPen pen(QColor(0x8A, 0x6A, 0x48), 6, Qt::DashLine);
+            p.setBrush(lit ? Palette::Color(Palette::kDropZoneLit) : Palette::Color(Palette::kDropZone));
+            QPen pen(Palette::Color(Palette::kCrateEdge), 6, Qt::DashLine);
             p.setPen(pen);
             p.drawRoundedRect(r.adjusted(4, 4, -4, -4), 28, 28);
             const double s = std::min(r.width(), r.height()) * 0.34;
             const QRectF box(r.center().x() - s / 2, r.center().y() - s * 0.62, s, s * 0.8);
-            p.setPen(QPen(QColor(0x8A, 0x6A, 0x48), 5));
-            p.setBrush(QColor(0xC9, 0x95, 0x5C));
+            p.setPen(QPen(Palette::Color(Palette::kCrateEdge), 5));
+            p.setBrush(Palette::Color(Palette::kCrate));
             p.drawRect(box);
             p.drawLine(QPointF(box.left(), box.top() + box.height() * 0.3),
                        QPointF(box.right(), box.top() + box.height() * 0.3));

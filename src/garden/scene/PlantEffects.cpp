@@ -138,13 +138,13 @@ void PlantEffect::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) 
     case Kind::LevelUp: {
       p->setRenderHint(QPainter::Antialiasing);
       const double a = phase_ < 0.2 ? phase_ / 0.2 : 1.0 - (phase_ - 0.2) / 0.8;
-      const QColor gold = QColor(0xFF, 0xD5, 0x4F);
+      const QColor gold = Palette::Color(Palette::kLevelUpGold);
       // A soft glow, a ring and rising stars.
       QRadialGradient glow(QPointF(0, -1.0), 1.2);
       QColor g = gold;
       g.setAlphaF(0.35 * a);
       glow.setColorAt(0, g);
-      glow.setColorAt(1, QColor(255, 213, 79, 0));
+      glow.setColorAt(1, Palette::Color(Palette::kLevelUpGlowEnd));
       p->setPen(Qt::NoPen);
       p->setBrush(glow);
       p->drawEllipse(QPointF(0, -1.0), 1.3, 1.3);
@@ -159,7 +159,7 @@ void PlantEffect::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) 
         const double x = (Hash(i + 3) - 0.5) * 1.8;
         const double y = -0.3 - phase_ * (1.2 + Hash(i + 11));
         const double s = 0.07 + 0.05 * Hash(i + 5);
-        QColor c = i % 2 ? gold : QColor(255, 255, 255);
+        QColor c = i % 2 ? gold : Palette::Color(Palette::kSparkWhite);
         c.setAlphaF(a);
         p->setBrush(c);
         QPolygonF star;

@@ -90,7 +90,7 @@ void PlantSkin::Highlight() {
   origin = planterColor_;
   const QColor grey(150, 150, 150);
   for (ArtItem* a : {background, highlight, foreground}) Tween::To(a, "tint", grey, 0.25);
-  Tween::To(planter, "tint", QColor(204, 204, 204), 0.25);
+  Tween::To(planter, "tint", Palette::Color(Palette::kPressedTint), 0.25);
   setZValue(kFront);
 }
 

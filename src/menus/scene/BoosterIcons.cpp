@@ -58,14 +58,14 @@ void CountdownIcon::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setPen(Qt::NoPen);
-  painter->setBrush(QColor(255, 255, 255, 200));
+  painter->setBrush(Palette::Color(Palette::kIconGloss));
   painter->drawEllipse(r);
   if (!pm.isNull())
     painter->drawPixmap(r.adjusted(size_ * 0.12, size_ * 0.12, -size_ * 0.12, -size_ * 0.12), pm, QRectF(pm.rect()));
   const double w = size_ * 0.09;
   const QRectF ring = r.adjusted(w / 2, w / 2, -w / 2, -w / 2);
   painter->setBrush(Qt::NoBrush);
-  painter->setPen(QPen(QColor(0x5B, 0x43, 0x30, 50), w));
+  painter->setPen(QPen(Palette::Color(Palette::kIconShade), w));
   painter->drawEllipse(ring);
   painter->setPen(QPen(Palette::Color(Palette::kCountdownRing), w, Qt::SolidLine, Qt::RoundCap));
   painter->drawArc(ring, 90 * 16, static_cast<int>(std::lround(shownSteps_ * 16.0 * 360.0 / kSteps)));

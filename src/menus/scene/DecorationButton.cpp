@@ -30,7 +30,7 @@ ArtRef Tick(double size) {
   return {QStringLiteral("menus/tick"), QSizeF(size, size), [](QPainter& p, const QRectF& r) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0x4D, 0xB4, 0x49));
+            p.setBrush(Palette::Color(Palette::kPlacedMark));
             p.drawEllipse(r.adjusted(2, 2, -2, -2));
             QPen pen(Qt::white, r.width() * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
             p.setPen(pen);

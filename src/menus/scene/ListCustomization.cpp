@@ -42,13 +42,13 @@ ArtRef TabLabelArt(const QString& text, bool selected) {
           [text, selected](QPainter& p, const QRectF& r) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
-            p.setBrush(selected ? QColor(0xFF, 0xF6, 0xE4) : QColor(0xE8, 0xC9, 0x98));
+            p.setBrush(selected ? Palette::Color(Palette::kCustomTabOn) : Palette::Color(Palette::kCustomTabOff));
             p.drawRoundedRect(r.adjusted(4, 4, -4, 20), 30, 30);
             QFont f = p.font();
             f.setPixelSize(44);
             f.setBold(true);
             p.setFont(f);
-            p.setPen(QColor(0x5B, 0x43, 0x30));
+            p.setPen(Palette::Color(Palette::kTextDark));
             p.drawText(r, Qt::AlignCenter, text);
           }};
 }
@@ -88,7 +88,7 @@ ListSection* ListCustomization::MakeSection(const QString& name, const QString& 
                             ArtRef{QStringLiteral("customization/tab-hit"), kTab, [](QPainter&, const QRectF&) {}});
   parts.badge = new ArtItem(UiPainter::Badge(50), tab);
   parts.badge->setPos(kTab.width() / 2 - 20, -kTab.height() / 2 + 10);
-  parts.badgeNew = new ArtItem(ListArt::Badge(QColor(0x4D, 0xB4, 0x49), 50), tab);
+  parts.badgeNew = new ArtItem(ListArt::Badge(Palette::Color(Palette::kBadgeNew), 50), tab);
   parts.badgeNew->setPos(parts.badge->pos());
   parts.section = new LayerItem(rect, name + QStringLiteral(".Section"));
   parts.section->setPos(0, kTabBarHeight);

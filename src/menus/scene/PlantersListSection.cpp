@@ -25,14 +25,14 @@ ArtRef Swatch(const QColor& c, const QString& label) {
   return {QStringLiteral("planters/swatch-%1-%2").arg(c.rgba(), 0, 16).arg(label), QSizeF(kSwatch, kSwatch),
           [c, label](QPainter& p, const QRectF& r) {
             p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QPen(QColor(0x8A, 0x6A, 0x48), 4));
+            p.setPen(QPen(Palette::Color(Palette::kSwatchEdge), 4));
             p.setBrush(c);
             p.drawRoundedRect(r.adjusted(6, 6, -6, -6), 18, 18);
             if (!label.isEmpty()) {
               QFont f = p.font();
               f.setPixelSize(static_cast<int>(r.height() * 0.26));
               p.setFont(f);
-              p.setPen(QColor(0x5B, 0x43, 0x30));
+              p.setPen(Palette::Color(Palette::kTextDark));
               p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, label);
             }
           }};
@@ -74,9 +74,9 @@ void PlantersListSection::MakeSwatches() {
       auto* b = new Button(strip->swatches, prefix + QString::number(k), art(k));
       b->setPos(40 + kSwatch / 2 + kStep * (k % kPerRow), kSwatch / 2 + 8 + kStep * (k / kPerRow));
       auto* hl = new LayerItem(b, prefix + QString::number(k) + ".Highlight");
-      new ArtItem(Ring(QColor(0xFF, 0xC8, 0x2E), QStringLiteral("planters/ring-pick")), hl);
+      new ArtItem(Ring(Palette::Color(Palette::kSwatchPicked), QStringLiteral("planters/ring-pick")), hl);
       auto* sel = new LayerItem(b, prefix + QString::number(k) + ".Selected");
-      new ArtItem(Ring(QColor(0x4D, 0xB4, 0x49), QStringLiteral("planters/ring-current")), sel);
+      new ArtItem(Ring(Palette::Color(Palette::kSwatchCurrent), QStringLiteral("planters/ring-current")), sel);
       sel->setScale(0.9);
       hl->hide();
       sel->hide();
@@ -92,7 +92,7 @@ void PlantersListSection::MakeSwatches() {
        [&m](int k) { return Swatch(QColor::fromRgba(m.planterColors[static_cast<size_t>(k)]), {}); },
        QStringLiteral("Planters.Color"), [this](int k) { SelectColor(k + 1); });
   make(patternScrollRect, patternButtons, patternMarks_, static_cast<int>(m.patterns.size()),
-       [&m](int k) { return Swatch(QColor(0xF4, 0xE9, 0xD4), QString::fromStdString(m.patterns[static_cast<size_t>(k)].title)); },
+       [&m](int k) { return Swatch(Palette::Color(Palette::kPatternSwatch), QString::fromStdString(m.patterns[static_cast<size_t>(k)].title)); },
        QStringLiteral("Planters.Pattern"), [this](int k) { SelectPattern(k); });
   // clang-format on
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "core/Main.h"
+#include "platform/qt/art/Palette.h"
 
 namespace verdelle {
 namespace {
@@ -37,7 +38,7 @@ RichTextLabel* Button::label() {
     label_ = new RichTextLabel(this, objectName() + ".Label");
     label_->SetColor(Qt::white);
     label_->SetBold(true);
-    label_->SetOutline(QColor(0, 0, 0, 60), 3);
+    label_->SetOutline(Palette::Color(Palette::kLabelShade), 3);
     label_->setPos(0, -6);
   }
   return label_;

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <memory>
 
+#include "platform/qt/art/Palette.h"
 #include "platform/qt/art/ResampledPicture.h"
 
 class QTextDocument;
@@ -66,7 +67,7 @@ class RichTextLabel : public QGraphicsObject {
   QPixmap Picture(double scale) const;
   QString markup_;
   double fontSize_ = 46;
-  QColor color_ = QColor(0x5B, 0x43, 0x30);
+  QColor color_ = Palette::Color(Palette::kTextDark);
   bool bold_ = false;
   Qt::Alignment align_ = Qt::AlignHCenter;
   double width_ = 0;

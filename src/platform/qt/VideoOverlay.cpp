@@ -24,9 +24,9 @@ const QRectF kScreen(90, 520, 900, 760);
 PlantArtRecipe Sunflower() {
   PlantArtRecipe r;
   r.family = PlantFamily::Sunflower;
-  r.leafColor = 0xFF7CC25E;
-  r.leafColor2 = 0xFF3C8642;
-  r.accentColor = 0xFFFFC531;
+  r.leafColor = Palette::kVideoLeaf;
+  r.leafColor2 = Palette::kVideoLeafDeep;
+  r.accentColor = Palette::kVideoAccent;
   r.size = 1.3f;
   return r;
 }
@@ -68,17 +68,18 @@ QRectF VideoOverlay::boundingRect() const { return Canvas::Rect(); }
 
 void VideoOverlay::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) {
   const PainterState keep(*p);
-  p->fillRect(Canvas::Rect(), QColor(20, 28, 22, 225));
+  p->fillRect(Canvas::Rect(), Palette::Color(Palette::kVideoDim));
   const QPainterPath screen = Shapes::RoundedRect(kScreen, 40);
   Shapes::FillVertical(*p, screen, Palette::Color(Palette::kSkyTop), Palette::Color(Palette::kSkyBottom));
-  p->setPen(QPen(QColor(255, 255, 255, 200), 8));
+  p->setPen(QPen(Palette::Color(Palette::kVideoFrame), 8));
   p->setBrush(Qt::NoBrush);
   p->drawPath(screen);
   // Progress along the bottom of the screen.
   if (const auto& v = sdk_.ActiveVideo(); v && v->duration > 0) {
     const double t = std::min(1.0, v->elapsed / v->duration);
     const QRectF bar(kScreen.left() + 40, kScreen.bottom() - 28, (kScreen.width() - 80) * t, 12);
-    p->fillRect(QRectF(kScreen.left() + 40, kScreen.bottom() - 28, kScreen.width() - 80, 12), QColor(0, 0, 0, 40));
+    p->fillRect(QRectF(kScreen.left() + 40, kScreen.bottom() - 28, kScreen.width() - 80, 12),
+                Palette::Color(Palette::kVideoTrack));
     p->fillRect(bar, Palette::Color(Palette::kHeaderBottom));
   }
 }

@@ -337,4 +337,47 @@ inline constexpr QRgb kCrystalGlass = 0xCC9FD8F7;
 inline constexpr QRgb kSkin = 0xFFF6C9A8;
 inline constexpr QRgb kInk = 0xFF5B4330;
 
+// Screens' own shades: swatches, the storage crate, presses, bars, glints,
+// the simulated video, the guide's cuff and the developer's panel.
+inline constexpr QRgb kSwatchEdge = 0xFF8A6A48;
+inline constexpr QRgb kSwatchPicked = 0xFFFFC82E;   // the ring of the swatch under the finger
+inline constexpr QRgb kSwatchCurrent = 0xFF4DB449;  // the ring of the planter's own swatch
+inline constexpr QRgb kPatternSwatch = 0xFFF4E9D4;
+inline constexpr QRgb kCustomTabOn = 0xFFFFF6E4;
+inline constexpr QRgb kCustomTabOff = 0xFFE8C998;
+inline constexpr QRgb kPlacedMark = 0xFF4DB449;  // the tick of a placed decoration
+inline constexpr QRgb kIconGloss = 0xC8FFFFFF;
+inline constexpr QRgb kIconShade = 0x325B4330;
+inline constexpr QRgb kDropZoneLit = 0xE68FD86B;
+inline constexpr QRgb kDropZone = 0xEBF4E9D4;
+inline constexpr QRgb kCrateEdge = 0xFF8A6A48;
+inline constexpr QRgb kCrate = 0xFFC9955C;
+inline constexpr QRgb kPressRing = 0x5A000000;  // the long press's dial
+inline constexpr QRgb kPressFill = 0xE6FFFFFF;
+inline constexpr QRgb kPressedTint = 0xFFCCCCCC;  // a planter held down
+inline constexpr QRgb kLevelUpGold = 0xFFFFD54F;
+inline constexpr QRgb kLevelUpGlowEnd = 0x00FFD54F;
+inline constexpr QRgb kSparkWhite = 0xFFFFFFFF;
+inline constexpr QRgb kBarRim = 0xAAFFFFFF;
+inline constexpr QRgb kBarGloss = 0x5AFFFFFF;
+inline constexpr QRgb kTwinkle = 0xEBFFFFF0;
+inline constexpr QRgb kShineEdge = 0x00FFFFFF;
+inline constexpr QRgb kShineCore = 0x78FFFFFF;
+inline constexpr QRgb kRewardOutlineLight = 0x78FFFFFF;
+inline constexpr QRgb kLabelShade = 0x3C000000;  // the soft outline of button labels
+inline constexpr QRgb kSwitchShadow = 0x28000000;
+inline constexpr QRgb kKnobShadow = 0x32000000;
+inline constexpr QRgb kVideoLeaf = 0xFF7CC25E;
+inline constexpr QRgb kVideoLeafDeep = 0xFF3C8642;
+inline constexpr QRgb kVideoAccent = 0xFFFFC531;
+inline constexpr QRgb kVideoDim = 0xE1141C16;
+inline constexpr QRgb kVideoFrame = 0xC8FFFFFF;
+inline constexpr QRgb kVideoTrack = 0x28000000;
+inline constexpr QRgb kGuideCuff = 0xFF4DB449;
+inline constexpr QRgb kTestPanel = 0xEB1E2228;
+inline constexpr QRgb kTestMarker = 0xFFDC2828;
+inline constexpr QRgb kSwitcherTintOn = 0xFF5CC23C;  // the settings switches' tints
+inline constexpr QRgb kSwitcherTintOff = 0xFFB4B4B4;
+inline constexpr QRgb kPopupShadow = 0x80000000;
+
 }  // namespace verdelle::Palette
