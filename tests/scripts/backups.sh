@@ -6,16 +6,8 @@ set -uo pipefail
 build="$1"
 game="$build/verdelle"
 tool="$build/verdelle-save"
-dir="$(mktemp -d)"
-holder=""
-cleanup() {
-  [[ -n "$holder" ]] && kill -KILL "$holder" 2> /dev/null
-  rm -rf "$dir"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/common.bash" "backups"
 data="$dir/data"
-failures=0
-fail() { echo "backups: $*" >&2; failures=$((failures + 1)); }
 run() { "$tool" --data-dir "$data" "$@"; }
 level() { run export --raw | grep -o '"level":[0-9]*,"levelValue"' | grep -o '[0-9]*'; }
 copies() { ls "$data/backups" 2> /dev/null | grep -c -- "$1"; }

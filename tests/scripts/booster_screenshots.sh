@@ -4,10 +4,7 @@
 set -uo pipefail
 build="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() { echo "booster screenshots: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/common.bash" "booster screenshots"
 
 [[ -x "$build/verdelle" ]] || { echo "no game binary; skipped"; exit 0; }
 # The clock the save's multiplier runs start at.

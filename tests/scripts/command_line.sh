@@ -3,10 +3,7 @@
 # answered before anything needs one.
 set -uo pipefail
 build="$1"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() { echo "command line: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/common.bash" "command line"
 
 [[ -x "$build/verdelle" ]] || { echo "no game binary; skipped"; exit 0; }
 game() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$build/verdelle" "$@" > "$dir/out" 2> "$dir/err"; }

@@ -6,16 +6,8 @@ set -uo pipefail
 build="$1"
 game="$build/verdelle"
 tool="$build/verdelle-save"
-dir="$(mktemp -d)"
-holder=""
-cleanup() {
-  [[ -n "$holder" ]] && kill -KILL "$holder" 2> /dev/null
-  rm -rf "$dir"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/common.bash" "data folder lock"
 data="$dir/data"
-failures=0
-fail() { echo "data folder lock: $*" >&2; failures=$((failures + 1)); }
 export QT_QPA_PLATFORM=offscreen
 
 # Whether a process holds the folder, read from the kernel's lock table: trying

@@ -4,10 +4,7 @@
 set -uo pipefail
 build="$1"
 here="$(cd "$(dirname "$0")/../.." && pwd)"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() { echo "garden screenshots: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/common.bash" "garden screenshots"
 
 mkdir -p "$dir/new" "$dir/late"
 "$build/verdelle-save" --data-dir "$dir/late" import "$here/docs/screenshots/late-game.json" > /dev/null \

@@ -4,10 +4,7 @@
 set -uo pipefail
 build="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() { echo "plant list screenshot: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/common.bash" "plant list screenshot"
 
 [[ -x "$build/verdelle" ]] || { echo "no game binary; skipped"; exit 0; }
 "$build/verdelle-save" --data-dir "$dir/data" import "$here/../../docs/screenshots/mid-game.json" > /dev/null ||

@@ -4,10 +4,7 @@
 set -uo pipefail
 build="$1"
 here="$(cd "$(dirname "$0")/../.." && pwd)"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() { echo "reward screenshots: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/common.bash" "reward screenshots"
 
 [[ -x "$build/verdelle" ]] || { echo "no game binary; skipped"; exit 0; }
 # shot SAVE NAME: the screen NAME over SAVE in a fresh data folder.

@@ -3,12 +3,9 @@
 set -uo pipefail
 build="$1"
 tool="$build/verdelle-save"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/common.bash" "save tool"
 data="$dir/data"
-failures=0
 
-fail() { echo "save tool: $*" >&2; failures=$((failures + 1)); }
 run() { "$tool" --data-dir "$data" "$@"; }
 expect_exit() {  # expected-code description command...
   local want="$1" what="$2"

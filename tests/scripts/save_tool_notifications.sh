@@ -3,11 +3,8 @@
 set -uo pipefail
 build="$1"
 tool="$build/verdelle-save"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/common.bash" "save tool notifications"
 data="$dir/data"
-failures=0
-fail() { echo "save tool notifications: $*" >&2; failures=$((failures + 1)); }
 
 out="$("$tool" --data-dir "$data" notifications)" || fail "exit $? on an empty folder"
 [[ "$out" == "no pending reminders" ]] || fail "empty folder lists: $out"

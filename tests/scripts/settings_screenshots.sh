@@ -3,10 +3,7 @@
 # needs a test channel and says so on standard error without one.
 set -uo pipefail
 build="$1"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() { echo "settings screenshots: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/common.bash" "settings screenshots"
 
 [[ -x "$build/verdelle" ]] || { echo "no game binary; skipped"; exit 0; }
 # shot NAME [OPTIONS...]: the screen over a new garden; standard error in $dir/err.

@@ -5,11 +5,8 @@
 set -uo pipefail
 build="$1"
 tool="$build/verdelle-sim"
-dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
-failures=0
+source "$(dirname "$0")/common.bash" "verdelle-sim"
 
-fail() { echo "verdelle-sim: $*" >&2; failures=$((failures + 1)); }
 expect_exit() {  # expected-code description command...
   local want="$1" what="$2"
   shift 2
