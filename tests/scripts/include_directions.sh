@@ -30,14 +30,6 @@ kit=(
   menus/scene/ListArt.h menus/scene/CheckButton.h menus/scene/ScrollView.h
 )
 
-# Screen-to-screen includes that came before this test and still wait for
-# their seams (the customisation panel's sections reach into the garden).
-# Nothing may join this list; each entry goes when its seam is built.
-known=(
-  "menus/scene/ArchiverListSection.cpp garden/scene/PlantArchiver.h"
-  "menus/scene/ArchiverListSection.cpp garden/scene/PlantMover.h"
-)
-
 fail=0
 report() {
   echo "$1: $2" >&2
@@ -61,7 +53,6 @@ while IFS= read -r file; do
     elif [[ "$file" == */scene/* && "$inc" == */scene/* && "$target" != "$folder" && "$target" != core ]]; then
       allowed=0
       for k in "${kit[@]}"; do [[ "$inc" == "$k" ]] && allowed=1; done
-      for k in "${known[@]}"; do [[ "$file $inc" == "$k" ]] && allowed=1; done
       (( allowed )) || report "$file" "reaches another folder's screen ($inc): use its seams"
     fi
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")

@@ -3,10 +3,12 @@
 
 #include "core/scene/GamePlay.h"
 #include "economy/scene/Plus.h"
+#include "garden/GardenSeams.h"
 #include "garden/scene/Background.h"
 #include "garden/scene/CameraFix.h"
 #include "garden/scene/FloorBase.h"
 #include "garden/scene/PlantDisplays.h"
+#include "garden/scene/StorageRoomScreen.h"
 #include "garden/scene/WorldSpace.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/GameScene.h"
@@ -30,10 +32,15 @@ Garden::Garden(GameScene& scene) {
   PlusPool::SetInterface(interfacePlus_.get());
   displays = new PlantDisplays(this);
   reload_ = GamePlay::OnReloadWorld.Subscribe([this] { started_ ? ReloadWorld() : Start(); });
+  storageRoom_ = GardenSeams::makeStorageRoom.Bind(
+      [](QGraphicsItem* list, QGraphicsItem* lowered, QObject* owner) -> StorageRoomView* {
+        return new StorageRoomScreen(list, lowered, owner);
+      });
 }
 
 Garden::~Garden() {
   reload_.Reset();
+  storageRoom_.Reset();
   if (PlusPool::World() == worldPlus_.get()) PlusPool::SetWorld(nullptr);
   if (PlusPool::Interface() == interfacePlus_.get()) PlusPool::SetInterface(nullptr);
   if (instance_ == this) instance_ = nullptr;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/Event.h"
+#include "core/Seam.h"
 
 namespace verdelle {
 
@@ -40,6 +41,7 @@ class Garden final : public QObject {
   std::unique_ptr<PlusPool> worldPlus_;
   std::unique_ptr<PlusPool> interfacePlus_;
   Subscription reload_;
+  SeamBinding storageRoom_;
   bool started_ = false;
 };
 

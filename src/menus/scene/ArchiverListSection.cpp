@@ -1,37 +1,38 @@
 // The storage section.
 #include "menus/scene/ArchiverListSection.h"
 
-#include "garden/scene/PlantArchiver.h"
-#include "garden/scene/PlantMover.h"
+#include "garden/GardenSeams.h"
+#include "garden/StorageRoomView.h"
 #include "platform/qt/LayerItem.h"
-#include "platform/qt/art/ArtItem.h"
 
 namespace verdelle {
 
 ArchiverListSection::ArchiverListSection(const Parts& parts, QGraphicsItem* lowered, QObject* parent)
-    : ListSection(QStringLiteral("Customization.Archive"), parts, parent) {
-  archiver = new PlantArchiver(section, lowered, QSizeF(1040, 480));
-  archiver->setPos(20, 20);
-  plantMover = new PlantMover(archiver, this);
-}
+    : ListSection(QStringLiteral("Customization.Archive"), parts, parent),
+      room_(GardenSeams::makeStorageRoom(section, lowered, this)) {}
 
 ArchiverListSection::~ArchiverListSection() = default;
 
 void ArchiverListSection::Show() {
   ListSection::Show();
-  archiver->UpdateButtons();
-  plantMover->Activate();
+  if (room_) room_->Shown();
 }
 
 void ArchiverListSection::Hide() {
   ListSection::Hide();
-  plantMover->Deactivate();
+  if (room_) room_->Hidden();
 }
 
-void ArchiverListSection::PlaceDropZone(QPointF at) { archiver->buttonPlaceholder->setPos(at); }
+void ArchiverListSection::PlaceDropZone(QPointF at) {
+  if (room_) room_->PlaceDropZone(at.x(), at.y());
+}
 
-void ArchiverListSection::ShowOldRoom(bool shown, QPointF at) { archiver->ShowOldRoom(shown, at); }
+void ArchiverListSection::ShowOldRoom(bool shown, QPointF at) {
+  if (room_) room_->ShowOldRoom(shown, at.x(), at.y());
+}
 
-void ArchiverListSection::ActivateMover() { plantMover->Activate(); }
+void ArchiverListSection::ActivateMover() {
+  if (room_) room_->ActivateMover();
+}
 
 }  // namespace verdelle

@@ -10,17 +10,13 @@ class QGraphicsItem;
 
 namespace verdelle {
 
-class PlantArchiver;
-class PlantMover;
+class StorageRoomView;
 
 class ArchiverListSection final : public ListSection {
   Q_OBJECT
  public:
   ArchiverListSection(const Parts& parts, QGraphicsItem* lowered, QObject* parent);
   ~ArchiverListSection() override;
-
-  PlantArchiver* archiver;
-  PlantMover* plantMover;
 
   void Show() override;
   void Hide() override;
@@ -30,6 +26,10 @@ class ArchiverListSection final : public ListSection {
   void PlaceDropZone(QPointF at);
   void ShowOldRoom(bool shown, QPointF at);
   void ActivateMover();
+
+ private:
+  // The garden's storage room; null where no garden stands.
+  StorageRoomView* room_;
 };
 
 }  // namespace verdelle

@@ -71,7 +71,7 @@ TEST_F(CustomizationEndToEndTest, EveryChoiceIsAsItWasAfterARestart) {
   ASSERT_EQ((PlaceRef{b->floor, b->place}), (PlaceRef{0, 0}));
   panel().Set(panel().archiverSection);
   H().StepSeconds(1);
-  panel().archiverSection->archiver->Archivate(PlantOf(*c));
+  PlantArchiver::Instance()->Archivate(PlantOf(*c));
   H().StepSeconds(1);
   ASSERT_EQ(c->floor, -1);
   panel().Deactivate();
@@ -131,7 +131,7 @@ TEST_F(CustomizationEndToEndTest, EveryChoiceIsAsItWasAfterARestart) {
   panel().Activate();
   panel().Set(panel().archiverSection);
   H().StepSeconds(1);
-  EXPECT_EQ(panel().archiverSection->archiver->archivedPlantsCounter, 1);
+  EXPECT_EQ(PlantArchiver::Instance()->archivedPlantsCounter, 1);
   EXPECT_EQ(H().Label("Storage.Row0.Level"), QStringLiteral("等级 23/50"));
   ASSERT_TRUE(H().Tap("Storage.Row0.Place"));
   H().StepSeconds(1);

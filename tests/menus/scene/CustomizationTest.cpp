@@ -241,7 +241,7 @@ TEST_F(CustomizationTest, APlantStoredOrDroppedMidPressIsNotPickedUp) {
   auto stored = PutPlant(1, 3, 0, 1);
   auto dropped = PutPlant(2, 4, 1, 2);
   H().Step();
-  PlantArchiver& room = *panel().archiverSection->archiver;
+  PlantArchiver& room = *PlantArchiver::Instance();
   auto press = [&](const PlantData& p) {
     return H().Press(QStringLiteral("Plant.%1.%2").arg(p.index).arg(p.plantNumber));
   };
@@ -342,7 +342,7 @@ TEST_F(CustomizationTest, StoringKeepsTheLevelAndPlacingFromStorageIsNoFirstPlan
   panel().Activate();
   panel().Set(panel().archiverSection);
   H().StepSeconds(1);
-  PlantArchiver& room = *panel().archiverSection->archiver;
+  PlantArchiver& room = *PlantArchiver::Instance();
   room.Archivate(PlantOf(*a));
   H().StepSeconds(1);
   EXPECT_EQ(a->floor, -1);
@@ -367,7 +367,7 @@ TEST_F(CustomizationTest, AWaitingItemTakesAPressedOnesPlace) {
   auto b = PutPlant(2, 3, 0, 1);
   panel().Activate();
   H().Step();
-  panel().archiverSection->archiver->Archivate(PlantOf(*b));
+  PlantArchiver::Instance()->Archivate(PlantOf(*b));
   H().StepSeconds(1);
   base().itemToPlace() = b;
   base().ShowPlaceHolders();
