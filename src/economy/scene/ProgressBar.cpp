@@ -25,13 +25,6 @@ void ProgressBar::SetAmount(double fraction) {
   update();
 }
 
-void ProgressBar::SetColors(const QColor& track, const QColor& fill) {
-  track_ = track;
-  fill_ = fill;
-  picture_ = {};
-  update();
-}
-
 QRectF ProgressBar::boundingRect() const {
   return {-size_.width() / 2, -size_.height() / 2, size_.width(), size_.height()};
 }

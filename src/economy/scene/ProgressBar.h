@@ -15,7 +15,6 @@ class ProgressBar final : public QGraphicsObject {
   // The fill covers `fraction` of the track, clamped to [0, 1].
   void SetAmount(double fraction);
   double amount() const { return amount_; }
-  void SetColors(const QColor& track, const QColor& fill);
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;

@@ -50,12 +50,6 @@ void PlantSkin::Set(const PlantArtRecipe& recipe, int stage, const QColor& plant
   whole->SetArt(PlantPainter::Whole(recipe, stage, planterColor, pattern, Box()));
 }
 
-void PlantSkin::SetPlanter(const PlantArtRecipe& recipe, const QColor& planterColor, const QString& pattern) {
-  planterColor_ = planterColor;
-  planter->SetArt(PlantPainter::Layer(recipe, 0, PlantLayer::Planter, planterColor, pattern, Box()));
-  whole->SetArt(PlantPainter::Whole(recipe, stage_, planterColor, pattern, Box()));
-}
-
 void PlantSkin::PlaceAnimation() { fade_.Start(Tween::To(this, "opacity", 1.0, 0.25, QEasingCurve::Linear, 0.0)); }
 
 void PlantSkin::BeginLevelUpAnimation() {

@@ -33,8 +33,6 @@ class PlantSkin final : public LayerItem {
 
   // Draws `stage` of `recipe` in planter colour `planterColor` with `pattern`.
   void Set(const PlantArtRecipe& recipe, int stage, const QColor& planterColor, const QString& pattern);
-  // Only the planter layer (colour or pattern changed).
-  void SetPlanter(const PlantArtRecipe& recipe, const QColor& planterColor, const QString& pattern);
   std::array<ArtItem*, 4> layers() const { return {background, planter, highlight, foreground}; }
 
   // The plant fades in from nothing (the drop itself is the plant's).

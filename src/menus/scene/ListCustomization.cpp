@@ -10,6 +10,7 @@
 #include "economy/SideButtonsSeams.h"
 #include "economy/TopBarSeams.h"
 #include "events/TutorialSeams.h"
+#include "garden/CameraEvents.h"
 #include "garden/FloorSeams.h"
 #include "menus/CustomizationRows.h"
 #include "menus/CustomizationSeams.h"
@@ -129,6 +130,7 @@ ListCustomization::ListCustomization(QGraphicsItem* interfaceLayer)
   slide_->setDuration(Tween::Ms(0.75));
   slide_->setEasingCurve(QEasingCurve(QEasingCurve::OutBack));
   SetPosition(bannerOffsetHidden);
+  notch_ = CameraEvents::OnMakeSpaceForNotch.Subscribe([this] { MakeSpaceForiPhoneX(); });
   hide();
   setOpacity(0);
   for (ListSection* s : {static_cast<ListSection*>(archiverSection), static_cast<ListSection*>(backgroundsSection),

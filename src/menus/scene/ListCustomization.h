@@ -7,6 +7,7 @@
 #include <QGraphicsObject>
 #include <vector>
 
+#include "core/Event.h"
 #include "core/Seam.h"
 #include "events/scene/AndroidBackButtonHandler.h"
 #include "platform/qt/Tween.h"
@@ -82,6 +83,7 @@ class ListCustomization final : public QGraphicsObject {
   Tween::Slot fade_;
   Tween::DelaySlot delayedDisable_;
   std::vector<SeamBinding> seams_;
+  Subscription notch_;
 };
 
 }  // namespace verdelle

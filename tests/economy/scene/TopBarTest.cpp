@@ -68,5 +68,16 @@ TEST_F(TopBarTest, TheLevelBarFollowsTheStateEveryFrame) {
   EXPECT_FALSE(H().IsShown("TopBar.Progress"));
 }
 
+TEST_F(TopBarTest, TheCustomisationHintShowsUntilHidden) {
+  TopBar::ShowInfoCustomizationText(QStringLiteral("长按植物可进行移动"));
+  H().Step();
+  EXPECT_TRUE(
+      TopBar::Instance()->infoCustomizationText->isVisibleTo(TopBar::Instance()->infoCustomizationText->parentItem()));
+  TopBar::HideInfoCustomizationText();
+  H().Step();
+  EXPECT_FALSE(
+      TopBar::Instance()->infoCustomizationText->isVisibleTo(TopBar::Instance()->infoCustomizationText->parentItem()));
+}
+
 }  // namespace
 }  // namespace verdelle

@@ -277,5 +277,18 @@ TEST_F(FloorBaseTest, TheSelectionMarkerStandsAboveThePlant) {
   EXPECT_FALSE(base().plantSelector->isVisible());
 }
 
+TEST_F(FloorBaseTest, HidingTheBannerMovesEveryFloorDownOverHalfASecond) {
+  base().bannerY = 0.4f;
+  std::vector<double> before;
+  for (Floor* f : base().floors) before.push_back(WorldSpace::Y(f));
+  base().HideBanner();
+  EXPECT_EQ(base().bannerY, 0.0f);
+  H().StepSeconds(0.25);
+  EXPECT_LT(WorldSpace::Y(base().floors[0]), before[0]);
+  EXPECT_GT(WorldSpace::Y(base().floors[0]), before[0] - 0.75);
+  H().StepSeconds(0.5);
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(WorldSpace::Y(base().floors[i]), before[i] - 0.75, 1e-6) << i;
+}
+
 }  // namespace
 }  // namespace verdelle

@@ -206,6 +206,12 @@ TEST_F(PlantTest, PlanterPreviewsKeepTheStoredChoice) {
   EXPECT_EQ(plant->skin->planter->art().key, art);
   plant->ChangePattern(3);
   EXPECT_EQ(p->pattern, 3);
+  const QString third = plant->skin->planter->art().key;
+  plant->ShowPattern(1);
+  EXPECT_NE(plant->skin->planter->art().key, third);
+  EXPECT_EQ(p->pattern, 3);
+  plant->HidePattern();
+  EXPECT_EQ(plant->skin->planter->art().key, third);
   // Out of range: drawn as the first entry, the record keeps its value.
   plant->ChangePattern(999);
   EXPECT_EQ(p->pattern, 999);

@@ -295,6 +295,26 @@ TEST_F(CustomizationTest, DropOnAnOccupiedPlaceSwapsHoverThenEmptySpaceMovesNoHo
   EXPECT_EQ((PlaceRef{a->floor, a->place}), (PlaceRef{1, 3}));
 }
 
+// Leaving move mode from outside the panel ends a drag on the place last
+// hovered, as letting go would.
+TEST_F(CustomizationTest, DeactivatingMoveModeFromOutsideEndsTheDrag) {
+  auto a = PutPlant(1, 3, 0, 0);
+  panel().Activate();
+  H().Step();
+  auto at = [](int f, int pl) { return WorldSpace::WorldOf(FloorBase::Instance()->PlaceAt(f, pl)); };
+  PlantMover::DeactivateIfNeeded();  // already off: nothing to do
+  mover().Activate();
+  ASSERT_TRUE(PlantMover::IsActive());
+  mover().BeginDrag(dynamic_cast<FloorPlaceItem*>(PlantOf(*a)), at(0, 0));
+  mover().Drag(mover().draggingItem, at(1, 2) + QPointF(0, 0.3));
+  ASSERT_TRUE(mover().draggingItem);
+  PlantMover::DeactivateIfNeeded();
+  EXPECT_FALSE(PlantMover::IsActive());
+  EXPECT_FALSE(mover().draggingItem);
+  H().StepSeconds(1);
+  EXPECT_EQ((PlaceRef{a->floor, a->place}), (PlaceRef{1, 2}));
+}
+
 // The carried plant is drawn over the lowered panel and the top bar, where
 // it was picked up, and goes back under the column when it is put down.
 TEST_F(CustomizationTest, ACarriedPlantIsDrawnInFrontOfThePanel) {

@@ -1,7 +1,9 @@
 // The bottom panel: sliding open and closed with its overshooting ease,
 // switching sections, the tabs the level allows, closing by button, drag and
 // back key, and the badges with their sounds.
+#include "garden/scene/CameraFix.h"
 #include "menus/scene/List.h"
+#include "menus/scene/ListCustomization.h"
 
 #include "menus/ShopSeams.h"
 #include "menus/scene/ListSection.h"
@@ -177,6 +179,18 @@ TEST_F(ListTest, ThePlantBadgeWaitsForAPanelAndIsQuietWhenAlreadyShown) {
   H().game().UnloadScene();
   ASSERT_EQ(List::Instance(), nullptr);
   List::ShowPlantBadge(true);  // no panel: nothing
+}
+
+TEST_F(ListTest, ANotchMovesBothPanelsDown) {
+  ListCustomization& custom = *ListCustomization::Instance();
+  ASSERT_EQ(list().bannerOffsetHidden, 0);
+  CameraFix::CreatePlaceForIphoneX();
+  EXPECT_EQ(list().bannerOffsetHidden, 30);
+  EXPECT_EQ(list().bannerOffsetShowed, 15);
+  EXPECT_DOUBLE_EQ(list().position(), 30);
+  EXPECT_EQ(custom.bannerOffsetHidden, 30);
+  EXPECT_EQ(custom.bannerOffsetShowed, 30);
+  EXPECT_DOUBLE_EQ(custom.position(), 30);
 }
 
 }  // namespace
