@@ -7,6 +7,7 @@
 #include "economy/scene/GardenerPopup.h"
 #include "economy/scene/OfflineEarnings.h"
 #include "events/SettingsSeams.h"
+#include "events/scene/AlertPopup.h"
 #include "events/scene/GuideScreen.h"
 #include "events/scene/SettingsPopup.h"
 #include "events/scene/Tutorial.h"
@@ -67,6 +68,18 @@ QString OpenMap(Game&, const QString&) {
 QString OpenSettings(Game&, const QString&) {
   if (!SettingsPopup::Instance()) return QStringLiteral("the settings popup is not there");
   SettingsSeams::open();
+  return {};
+}
+
+QString OpenAlert(Game&, const QString& step) {
+  AlertPopup* alert = AlertPopup::Instance();
+  if (!alert) return QStringLiteral("the alert popup is not there");
+  // clang-format off
+  if (step.isEmpty() || step == QStringLiteral("network")) alert->Show();
+  else if (step == QStringLiteral("privacy")) alert->Show(QStringLiteral("隐私政策"), AlertPopup::kPrivacyPolicy);
+  else if (step == QStringLiteral("save")) Main::OnSaveFailing.Raise();
+  else return QStringLiteral("no such notice: ") + step;
+  // clang-format on
   return {};
 }
 
@@ -153,6 +166,7 @@ const std::vector<OpenScreen>& OpenScreens::All() {
       {QStringLiteral("bird"), QStringLiteral("the bird landed on a shelf (STEP popup: its popup)"),
        RewardScreenOpeners::Bird},
       {QStringLiteral("settings"), QStringLiteral("the settings popup"), OpenSettings},
+      {QStringLiteral("alert"), QStringLiteral("a notice (:network, :privacy, :save)"), OpenAlert},
       {QStringLiteral("tutorial"), QStringLiteral("the first hint of a new game"), OpenTutorial},
       {QStringLiteral("testpanel"), QStringLiteral("the developer test panel (needs a test channel)"), OpenTestPanel},
   };

@@ -9,7 +9,6 @@
 namespace verdelle {
 namespace {
 
-constexpr float kAutoSaveSeconds = 5.0f;
 constexpr float kBackupSeconds = 3600.0f;
 
 void Run(const std::function<void()>& hook) {
@@ -21,6 +20,7 @@ void Run(const std::function<void()>& hook) {
 Main::Main(Hooks hooks) : hooks_(std::move(hooks)) {
   assert(instance_ == nullptr && "only one Main at a time");
   instance_ = this;
+  saveFailing_ = false;
   Run(hooks_.loadConfigurationBackup);
   LoadGameData();
   Run(hooks_.loadPlantInfoPositions);

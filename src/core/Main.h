@@ -38,6 +38,8 @@ class Main {
   Main& operator=(const Main&) = delete;
 
   static Main* Instance() { return instance_; }
+  // Seconds of game time between autosaves.
+  static constexpr float kAutoSaveSeconds = 5.0f;
 
   static inline std::unique_ptr<GameData> data;
   static inline DateTime startTime;
@@ -53,6 +55,11 @@ class Main {
   // started (the startBoosters hook of the Main being built): the earnings
   // step subscribes to OnUpdate here, before any scene object does.
   static inline Event OnStateLoaded;
+  // Raised when a save could not be written after the last one had been (a
+  // full or read-only disk): the writes stay pending and every later save
+  // tries them again, so the player is told once per run of failures.
+  static inline Event OnSaveFailing;
+  static bool SaveFailing() { return saveFailing_; }
 
   // Less than 5 seconds from the first launch to this start (or negative).
   static bool isFirstLaunch();
@@ -88,6 +95,7 @@ class Main {
 
   static inline Main* instance_ = nullptr;
   static inline FrameClock idleClock_;
+  static inline bool saveFailing_ = false;
   Hooks hooks_;
   FrameClock clock_;
   FrameTasks tasks_{clock_};

@@ -4,6 +4,7 @@
 #include "core/GameDataLoader.h"
 #include "core/GameDataPort.h"
 #include "core/Main.h"
+#include "core/MyLog.h"
 #include "core/SaveDocument.h"
 #include "platform/Device.h"
 #include "platform/SaveBackups.h"
@@ -47,7 +48,15 @@ void Main::PortGameData() { data = GameDataPort::Build(Device::store()); }
 void Main::SaveGameData() {
   if (!data || !loadRefusal.empty()) return;
   Device::store().SetString(GameDataLoader::kDocumentKey, SaveDocument::Write(*data));
-  Device::store().Save();
+  const bool saved = Device::store().Save();
+  if (saved == !saveFailing_) return;
+  saveFailing_ = !saved;
+  if (saved) {
+    MyLog::Log("the game is saved again");
+    return;
+  }
+  MyLog::LogError("the game could not be saved; it is tried again at the next save");
+  OnSaveFailing.Raise();
 }
 
 }  // namespace verdelle

@@ -52,6 +52,32 @@ TEST_F(MainSaveLoadTest, SaveWritesTheDocumentAndCommits) {
   EXPECT_EQ(Main::data->crystals, 42);
 }
 
+// A disk that stops taking writes: the player hears of it once, the writes
+// wait, and the first save that gets through writes them all.
+TEST_F(MainSaveLoadTest, AFailingSaveIsToldOncePerRunOfFailures) {
+  Main::LoadGameData();
+  int told = 0;
+  Subscription failing = Main::OnSaveFailing.Subscribe([&] { ++told; });
+  device.store.failCommits = true;
+  for (int crystals : {5, 6}) {
+    Main::data->crystals = crystals;
+    Main::SaveGameData();
+  }
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(Main::SaveFailing());
+  EXPECT_TRUE(device.store.HasPendingChanges());
+  device.store.failCommits = false;
+  Main::SaveGameData();
+  EXPECT_FALSE(Main::SaveFailing());
+  EXPECT_FALSE(device.store.HasPendingChanges());
+  EXPECT_NE(device.store.GetString("main_game_data").find("\"crystals\":6,"), std::string::npos);
+  device.store.failCommits = true;
+  Main::SaveGameData();
+  EXPECT_EQ(told, 2);
+  device.store.failCommits = false;
+  Main::SaveGameData();
+}
+
 TEST_F(MainSaveLoadTest, PortBuildsAFreshState) {
   device.store.SetInt("crystals", 9);
   Main::PortGameData();

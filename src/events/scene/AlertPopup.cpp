@@ -1,6 +1,7 @@
 // The alert popup.
 #include "events/scene/AlertPopup.h"
 
+#include "core/Main.h"
 #include "events/scene/PopupKit.h"
 #include "platform/DesktopAdSdk.h"
 #include "platform/PlatformServices.h"
@@ -13,6 +14,9 @@ const QString AlertPopup::kNetworkFailed = QStringLiteral("网络连接失败\n�
 // The policy shipped with the desktop game, shown in place of a web page.
 const QString AlertPopup::kPrivacyPolicy =
     QStringLiteral("存档和设置只保存在本机，\n不收集、不上传任何个人信息；\n广告与统计只记在本机日志里。");
+// The progress is still in memory and written as soon as the disk takes it.
+const QString AlertPopup::kSaveFailed =
+    QStringLiteral("进度暂时无法写入存档，\n游戏会自动重试。\n请检查磁盘空间后再继续。");
 
 AlertPopup::AlertPopup(QGraphicsItem* layer) : Popup(layer, "AlertPopup") {
   instance_ = this;
@@ -26,6 +30,7 @@ AlertPopup::AlertPopup(QGraphicsItem* layer) : Popup(layer, "AlertPopup") {
   connect(ok, &Button::clicked, this, [this] { Hide(); });
   if (auto* sdk = dynamic_cast<DesktopAdSdk*>(&PlatformServices::adSdk()))
     privacy_ = sdk->PrivacyPolicyRequested().Subscribe([this] { Show(QStringLiteral("隐私政策"), kPrivacyPolicy); });
+  saveFailing_ = Main::OnSaveFailing.Subscribe([this] { Show(QStringLiteral("无法保存"), kSaveFailed); });
 }
 
 AlertPopup::~AlertPopup() {

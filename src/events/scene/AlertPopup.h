@@ -1,5 +1,5 @@
 // A plain notice with one button: the network failure by default, or a text
-// it is given (the privacy policy on the desktop).
+// it is given (the privacy policy on the desktop, a save that failed).
 #pragma once
 
 #include "core/Event.h"
@@ -18,6 +18,7 @@ class AlertPopup final : public Popup {
 
   static const QString kNetworkFailed;
   static const QString kPrivacyPolicy;
+  static const QString kSaveFailed;
 
   // The network failure notice.
   void Show() override;
@@ -29,6 +30,7 @@ class AlertPopup final : public Popup {
   RichTextLabel* title_;
   RichTextLabel* message_;
   Subscription privacy_;
+  Subscription saveFailing_;
 };
 
 }  // namespace verdelle
