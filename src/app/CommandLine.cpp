@@ -32,6 +32,8 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
       c.offline = true;
     } else if (a == "--mute") {
       c.mute = true;
+    } else if (a == "--frame-stats") {
+      c.frameStats = true;
     } else if (a == "--open-plants") {
       c.open = QStringLiteral("plants");
     } else if (a == "--open") {
@@ -79,6 +81,8 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
     for (const QString& o : {QStringLiteral("--seed"), QStringLiteral("--now")})
       if (arguments.contains(o)) c.error = QStringLiteral("%1 needs --screenshot").arg(o);
   }
+  if (c.error.isEmpty() && c.frameStats && !c.screenshot.isEmpty())
+    c.error = "--frame-stats counts a window's frames; a screenshot has none";
   if (c.error.isEmpty() &&
       (c.size.width() < 100 || c.size.height() < 100 || c.size.width() > 8000 || c.size.height() > 8000))
     c.error = "--size must be between 100x100 and 8000x8000";
@@ -103,6 +107,8 @@ QString CommandLine::HelpText() {
              "  --data-dir DIR     keep the saved game in DIR (default: ~/.local/share/Verdelle)\n"
              "  --offline          make no network requests\n"
              "  --mute             play no sound\n"
+             "  --frame-stats      when the game ends, print how many frames the window painted\n"
+             "                     and their spacing (p50, p99, longest)\n"
              "  --screenshot FILE  start without a window, let the game run --frames frames,\n"
              "                     write what the window would show to FILE (PNG) and exit\n"
              "  --frames N         frames to run before the screenshot (default 90, 60 per second)\n"

@@ -24,7 +24,8 @@ struct CommandLine {
   QSize size{540, 960};
   QString artSheet;  // write the art sheets with this path prefix and exit
   bool mute = false;
-  QString open;  // NAME or NAME:STEP of a screen opened before the screenshot (OpenScreens)
+  bool frameStats = false;  // tell the window's frame pace when the game ends
+  QString open;             // NAME or NAME:STEP of a screen opened before the screenshot (OpenScreens)
   // The screenshot's random source and its clock: with --now the clock starts
   // there (UTC) and moves one frame's time per frame, so a picture repeats.
   uint64_t seed = kDefaultSeed;

@@ -7,6 +7,7 @@
 
 #include "app/ArtSheet.h"
 #include "app/CommandLine.h"
+#include "app/FrameStats.h"
 #include "app/Game.h"
 #include "app/OpenScreens.h"
 #include "app/StartRefusal.h"
@@ -79,8 +80,10 @@ int Screenshot(Game& game, GameView& view, const CommandLine& options, FakeClock
   return 0;
 }
 
-int Play(Game& game, GameView& view) {
+int Play(Game& game, GameView& view, bool frameStats) {
   AppLifecycle::HandleTerminationSignals();
+  std::unique_ptr<FrameStats> stats;
+  if (frameStats) stats = std::make_unique<FrameStats>(view.viewport());
   view.RestoreGeometry();
   game.lifecycle().Watch(&view);
   view.show();
@@ -88,6 +91,7 @@ int Play(Game& game, GameView& view) {
   const int result = QApplication::exec();
   // Also when the process was asked to end and the window never closed.
   view.SaveGeometry();
+  if (stats) std::fprintf(stderr, "verdelle: %s\n", qPrintable(stats->Summary()));
   return result;
 }
 
@@ -200,7 +204,8 @@ int main(int argc, char** argv) {
     window = &view;
     // Native adverts are placed in screen pixels of the window's current size.
     QObject::connect(&view, &GameView::Resized, [](QSize s) { AD::SetScreenSize(s.width(), s.height()); });
-    const int result = screenshot ? Screenshot(game, view, options, screenshotClock) : Play(game, view);
+    const int result =
+        screenshot ? Screenshot(game, view, options, screenshotClock) : Play(game, view, options.frameStats);
     window = nullptr;
     return result;
   };

@@ -30,6 +30,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   ASSERT_EQ(pub.publisher.size(), 3);
   EXPECT_EQ(pub.publisher[0], (QPair<QString, QString>{"channel", "testad"}));
   EXPECT_EQ(pub.publisher[2], (QPair<QString, QString>{"ad-ready", "never"}));
+  EXPECT_TRUE(Parse({"--frame-stats"}).frameStats);
+  EXPECT_FALSE(plain.frameStats);
   EXPECT_TRUE(Parse({"--help"}).help);
   EXPECT_TRUE(Parse({"--version"}).version);
 }
@@ -61,7 +63,9 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
   const QStringList bad[] = {{"--frames"},        {"--frames", "0"},     {"--frames", "x"}, {"--size", "540"},
                              {"--size", "10x10"}, {"--data-dir"},        {"--colour"},      {"--screenshot"}, {"--channel"},
                              // An empty path would mean the default folder, or a run that never ends.
-                             {"--data-dir", ""},   {"--screenshot", ""},  {"--art-sheet", ""}};
+                             {"--data-dir", ""},   {"--screenshot", ""},  {"--art-sheet", ""},
+                             // A screenshot paints no window.
+                             {"--frame-stats", "--screenshot", "a.png"}};
   for (const QStringList& args : bad) EXPECT_FALSE(Parse(args).error.isEmpty()) << args.join(' ').toStdString();
 }
 // clang-format on
