@@ -26,8 +26,8 @@ class GuideTip final : public QGraphicsObject {
  private:
   void Layout();
   QString text_;
-  QImage hand_;
-  QImage bubble_;
+  QSize bubbleSize_;
+  QImage bubble_;  // drawn on the first paint
   QPointF bubbleAt_;
   QRectF bounds_;
   bool bubbleAbove_ = true;
