@@ -127,6 +127,8 @@ int EmptyWindow(bool repaint) {
 
 // The game as the app starts it, over a data folder of its own.
 int GameWindow(const QString& save, bool idle) {
+  // As main does: the font is looked for while the store opens.
+  const Fonts::Search fontSearch = Fonts::StartSearch();
   QTemporaryDir dir;
   const std::string dataDir = dir.path().toStdString();
   Device::SetDataDir(dataDir);
@@ -139,7 +141,6 @@ int GameWindow(const QString& save, bool idle) {
     store.Save();
   }
   Device::Install(&clock, &store, nullptr);
-  Fonts::Install();
   DesktopServices::Options services;
   services.settings = PublisherSettings::FromStore(store);
   services.offline = true;

@@ -45,6 +45,7 @@
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/Button.h"
 #include "platform/qt/FrameAnimationDriver.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/FrameLoop.h"
 #include "platform/qt/GameScene.h"
 #include "platform/qt/QtAudioOutput.h"
@@ -130,6 +131,8 @@ Game::~Game() {
 
 void Game::LoadScene() {
   UnloadScene();
+  // The scene's texts, and painters that take the application's font.
+  Fonts::Install();
   gamePlay_ = std::make_unique<GamePlay>();
   // Made before the garden: the oxygen bar follows the balance before the
   // floors take their frame step.

@@ -118,8 +118,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(DataFolder::kApplicationName);
   QApplication::setApplicationVersion(VERDELLE_VERSION);
-  Fonts::Install();
-  if (!options.artSheet.isEmpty()) return ArtSheet::Save(options.artSheet) ? 0 : 1;
+  // While the folder and the store open; the scene takes the font when it is built.
+  const Fonts::Search fontSearch = Fonts::StartSearch();
+  if (!options.artSheet.isEmpty()) {
+    Fonts::Install();
+    return ArtSheet::Save(options.artSheet) ? 0 : 1;
+  }
 
   const std::string dataDir =
       options.dataDir.isEmpty() ? DataFolder::Default() : QDir(options.dataDir).absolutePath().toStdString();

@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <thread>
 
 #include "core/MyLog.h"
 
@@ -14,21 +15,46 @@ QString& Chosen() {
   return family;
 }
 
-}  // namespace
+// The family the worker found, read once it has been joined.
+struct Searching {
+  std::thread worker;
+  QString found;
+};
 
-bool Fonts::Install() {
-  if (!Chosen().isEmpty()) return true;
-  // Friendly rounded faces first; any family that covers Chinese will do.
+Searching& Pending() {
+  static Searching s;
+  return s;
+}
+
+void Wait() {
+  if (Pending().worker.joinable()) Pending().worker.join();
+}
+
+// Friendly rounded faces first; any family that covers Chinese will do.
+QString ChooseFamily() {
   const QStringList preferred = {"WenQuanYi Micro Hei", "Noto Sans CJK SC",   "Noto Sans SC",
                                  "WenQuanYi Zen Hei",   "Source Han Sans SC", "Droid Sans Fallback"};
   const QStringList available = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-  for (const QString& f : preferred) {
-    if (available.contains(f)) {
-      Chosen() = f;
-      break;
-    }
-  }
-  if (Chosen().isEmpty() && !available.isEmpty()) Chosen() = available.first();
+  for (const QString& f : preferred)
+    if (available.contains(f)) return f;
+  return available.isEmpty() ? QString() : available.first();
+}
+
+}  // namespace
+
+Fonts::Search::~Search() { Wait(); }
+
+Fonts::Search Fonts::StartSearch() {
+  if (Chosen().isEmpty() && !Pending().worker.joinable())
+    Pending().worker = std::thread([] { Pending().found = ChooseFamily(); });
+  return {};
+}
+
+bool Fonts::Install() {
+  if (!Chosen().isEmpty()) return true;
+  const bool searched = Pending().worker.joinable();
+  Wait();
+  Chosen() = searched ? Pending().found : ChooseFamily();
   if (Chosen().isEmpty()) {
     MyLog::LogWarning("no font for Chinese text found; install fonts-wqy-microhei");
     Chosen() = QGuiApplication::font().family();
