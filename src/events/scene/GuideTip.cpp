@@ -89,11 +89,15 @@ const QImage& Hand() {
 
 GuideTip::GuideTip(QGraphicsItem* parent, const QString& name, const QString& text)
     : QGraphicsObject(parent), text_(text) {
-  // The pictures wait for the first paint: most hints of a run never show.
-  bubbleSize_ = BubblePixels(BubbleBox(text));
+  // Measured when first placed or asked for its bounds, and drawn on the first
+  // paint: most hints of a run never show.
   setObjectName(name);
   setAcceptedMouseButtons(Qt::NoButton);
-  Layout();
+}
+
+QRectF GuideTip::boundingRect() const {
+  if (bubbleSize_.isEmpty()) Layout();
+  return bounds_;
 }
 
 void GuideTip::PointAt(QPointF point, const QRectF& target, bool bubbleAbove) {
@@ -115,7 +119,8 @@ void GuideTip::PointAt(QPointF point, const QRectF& target, bool bubbleAbove) {
   if (local != pos()) setPos(local);
 }
 
-void GuideTip::Layout() {
+void GuideTip::Layout() const {
+  if (bubbleSize_.isEmpty()) bubbleSize_ = BubblePixels(BubbleBox(text_));
   const double bw = bubbleSize_.width(), bh = bubbleSize_.height();
   // Centred on the hand, but never past the canvas's sides.
   const double x = std::max(16 - pointX_, std::min(-bw / 2 + 40, Canvas::kWidth - 16 - bw - pointX_));
