@@ -30,6 +30,7 @@
 #include "core/GameDataLoader.h"
 #include "core/Main.h"
 #include "core/MyLog.h"
+#include "garden/PlantInfoManager.h"
 #include "platform/Device.h"
 #include "platform/SqliteStore.h"
 #include "platform/qt/AppLifecycle.h"
@@ -239,7 +240,10 @@ int Parent() {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool child = argc > 2 && std::strcmp(argv[1], "--child") == 0;
+  // As main does: the catalogue is parsed while Qt starts.
+  if (child && std::strstr(argv[2], "game")) verdelle::PlantInfoManager::ReadAhead();
   verdelle::FirstPaintApplication app(argc, argv);
-  if (argc > 2 && std::strcmp(argv[1], "--child") == 0) return verdelle::Child(argv[2], argc > 3 ? argv[3] : nullptr);
+  if (child) return verdelle::Child(argv[2], argc > 3 ? argv[3] : nullptr);
   return verdelle::Parent();
 }

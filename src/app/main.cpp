@@ -15,6 +15,7 @@
 #include "core/GameDataLoader.h"
 #include "core/Main.h"
 #include "core/MyLog.h"
+#include "garden/PlantInfoManager.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Device.h"
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
   const bool screenshot = !options.screenshot.isEmpty();
   // Qt's hashes are seeded per process; a picture that repeats needs them in one order.
   if (screenshot) qputenv("QT_HASH_SEED", "0");
+  // The catalogue is parsed while Qt starts and the store opens.
+  PlantInfoManager::ReadAhead();
   QApplication app(argc, argv);
   QApplication::setApplicationName(DataFolder::kApplicationName);
   QApplication::setApplicationVersion(VERDELLE_VERSION);
