@@ -241,8 +241,11 @@ int Parent() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const bool child = argc > 2 && std::strcmp(argv[1], "--child") == 0;
-  // As main does: the catalogue is parsed while Qt starts.
-  if (child && std::strstr(argv[2], "game")) verdelle::PlantInfoManager::ReadAhead();
+  // As main does: the catalogue is parsed, and fontconfig reads its setup, while Qt starts.
+  if (child && std::strstr(argv[2], "game")) {
+    verdelle::PlantInfoManager::ReadAhead();
+    verdelle::Fonts::ReadConfiguration();
+  }
   verdelle::FirstPaintApplication app(argc, argv);
   if (child) return verdelle::Child(argv[2], argc > 3 ? argv[3] : nullptr);
   return verdelle::Parent();

@@ -116,8 +116,9 @@ int main(int argc, char** argv) {
   const bool screenshot = !options.screenshot.isEmpty();
   // Qt's hashes are seeded per process; a picture that repeats needs them in one order.
   if (screenshot) qputenv("QT_HASH_SEED", "0");
-  // The catalogue is parsed while Qt starts and the store opens.
+  // The catalogue is parsed, and fontconfig reads its setup, while Qt starts and the store opens.
   PlantInfoManager::ReadAhead();
+  Fonts::ReadConfiguration();
   QApplication app(argc, argv);
   QApplication::setApplicationName(DataFolder::kApplicationName);
   QApplication::setApplicationVersion(VERDELLE_VERSION);

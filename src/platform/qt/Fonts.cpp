@@ -1,8 +1,11 @@
 // Finding the CJK font.
 #include "platform/qt/Fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <future>
 #include <thread>
 
 #include "core/MyLog.h"
@@ -13,6 +16,11 @@ namespace {
 QString& Chosen() {
   static QString family;
   return family;
+}
+
+std::future<void>& Configuring() {
+  static std::future<void> configuring;
+  return configuring;
 }
 
 // The family the worker found, read once it has been joined.
@@ -44,9 +52,17 @@ QString ChooseFamily() {
 
 Fonts::Search::~Search() { Wait(); }
 
+void Fonts::ReadConfiguration() {
+  // Qt's own FcInit then finds the configuration loaded and returns.
+  if (!Configuring().valid()) Configuring() = std::async(std::launch::async, [] { FcInit(); });
+}
+
 Fonts::Search Fonts::StartSearch() {
   if (Chosen().isEmpty() && !Pending().worker.joinable())
-    Pending().worker = std::thread([] { Pending().found = ChooseFamily(); });
+    Pending().worker = std::thread([] {
+      if (Configuring().valid()) Configuring().wait();
+      Pending().found = ChooseFamily();
+    });
   return {};
 }
 
@@ -54,6 +70,7 @@ bool Fonts::Install() {
   if (!Chosen().isEmpty()) return true;
   const bool searched = Pending().worker.joinable();
   Wait();
+  if (!searched && Configuring().valid()) Configuring().wait();
   Chosen() = searched ? Pending().found : ChooseFamily();
   if (Chosen().isEmpty()) {
     MyLog::LogWarning("no font for Chinese text found; install fonts-wqy-microhei");

@@ -9,6 +9,10 @@ namespace verdelle {
 
 class Fonts {
  public:
+  // Before the application: fontconfig reads its configuration and font
+  // caches on a worker thread, the longest part of the font database's first
+  // question, while Qt starts. The search below goes on from there.
+  static void ReadConfiguration();
   // Starts choosing the family on a worker thread: the font database's first
   // question reads every installed font, which then overlaps the rest of the
   // start. Install (or the first text) takes the answer. The search is waited
