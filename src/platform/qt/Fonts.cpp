@@ -59,6 +59,8 @@ void Fonts::ReadConfiguration() {
 
 Fonts::Search Fonts::StartSearch() {
   if (Chosen().isEmpty() && !Pending().worker.joinable())
+    // QFontDatabase locks its data (the GUI thread's font loading takes the same
+    // lock); the worker asks nothing else of Qt and hands back a plain string.
     Pending().worker = std::thread([] {
       if (Configuring().valid()) Configuring().wait();
       Pending().found = ChooseFamily();
