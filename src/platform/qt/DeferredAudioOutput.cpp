@@ -41,9 +41,9 @@ void DeferredAudioOutput::Open() {
 
 void DeferredAudioOutput::Deliver(int32_t clip, const std::string& wav) {
   ++delivered_;
-  const auto spec =
+  const auto entry =
       std::find_if(options_.clips.begin(), options_.clips.end(), [clip](const Clip& c) { return c.id == clip; });
-  if (!device_ || spec == options_.clips.end() || !device_->AddClip(clip, wav, spec->looped)) return;
+  if (!device_ || entry == options_.clips.end() || !device_->AddClip(clip, wav, entry->looped)) return;
   have_.push_back(clip);
   for (int c = 0; c < 2; ++c) {
     if (wanted_[c] != clip || started_[c]) continue;
