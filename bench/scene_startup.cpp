@@ -30,6 +30,7 @@
 #include "core/GameDataLoader.h"
 #include "core/Main.h"
 #include "core/MyLog.h"
+#include "garden/PlantInfoManager.h"
 #include "platform/Device.h"
 #include "platform/SqliteStore.h"
 #include "platform/qt/AppLifecycle.h"
@@ -127,6 +128,8 @@ int EmptyWindow(bool repaint) {
 
 // The game as the app starts it, over a data folder of its own.
 int GameWindow(const QString& save, bool idle) {
+  // As main does: the font is looked for while the store opens.
+  const Fonts::Search fontSearch = Fonts::StartSearch();
   QTemporaryDir dir;
   const std::string dataDir = dir.path().toStdString();
   Device::SetDataDir(dataDir);
@@ -139,7 +142,6 @@ int GameWindow(const QString& save, bool idle) {
     store.Save();
   }
   Device::Install(&clock, &store, nullptr);
-  Fonts::Install();
   DesktopServices::Options services;
   services.settings = PublisherSettings::FromStore(store);
   services.offline = true;
@@ -238,7 +240,13 @@ int Parent() {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool child = argc > 2 && std::strcmp(argv[1], "--child") == 0;
+  // As main does: the catalogue is parsed, and fontconfig reads its setup, while Qt starts.
+  if (child && std::strstr(argv[2], "game")) {
+    verdelle::PlantInfoManager::ReadAhead();
+    verdelle::Fonts::ReadConfiguration();
+  }
   verdelle::FirstPaintApplication app(argc, argv);
-  if (argc > 2 && std::strcmp(argv[1], "--child") == 0) return verdelle::Child(argv[2], argc > 3 ? argv[3] : nullptr);
+  if (child) return verdelle::Child(argv[2], argc > 3 ? argv[3] : nullptr);
   return verdelle::Parent();
 }

@@ -42,8 +42,11 @@
 #include "menus/scene/PlantListSection.h"
 #include "menus/scene/ShopWindow.h"
 #include "platform/PlatformServices.h"
+#include "platform/WavWriter.h"
 #include "platform/qt/AppLifecycle.h"
 #include "platform/qt/Button.h"
+#include "platform/qt/DeferredAudioOutput.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/FrameAnimationDriver.h"
 #include "platform/qt/FrameLoop.h"
 #include "platform/qt/GameScene.h"
@@ -51,20 +54,32 @@
 #include "platform/qt/VideoOverlay.h"
 #include "services/SoundBank.h"
 #include "services/SoundBase.h"
+#include "services/SoundSynth.h"
 
 namespace verdelle {
 namespace {
 
-std::unique_ptr<AudioOutput> MachineAudio() {
-  // No sound to make without a device, so nothing is synthesised either.
-  if (!QtAudioOutput::Available()) return std::make_unique<SilentAudioOutput>("no audio output on this machine");
-  std::vector<QtAudioOutput::Clip> clips;
+// Game time from the start to opening the audio: the scene has started and shown by then.
+constexpr float kAudioOpensAfter = 0.25f;
+
+// The machine's audio, opened after the first frames: finding the device and
+// synthesising every clip would otherwise hold the window back.
+std::unique_ptr<DeferredAudioOutput> MachineAudio() {
+  DeferredAudioOutput::Options o;
+  // Effects first, so the loops (the music the longest) are the ones that wait.
   for (int32_t i = 0; i < kSoundClipCount; ++i) {
     const auto clip = static_cast<SoundClip>(i);
-    clips.push_back({i, &SoundBank::Wav(clip), clip == SoundClip::music || clip == SoundClip::boosterFertilizer});
+    if (clip != SoundClip::music && clip != SoundClip::boosterFertilizer) o.clips.push_back({i, false});
   }
-  if (auto qt = QtAudioOutput::Create(clips)) return qt;
-  return std::make_unique<SilentAudioOutput>("no audio output on this machine");
+  o.clips.push_back({static_cast<int32_t>(SoundClip::boosterFertilizer), true});
+  o.clips.push_back({static_cast<int32_t>(SoundClip::music), true});
+  // Not kept once the device has the file.
+  o.synthesise = [](int32_t clip) {
+    return WavWriter::Write(SoundBank::Samples(static_cast<SoundClip>(clip)), SoundSynth::kSampleRate);
+  };
+  // No sound to make without a device, so nothing is synthesised either.
+  o.openDevice = []() -> std::unique_ptr<ClipOutput> { return QtAudioOutput::Create(); };
+  return std::make_unique<DeferredAudioOutput>(std::move(o));
 }
 
 // The guide's targets, looked up each time: the screens come and go with the scene.
@@ -105,10 +120,14 @@ Game::Game(GameOptions options) : startupPopups_(options.startupPopups), tutoria
   backupOffer_ = std::move(options.backupOffer);
 
   AudioOutput* audio = options.audio;
-  if (!audio) {
-    audio_ = options.sound ? MachineAudio() : std::make_unique<SilentAudioOutput>("sound switched off for this run");
-    audio = audio_.get();
+  if (!audio && options.sound) {
+    auto machine = MachineAudio();
+    Main::Tasks().AfterSeconds(kAudioOpensAfter, [machine = machine.get()] { machine->Open(); });
+    audio_ = std::move(machine);
+  } else if (!audio) {
+    audio_ = std::make_unique<SilentAudioOutput>("sound switched off for this run");
   }
+  if (!audio) audio = audio_.get();
   sound_ = std::make_unique<SoundBase>(*audio);
 
   scene_ = std::make_unique<GameScene>();
@@ -130,6 +149,8 @@ Game::~Game() {
 
 void Game::LoadScene() {
   UnloadScene();
+  // The scene's texts, and painters that take the application's font.
+  Fonts::Install();
   gamePlay_ = std::make_unique<GamePlay>();
   // Made before the garden: the oxygen bar follows the balance before the
   // floors take their frame step.

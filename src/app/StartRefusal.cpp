@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "platform/qt/Fonts.h"
+
 namespace verdelle {
 
 StartRefusal StartRefusal::FolderInUse(const std::string& dir) {
@@ -24,6 +26,7 @@ StartRefusal StartRefusal::StoreUnusable(const std::string& path, const std::str
 int StartRefusal::Report(bool window) const {
   std::fprintf(stderr, "verdelle: %s\n", line_.c_str());
   if (window) {
+    Fonts::Install();
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Verdelle"), message_, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("startRefusal"));
     box.exec();

@@ -16,6 +16,7 @@
 #include "core/GameDataLoader.h"
 #include "core/Main.h"
 #include "core/MyLog.h"
+#include "garden/PlantInfoManager.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Device.h"
@@ -119,11 +120,18 @@ int main(int argc, char** argv) {
   const bool screenshot = !options.screenshot.isEmpty();
   // Qt's hashes are seeded per process; a picture that repeats needs them in one order.
   if (screenshot) qputenv("QT_HASH_SEED", "0");
+  // The catalogue is parsed, and fontconfig reads its setup, while Qt starts and the store opens.
+  PlantInfoManager::ReadAhead();
+  Fonts::ReadConfiguration();
   QApplication app(argc, argv);
   QApplication::setApplicationName(DataFolder::kApplicationName);
   QApplication::setApplicationVersion(VERDELLE_VERSION);
-  Fonts::Install();
-  if (!options.artSheet.isEmpty()) return ArtSheet::Save(options.artSheet) ? 0 : 1;
+  // While the folder and the store open; the scene takes the font when it is built.
+  const Fonts::Search fontSearch = Fonts::StartSearch();
+  if (!options.artSheet.isEmpty()) {
+    Fonts::Install();
+    return ArtSheet::Save(options.artSheet) ? 0 : 1;
+  }
 
   const std::string dataDir =
       options.dataDir.isEmpty() ? DataFolder::Default() : QDir(options.dataDir).absolutePath().toStdString();

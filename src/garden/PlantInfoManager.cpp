@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <utility>
 
@@ -61,12 +62,21 @@ constexpr DailyPlant kDailyPlants[] = {
     {PlantType::VandaOrchid, 20},      {PlantType::CherryBlossomBonsai, 25},
 };
 
+std::future<CatalogueData::Result>& ReadingAhead() {
+  static std::future<CatalogueData::Result> reading;
+  return reading;
+}
+
 }  // namespace
+
+void PlantInfoManager::ReadAhead() {
+  if (!ReadingAhead().valid()) ReadingAhead() = std::async(std::launch::async, &CatalogueData::LoadEmbedded);
+}
 
 PlantInfoManager& PlantInfoManager::Instance() {
   if (current_) return *current_;
   static std::unique_ptr<PlantInfoManager> owned;
-  auto loaded = CatalogueData::LoadEmbedded();
+  auto loaded = ReadingAhead().valid() ? ReadingAhead().get() : CatalogueData::LoadEmbedded();
   if (!loaded.data) {
     MyLog::LogError("the plant catalogue cannot be used: {0}", loaded.error);
     std::fprintf(stderr, "Verdelle cannot start: the plant catalogue is broken (%s)\n", loaded.error.c_str());

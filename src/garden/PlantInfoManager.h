@@ -18,6 +18,9 @@ class PlantInfoManager {
   // not read whole stops the program with the reason: the game cannot run
   // on part of one.
   static PlantInfoManager& Instance();
+  // Starts reading the embedded catalogue on a worker thread, so the parse
+  // overlaps the rest of the start; the first Instance takes the result. Once.
+  static void ReadAhead();
 
   // A manager over `data`; it is the Instance while it lives.
   explicit PlantInfoManager(CatalogueData data);

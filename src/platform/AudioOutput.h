@@ -19,6 +19,13 @@ class AudioOutput {
   virtual bool IsLooping(AudioChannel channel) const = 0;
 };
 
+// A device that takes its clips one at a time, each as WAV file contents.
+class ClipOutput : public AudioOutput {
+ public:
+  // False when the clip could not be taken (it then plays nothing).
+  virtual bool AddClip(int32_t clip, const std::string& wav, bool looped) = 0;
+};
+
 // The output used when the machine has no audio device: plays nothing, keeps
 // the loop state so the rules read the same, and says once why it is silent.
 class SilentAudioOutput final : public AudioOutput {

@@ -51,12 +51,20 @@ QImage DrawHand() {
   return img;
 }
 
+QSizeF BubbleBox(const QString& text) {
+  const QFontMetricsF m(Fonts::Game(kFontPx, true));
+  return {m.horizontalAdvance(text) + 2 * kPad, m.height() + 2 * kPad * 0.7};
+}
+
+// The bubble's picture: its box and a margin for the rim.
+QSize BubblePixels(const QSizeF& box) {
+  return {static_cast<int>(box.width() + 8), static_cast<int>(box.height() + 8)};
+}
+
 QImage DrawBubble(const QString& text) {
   const QFont font = Fonts::Game(kFontPx, true);
-  const QFontMetricsF m(font);
-  const QSizeF size(m.horizontalAdvance(text) + 2 * kPad, m.height() + 2 * kPad * 0.7);
-  QImage img(static_cast<int>(size.width() + 8), static_cast<int>(size.height() + 8),
-             QImage::Format_ARGB32_Premultiplied);
+  const QSizeF size = BubbleBox(text);
+  QImage img(BubblePixels(size), QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing, true);
@@ -71,13 +79,25 @@ QImage DrawBubble(const QString& text) {
   return img;
 }
 
+// Every hint points with the same hand, drawn when the first one shows.
+const QImage& Hand() {
+  static const QImage hand = DrawHand();
+  return hand;
+}
+
 }  // namespace
 
 GuideTip::GuideTip(QGraphicsItem* parent, const QString& name, const QString& text)
-    : QGraphicsObject(parent), text_(text), hand_(DrawHand()), bubble_(DrawBubble(text)) {
+    : QGraphicsObject(parent), text_(text) {
+  // Measured when first placed or asked for its bounds, and drawn on the first
+  // paint: most hints of a run never show.
   setObjectName(name);
   setAcceptedMouseButtons(Qt::NoButton);
-  Layout();
+}
+
+QRectF GuideTip::boundingRect() const {
+  if (bubbleSize_.isEmpty()) Layout();
+  return bounds_;
 }
 
 void GuideTip::PointAt(QPointF point, const QRectF& target, bool bubbleAbove) {
@@ -99,8 +119,9 @@ void GuideTip::PointAt(QPointF point, const QRectF& target, bool bubbleAbove) {
   if (local != pos()) setPos(local);
 }
 
-void GuideTip::Layout() {
-  const double bw = bubble_.width(), bh = bubble_.height();
+void GuideTip::Layout() const {
+  if (bubbleSize_.isEmpty()) bubbleSize_ = BubblePixels(BubbleBox(text_));
+  const double bw = bubbleSize_.width(), bh = bubbleSize_.height();
   // Centred on the hand, but never past the canvas's sides.
   const double x = std::max(16 - pointX_, std::min(-bw / 2 + 40, Canvas::kWidth - 16 - bw - pointX_));
   const QRectF hand = fromAbove_ ? QRectF(0, -kHandH, kHandW, kHandH) : QRectF(0, 0, kHandW, kHandH);
@@ -110,15 +131,16 @@ void GuideTip::Layout() {
 }
 
 void GuideTip::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  if (bubble_.isNull()) bubble_ = DrawBubble(text_);
   PainterState state(*painter);
   painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
   if (fromAbove_) {
     // The picture mirrored top to bottom: the fingertip stays at the origin.
     painter->scale(1, -1);
-    painter->drawImage(QPointF(0, 0), hand_);
+    painter->drawImage(QPointF(0, 0), Hand());
     painter->scale(1, -1);
   } else {
-    painter->drawImage(QPointF(0, 0), hand_);
+    painter->drawImage(QPointF(0, 0), Hand());
   }
   painter->drawImage(bubbleAt_, bubble_);
 }

@@ -20,16 +20,17 @@ class GuideTip final : public QGraphicsObject {
   void PointAt(QPointF point, const QRectF& target, bool bubbleAbove);
   const QString& text() const { return text_; }
 
-  QRectF boundingRect() const override { return bounds_; }
+  QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  private:
-  void Layout();
+  void Layout() const;
   QString text_;
-  QImage hand_;
-  QImage bubble_;
-  QPointF bubbleAt_;
-  QRectF bounds_;
+  // Measured and placed when the bounds are first needed.
+  mutable QSize bubbleSize_;
+  mutable QPointF bubbleAt_;
+  mutable QRectF bounds_;
+  QImage bubble_;  // drawn on the first paint
   bool bubbleAbove_ = true;
   bool fromAbove_ = false;
   double pointX_ = Canvas::kWidth / 2;

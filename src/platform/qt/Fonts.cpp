@@ -1,8 +1,12 @@
 // Finding the CJK font.
 #include "platform/qt/Fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <future>
+#include <thread>
 
 #include "core/MyLog.h"
 
@@ -14,21 +18,62 @@ QString& Chosen() {
   return family;
 }
 
-}  // namespace
+std::future<void>& Configuring() {
+  static std::future<void> configuring;
+  return configuring;
+}
 
-bool Fonts::Install() {
-  if (!Chosen().isEmpty()) return true;
-  // Friendly rounded faces first; any family that covers Chinese will do.
+// The family the worker found, read once it has been joined.
+struct Searching {
+  std::thread worker;
+  QString found;
+};
+
+Searching& Pending() {
+  static Searching s;
+  return s;
+}
+
+void Wait() {
+  if (Pending().worker.joinable()) Pending().worker.join();
+}
+
+// Friendly rounded faces first; any family that covers Chinese will do.
+QString ChooseFamily() {
   const QStringList preferred = {"WenQuanYi Micro Hei", "Noto Sans CJK SC",   "Noto Sans SC",
                                  "WenQuanYi Zen Hei",   "Source Han Sans SC", "Droid Sans Fallback"};
   const QStringList available = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-  for (const QString& f : preferred) {
-    if (available.contains(f)) {
-      Chosen() = f;
-      break;
-    }
-  }
-  if (Chosen().isEmpty() && !available.isEmpty()) Chosen() = available.first();
+  for (const QString& f : preferred)
+    if (available.contains(f)) return f;
+  return available.isEmpty() ? QString() : available.first();
+}
+
+}  // namespace
+
+Fonts::Search::~Search() { Wait(); }
+
+void Fonts::ReadConfiguration() {
+  // Qt's own FcInit then finds the configuration loaded and returns.
+  if (!Configuring().valid()) Configuring() = std::async(std::launch::async, [] { FcInit(); });
+}
+
+Fonts::Search Fonts::StartSearch() {
+  if (Chosen().isEmpty() && !Pending().worker.joinable())
+    // QFontDatabase locks its data (the GUI thread's font loading takes the same
+    // lock); the worker asks nothing else of Qt and hands back a plain string.
+    Pending().worker = std::thread([] {
+      if (Configuring().valid()) Configuring().wait();
+      Pending().found = ChooseFamily();
+    });
+  return {};
+}
+
+bool Fonts::Install() {
+  if (!Chosen().isEmpty()) return true;
+  const bool searched = Pending().worker.joinable();
+  Wait();
+  if (!searched && Configuring().valid()) Configuring().wait();
+  Chosen() = searched ? Pending().found : ChooseFamily();
   if (Chosen().isEmpty()) {
     MyLog::LogWarning("no font for Chinese text found; install fonts-wqy-microhei");
     Chosen() = QGuiApplication::font().family();

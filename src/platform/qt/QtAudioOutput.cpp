@@ -13,32 +13,34 @@ namespace verdelle {
 
 bool QtAudioOutput::Available() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
-std::unique_ptr<QtAudioOutput> QtAudioOutput::Create(const std::vector<Clip>& clips) {
+std::unique_ptr<QtAudioOutput> QtAudioOutput::Create() {
   if (!Available()) return nullptr;
   std::unique_ptr<QtAudioOutput> out(new QtAudioOutput());
   if (!out->dir_.isValid()) return nullptr;
-  for (const Clip& c : clips) {
-    const QString path = out->dir_.filePath(QStringLiteral("clip%1.wav").arg(c.id));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(c.wav->data(), static_cast<qint64>(c.wav->size())) != static_cast<qint64>(c.wav->size())) {
-      MyLog::LogWarning("could not write the sound clips");
-      return nullptr;
-    }
-    f.close();
-    const int voices = c.looped ? 1 : kVoices;
-    for (int v = 0; v < voices; ++v) {
-      auto* e = new QSoundEffect(out.get());
-      e->setSource(QUrl::fromLocalFile(path));
-      if (c.looped) {
-        e->setLoopCount(QSoundEffect::Infinite);
-        out->loops_[c.id] = e;
-      } else {
-        out->effects_[c.id].push_back(e);
-      }
+  return out;
+}
+
+bool QtAudioOutput::AddClip(int32_t clip, const std::string& wav, bool looped) {
+  const QString path = dir_.filePath(QStringLiteral("clip%1.wav").arg(clip));
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) ||
+      f.write(wav.data(), static_cast<qint64>(wav.size())) != static_cast<qint64>(wav.size())) {
+    MyLog::LogWarning("could not write the sound clips");
+    return false;
+  }
+  f.close();
+  const int voices = looped ? 1 : kVoices;
+  for (int v = 0; v < voices; ++v) {
+    auto* e = new QSoundEffect(this);
+    e->setSource(QUrl::fromLocalFile(path));
+    if (looped) {
+      e->setLoopCount(QSoundEffect::Infinite);
+      loops_[clip] = e;
+    } else {
+      effects_[clip].push_back(e);
     }
   }
-  return out;
+  return true;
 }
 
 QtAudioOutput::~QtAudioOutput() = default;

@@ -16,20 +16,16 @@ class QSoundEffect;
 
 namespace verdelle {
 
-class QtAudioOutput final : public QObject, public AudioOutput {
+class QtAudioOutput final : public QObject, public ClipOutput {
   Q_OBJECT
  public:
-  struct Clip {
-    int32_t id;
-    const std::string* wav;  // the file contents, kept alive by the caller
-    bool looped;
-  };
-
   // Whether the machine has an audio output at all.
   static bool Available();
-  // Null when there is no audio output or the clips cannot be written.
-  static std::unique_ptr<QtAudioOutput> Create(const std::vector<Clip>& clips);
+  // Null when there is no audio output or no folder for the clips.
+  static std::unique_ptr<QtAudioOutput> Create();
   ~QtAudioOutput() override;
+
+  bool AddClip(int32_t clip, const std::string& wav, bool looped) override;
 
   void PlayEffect(int32_t clip, float volume) override;
   void StartLoop(AudioChannel channel, int32_t clip) override;
