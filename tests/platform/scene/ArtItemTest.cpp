@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -54,7 +55,13 @@ struct Window {
     ArtCache::NextFrame();
     ArtItem::NextFrame();
   }
-  QImage Shown() { return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // What the window holds now, as its repaints left it (grab() would paint afresh).
+  QImage Shown() {
+    QPaintDevice* device = view.backingStore()->paintDevice();
+    if (device->devType() != QInternal::Image) return {};
+    const QPoint at = view.viewport()->mapTo(&view, QPoint(0, 0));
+    return static_cast<QImage*>(device)->copy(QRect(at, view.viewport()->size())).convertToFormat(QImage::Format_RGB32);
+  }
   QImage Fresh() {
     QImage image(view.viewport()->size(), QImage::Format_RGB32);
     QPainter p(&image);
