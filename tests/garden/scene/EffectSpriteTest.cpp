@@ -1,0 +1,98 @@
+// A sprite put somewhere else inside its room repaints only the squares it
+// leaves and enters, and the window then shows what a full repaint would.
+#include "garden/scene/EffectSprite.h"
+
+#include <gtest/gtest.h>
+
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace verdelle {
+namespace {
+
+class PaintRecorder final : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* w) { w->installEventFilter(this); }
+  QRegion painted;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
+
+// What the window holds now, as its repaints left it (grab() would paint afresh).
+QImage Shown(QGraphicsView& view) {
+  QPaintDevice* device = view.backingStore()->paintDevice();
+  if (device->devType() != QInternal::Image) return {};
+  const QPoint at = view.viewport()->mapTo(&view, QPoint(0, 0));
+  return static_cast<QImage*>(device)->copy(QRect(at, view.viewport()->size())).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(EffectSpriteTest, ItRepaintsOnlyWhereItWasAndIsAndLeavesNothingBehind) {
+  QGraphicsScene scene(0, 0, 10, 10);
+  scene.setBackgroundBrush(Qt::white);
+  QGraphicsView view(&scene);
+  view.setFrameShape(QFrame::NoFrame);
+  view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view.setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+  view.resize(400, 400);
+  view.setTransform(QTransform::fromScale(40, 40));
+  view.show();
+  view.centerOn(5, 5);
+  const ArtRef drop{QStringLiteral("test/sprite/drop"), QSizeF(0.4, 0.4), [](QPainter& p, const QRectF& r) {
+                      p.setPen(Qt::NoPen);
+                      p.setBrush(QColor(40, 120, 200));
+                      p.drawEllipse(r);
+                    }};
+  auto* parent = new QGraphicsRectItem(0, 0, 0, 0);
+  parent->setPen(Qt::NoPen);
+  scene.addItem(parent);
+  parent->setPos(5, 5);
+  const QRectF room(-2, -3, 4, 5);
+  auto* sprite = new EffectSprite(drop, 0.4, room, parent);
+  // Shown and painted once, and moved once: Qt repaints the whole room the
+  // first time an item changes after its first paint.
+  for (const QPointF at : {QPointF(0, 0), QPointF(0, 0.1), QPointF(0, 0)}) {
+    sprite->Place(at, 1.0);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  const auto square = [&](QPointF at) {
+    return view.mapFromScene(parent->mapToScene(QRectF(at.x() - 0.2, at.y() - 0.2, 0.4, 0.4))).boundingRect();
+  };
+  struct Step {
+    QPointF at;
+    double alpha;
+  };
+  const Step steps[] = {{{0.1, -0.3}, 1.0}, {{0.15, -0.6}, 0.5}, {{-1.5, -2.5}, 0.2}, {{-1.5, -2.5}, 0.0},
+                        {{1.5, 1.5}, 0.0},  {{1.5, 1.5}, 0.8},   {{0, 0}, 1.0}};
+  QPointF was(0, 0);
+  for (const Step& s : steps) {
+    PaintRecorder paints(view.viewport());
+    sprite->Place(s.at, s.alpha);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QRegion allowed((square(was) | square(s.at)).adjusted(-3, -3, 3, 3));
+    EXPECT_TRUE(paints.painted.subtracted(allowed).isEmpty())
+        << s.at.x() << "," << s.at.y() << " painted " << paints.painted.boundingRect().x() << ","
+        << paints.painted.boundingRect().y() << " " << paints.painted.boundingRect().width() << "x"
+        << paints.painted.boundingRect().height() << " allowed " << allowed.boundingRect().x() << ","
+        << allowed.boundingRect().y() << " " << allowed.boundingRect().width() << "x"
+        << allowed.boundingRect().height();
+    const QImage shown = Shown(view);
+    QImage fresh(view.viewport()->size(), QImage::Format_RGB32);
+    QPainter p(&fresh);
+    view.render(&p, fresh.rect(), view.viewport()->rect());
+    p.end();
+    EXPECT_TRUE(shown == fresh) << s.at.x() << "," << s.at.y() << " alpha " << s.alpha;
+    was = s.at;
+  }
+}
+
+}  // namespace
+}  // namespace verdelle
