@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include "support/qt/RepaintWindow.h"
 
 namespace verdelle {
 namespace {
@@ -25,26 +24,10 @@ class PaintRecorder final : public QObject {
   }
 };
 
-// What the window holds now, as its repaints left it (grab() would paint afresh).
-QImage Shown(QGraphicsView& view) {
-  QPaintDevice* device = view.backingStore()->paintDevice();
-  if (device->devType() != QInternal::Image) return {};
-  const QPoint at = view.viewport()->mapTo(&view, QPoint(0, 0));
-  return static_cast<QImage*>(device)->copy(QRect(at, view.viewport()->size())).convertToFormat(QImage::Format_RGB32);
-}
-
 TEST(EffectSpriteTest, ItRepaintsOnlyWhereItWasAndIsAndLeavesNothingBehind) {
-  QGraphicsScene scene(0, 0, 10, 10);
-  scene.setBackgroundBrush(Qt::white);
-  QGraphicsView view(&scene);
-  view.setFrameShape(QFrame::NoFrame);
-  view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  view.setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
-  view.resize(400, 400);
-  view.setTransform(QTransform::fromScale(40, 40));
-  view.show();
-  view.centerOn(5, 5);
+  RepaintWindow w;
+  QGraphicsScene& scene = w.scene;
+  QGraphicsView& view = w.view;
   const ArtRef drop{QStringLiteral("test/sprite/drop"), QSizeF(0.4, 0.4), [](QPainter& p, const QRectF& r) {
                       p.setPen(Qt::NoPen);
                       p.setBrush(QColor(40, 120, 200));
@@ -84,11 +67,8 @@ TEST(EffectSpriteTest, ItRepaintsOnlyWhereItWasAndIsAndLeavesNothingBehind) {
         << paints.painted.boundingRect().height() << " allowed " << allowed.boundingRect().x() << ","
         << allowed.boundingRect().y() << " " << allowed.boundingRect().width() << "x"
         << allowed.boundingRect().height();
-    const QImage shown = Shown(view);
-    QImage fresh(view.viewport()->size(), QImage::Format_RGB32);
-    QPainter p(&fresh);
-    view.render(&p, fresh.rect(), view.viewport()->rect());
-    p.end();
+    const QImage shown = w.Shown();
+    const QImage fresh = w.Fresh();
     EXPECT_TRUE(shown == fresh) << s.at.x() << "," << s.at.y() << " alpha " << s.alpha;
     was = s.at;
   }

@@ -5,13 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QBackingStore>
 #include <QCoreApplication>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QPainter>
 
 #include "platform/qt/art/ArtCache.h"
+#include "support/qt/RepaintWindow.h"
 
 namespace verdelle {
 namespace {
@@ -34,41 +32,13 @@ QRect Drawn(const QImage& image) {
   return r;
 }
 
-struct Window {
-  QGraphicsScene scene{0, 0, 10, 10};
-  QGraphicsView view{&scene};
-  Window() {
-    scene.setBackgroundBrush(Qt::white);
-    view.setFrameShape(QFrame::NoFrame);
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
-    view.resize(400, 400);
-    view.setTransform(QTransform::fromScale(40, 40));
-    view.show();
-    view.centerOn(5, 5);
-  }
-  // A game frame: the window repaints what changed, then trimmed items take their bounds.
-  void Frame() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    ArtCache::NextFrame();
-    ArtItem::NextFrame();
-  }
-  // What the window holds now, as its repaints left it (grab() would paint afresh).
-  QImage Shown() {
-    QPaintDevice* device = view.backingStore()->paintDevice();
-    if (device->devType() != QInternal::Image) return {};
-    const QPoint at = view.viewport()->mapTo(&view, QPoint(0, 0));
-    return static_cast<QImage*>(device)->copy(QRect(at, view.viewport()->size())).convertToFormat(QImage::Format_RGB32);
-  }
-  QImage Fresh() {
-    QImage image(view.viewport()->size(), QImage::Format_RGB32);
-    QPainter p(&image);
-    view.render(&p, image.rect(), view.viewport()->rect());
-    return image;
-  }
-};
+// A game frame: the window repaints what changed, then trimmed items take their bounds.
+void Frame() {
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  ArtCache::NextFrame();
+  ArtItem::NextFrame();
+}
 
 TEST(ArtItemTest, ATrimmedPictureIsBoundedByItsDrawingAndLeavesNothingBehind) {
   struct Case {
@@ -84,7 +54,7 @@ TEST(ArtItemTest, ATrimmedPictureIsBoundedByItsDrawingAndLeavesNothingBehind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    Window w;
+    RepaintWindow w;
     auto* item = new ArtItem(Disc(QString::fromLatin1(c.key), c.centre, c.radius));
     item->SetAnchor(c.anchor);
     item->SetTrimmed(true);
@@ -92,8 +62,8 @@ TEST(ArtItemTest, ATrimmedPictureIsBoundedByItsDrawingAndLeavesNothingBehind) {
     item->setPos(5, 5);
     const QRectF box = item->boundingRect();  // not drawn yet: the whole box
     EXPECT_DOUBLE_EQ(box.width() * box.height(), 4.0);
-    w.Frame();
-    w.Frame();
+    Frame();
+    Frame();
     const QRectF trimmed = item->boundingRect();
     EXPECT_TRUE(box.contains(trimmed));
     EXPECT_LT(trimmed.width() * trimmed.height(), 0.4 * 4.0);
@@ -106,7 +76,7 @@ TEST(ArtItemTest, ATrimmedPictureIsBoundedByItsDrawingAndLeavesNothingBehind) {
       item->setPos(pose.at);
       item->setRotation(pose.degrees);
       item->setTransform(QTransform::fromScale(1, pose.squash));
-      w.Frame();
+      Frame();
       const QImage shown = w.Shown();
       const QImage fresh = w.Fresh();
       EXPECT_TRUE(shown == fresh) << pose.at.x() << "," << pose.at.y() << " " << pose.degrees;
@@ -117,12 +87,12 @@ TEST(ArtItemTest, ATrimmedPictureIsBoundedByItsDrawingAndLeavesNothingBehind) {
 }
 
 TEST(ArtItemTest, AnUntrimmedPictureKeepsItsWholeBox) {
-  Window w;
+  RepaintWindow w;
   auto* item = new ArtItem(Disc(QStringLiteral("test/trim/whole"), {1, 1}, 0.2));
   w.scene.addItem(item);
   item->setPos(5, 5);
-  w.Frame();
-  w.Frame();
+  Frame();
+  Frame();
   EXPECT_EQ(item->boundingRect(), QRectF(-1, -1, 2, 2));  // its taps still land anywhere in it
 }
 
