@@ -108,9 +108,13 @@ Result Measure(const std::string& save, QSize size) {
     }
     GameOptions options;
     options.audio = &audio;
-    // The garden itself, without the guide's darkening over a new game.
+    // The garden itself as a player leaves it open: without the guide's
+    // darkening over a new game, the start-up popups closed and today's gift
+    // taken (its shade would cover every change).
     options.tutorial = false;
+    options.startupPopups = false;
     Game game(options);
+    if (Main::data) Main::data->giftCollectedTime = device.clock.Now();
     GameView view(game.scene());
     view.resize(size);
     view.show();

@@ -26,6 +26,7 @@ Decoration::Decoration(FloorPlace* p, std::shared_ptr<DecorationData> record) : 
   holder_ = new LayerItem(this);
   mesh = new ArtItem(DecorationPainter::Art(record->index, Palette::kDecorationBox), holder_);
   mesh->SetAnchor({0.5, 1.0});
+  mesh->SetTrimmed(true);
   // A slow sway about the base, each decoration a little out of step.
   sway_ = new QVariantAnimation(this);
   sway_->setStartValue(0.0);

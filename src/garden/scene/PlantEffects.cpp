@@ -56,7 +56,8 @@ PlantEffect::PlantEffect(Kind kind, QGraphicsItem* parent) : QGraphicsObject(par
       anim_.setDuration(3200);
       anim_.setLoopCount(-1);
       setFlag(ItemHasNoContents);
-      for (int i = 0; i < 3; ++i) bubbles_[i] = new EffectSprite(Sprites(i), Sprites(i).size.width(), this);
+      for (int i = 0; i < 3; ++i)
+        bubbles_[i] = new EffectSprite(Sprites(i), Sprites(i).size.width(), boundingRect(), this);
       break;
     case Kind::TapBurst: anim_.setDuration(450); break;
     case Kind::LevelUp: anim_.setDuration(1100); break;
@@ -102,8 +103,7 @@ void PlantEffect::PlaceBubbles() {
     const double x = (Hash(i) - 0.5) * 0.9 + std::sin(t * 6.28 + i) * 0.08;
     const double y = -0.7 - t * 1.6;
     const double a = t < 0.15 ? t / 0.15 : 1.0 - (t - 0.15) / 0.85;
-    bubbles_[i]->setPos(x, y);
-    bubbles_[i]->setOpacity(a);
+    bubbles_[i]->Place({x, y}, a);
   }
 }
 

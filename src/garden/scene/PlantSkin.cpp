@@ -20,6 +20,7 @@ PlantSkin::PlantSkin(QGraphicsItem* parent) : LayerItem(parent) {
   auto make = [this](double z) {
     auto* a = new ArtItem({}, this);
     a->setZValue(z);
+    a->SetTrimmed(true);
     return a;
   };
   background_animated = make(0);

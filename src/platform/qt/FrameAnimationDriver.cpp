@@ -5,6 +5,7 @@
 
 #include "core/Main.h"
 #include "platform/qt/art/ArtCache.h"
+#include "platform/qt/art/ArtItem.h"
 
 namespace verdelle {
 
@@ -20,6 +21,7 @@ void FrameAnimationDriver::OnFrame() {
   totalMs_ += static_cast<double>(Main::Clock().unscaledDeltaTime) * 1000.0;
   if (isRunning()) advance();
   ArtCache::NextFrame();
+  ArtItem::NextFrame();
 }
 
 qint64 FrameAnimationDriver::elapsed() const { return static_cast<qint64>(std::llround(totalMs_ - startMs_)); }

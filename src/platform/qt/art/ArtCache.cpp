@@ -2,6 +2,7 @@
 #include "platform/qt/art/ArtCache.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QHashFunctions>
 #include <QPainter>
 #include <algorithm>
@@ -44,6 +45,46 @@ QImage ArtCache::Render(const ArtRef& art, QSize pixels) {
   return image;
 }
 
+namespace {
+QHash<QString, QRectF>& Inks() {
+  static QHash<QString, QRectF> inks;
+  return inks;
+}
+}  // namespace
+
+QRectF ArtCache::Ink(const QString& key) { return Inks().value(key); }
+
+void ArtCache::Measure(const QString& key, const QImage& image) {
+  const int w = image.width(), h = image.height();
+  int left = w, right = -1, top = h, bottom = -1;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int x = 0;
+    while (x < w && qAlpha(row[x]) == 0) ++x;
+    if (x == w) continue;
+    int last = w - 1;
+    while (qAlpha(row[last]) == 0) --last;
+    left = std::min(left, x);
+    right = std::max(right, last);
+    top = std::min(top, y);
+    bottom = y;
+  }
+  // Two pixels of room: a drawing at another size, snapped to other pixels
+  // or filtered, may reach a little further.
+  constexpr int kRoom = 2;
+  QRectF ink;
+  if (right >= left) {
+    ink = QRectF(
+        QPointF(static_cast<double>(std::max(0, left - kRoom)) / w, static_cast<double>(std::max(0, top - kRoom)) / h),
+        QPointF(static_cast<double>(std::min(w, right + 1 + kRoom)) / w,
+                static_cast<double>(std::min(h, bottom + 1 + kRoom)) / h));
+  } else {
+    ink = QRectF(0, 0, 1.0 / w, 1.0 / h);  // drawn empty: a corner pixel, not nothing
+  }
+  QRectF& known = Inks()[key];
+  known = known.isNull() ? ink : known.united(ink);
+}
+
 const QPixmap* ArtCache::Find(const ArtRef& art, QSize pixels) {
   if (!art.valid()) return nullptr;
   return Cache().object(ArtKey{art.key, pixels});
@@ -53,7 +94,9 @@ QPixmap ArtCache::Get(const ArtRef& art, QSize pixels) {
   if (!art.valid() || art.size.isEmpty() || pixels.isEmpty()) return {};
   ArtKey key{art.key, pixels};
   if (QPixmap* hit = Cache().object(key)) return *hit;
-  auto* pm = new QPixmap(QPixmap::fromImage(Render(art, pixels)));
+  QImage image = Render(art, pixels);
+  Measure(art.key, image);
+  auto* pm = new QPixmap(QPixmap::fromImage(std::move(image)));
   const QPixmap result = *pm;
   Cache().insert(std::move(key), pm,
                  std::max<qsizetype>(1, static_cast<qsizetype>(pixels.width()) * pixels.height() * 4 / 1024));

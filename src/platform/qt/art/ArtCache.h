@@ -51,6 +51,10 @@ class ArtCache {
   // Scales rounded up to quarter octaves, for art that is zooming.
   static double BucketScale(double scale);
   static QImage Render(const ArtRef& art, QSize pixels);
+  // The part of the art's box its drawing covers, as fractions of the box
+  // (a couple of pixels wider than any drawing measured); null before the
+  // art was first drawn.
+  static QRectF Ink(const QString& key);
 
   // A painted frame begins: the drawing budget starts again.
   static void StartFrame() { spentMs_ = 0; }
@@ -73,6 +77,7 @@ class ArtCache {
 
  private:
   static QCache<ArtKey, QPixmap>& Cache();
+  static void Measure(const QString& key, const QImage& image);
   static inline long long drawn_ = 0;
   static inline double spentMs_ = 0;
   static inline unsigned long long frame_ = 0;

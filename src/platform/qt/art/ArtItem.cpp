@@ -4,16 +4,69 @@
 #include "platform/qt/art/PixelPlacement.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace verdelle {
 
-ArtItem::ArtItem(ArtRef art, QGraphicsItem* parent) : QGraphicsObject(parent), art_(std::move(art)) {
+namespace {
+// Trimmed items painted before their art's ink was known.
+std::vector<ArtItem*>& Unbounded() {
+  static std::vector<ArtItem*> items;
+  return items;
+}
+
+void Unlist(ArtItem* item) {
+  auto& u = Unbounded();
+  u.erase(std::remove(u.begin(), u.end(), item), u.end());
+}
+}  // namespace
+
+ArtItem::ArtItem(ArtRef art, QGraphicsItem* parent) : QGraphicsObject(parent), art_(std::move(art)), bounds_(Box()) {
   // Pictures let taps through; buttons and other interactive items turn input on.
   setAcceptedMouseButtons(Qt::NoButton);
 }
 
-ArtItem::~ArtItem() { ArtCache::Forget(this); }
+ArtItem::~ArtItem() {
+  ArtCache::Forget(this);
+  if (trimmed_) Unlist(this);
+}
+
+void ArtItem::SetTrimmed(bool on) {
+  if (on == trimmed_) return;
+  trimmed_ = on;
+  if (!on) Unlist(this);
+  Bound();
+}
+
+void ArtItem::NextFrame() {
+  // Taken out first: a change of bounds may repaint, never paint, at once.
+  static std::vector<ArtItem*> due;
+  due.swap(Unbounded());
+  for (ArtItem* item : due) item->Bound();
+  due.clear();
+}
+
+QRectF ArtItem::Box() const {
+  const QSizeF s = art_.size;
+  return {-anchor_.x() * s.width(), -anchor_.y() * s.height(), s.width(), s.height()};
+}
+
+void ArtItem::Bound() {
+  QRectF want = Box();
+  boundedBy_ = {};
+  if (trimmed_) {
+    const QRectF ink = ArtCache::Ink(art_.key);
+    boundedBy_ = ink;
+    if (!ink.isNull())
+      want = {want.left() + ink.left() * want.width(), want.top() + ink.top() * want.height(),
+              ink.width() * want.width(), ink.height() * want.height()};
+  }
+  if (want == bounds_) return;
+  prepareGeometryChange();
+  bounds_ = want;
+}
 
 void ArtItem::SetArt(ArtRef art) {
   if (art.key == art_.key && art.size == art_.size) return;
@@ -22,6 +75,8 @@ void ArtItem::SetArt(ArtRef art) {
   held_ = {};
   tinted_ = {};
   wanted_ = {};
+  bounds_ = Box();
+  Bound();
   update();
 }
 
@@ -29,6 +84,8 @@ void ArtItem::SetAnchor(QPointF anchor) {
   if (anchor == anchor_) return;
   prepareGeometryChange();
   anchor_ = anchor;
+  bounds_ = Box();
+  Bound();
 }
 
 void ArtItem::SetTint(const QColor& c) {
@@ -38,10 +95,7 @@ void ArtItem::SetTint(const QColor& c) {
   update();
 }
 
-QRectF ArtItem::boundingRect() const {
-  const QSizeF s = art_.size;
-  return {-anchor_.x() * s.width(), -anchor_.y() * s.height(), s.width(), s.height()};
-}
+QRectF ArtItem::boundingRect() const { return bounds_; }
 
 QPainterPath ArtItem::shape() const {
   QPainterPath p;
@@ -50,7 +104,7 @@ QPainterPath ArtItem::shape() const {
 }
 
 bool ArtItem::contains(const QPointF& point) const {
-  const QRectF r = boundingRect();
+  const QRectF r = Box();
   if (!r.contains(point)) return false;
   if (alphaThreshold_ <= 0) return true;
   const QImage img = held_.isNull() ? ArtCache::Get(art_, 1.0).toImage() : held_.toImage();
@@ -107,7 +161,7 @@ const QPixmap& ArtItem::Shown() {
 
 void ArtItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   if (!art_.valid() || art_.size.isEmpty()) return;
-  const PixelPlacement place(*painter, boundingRect());
+  const PixelPlacement place(*painter, Box());
   const QSize want = place.pixels();
   // At rest once the size has held for a few frames (a squash passes through
   // sizes; a resize stops at one), or at the very first paint.
@@ -122,12 +176,16 @@ void ArtItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
   const bool settled = held_.isNull() || steady_ >= kSettlePaints;
   Hold(want, settled);
   if (held_.isNull()) return;
+  if (trimmed_ && ArtCache::Ink(art_.key) != boundedBy_) {
+    auto& u = Unbounded();
+    if (std::find(u.begin(), u.end(), this) == u.end()) u.push_back(this);
+  }
   const QPixmap& shown = Shown();
   if (place.Draw(*painter, shown, PixelPlacement::OnlyExact)) {
     ++exactPaints_;
     return;
   }
-  if (!place.Near(shown) && resampled_.Draw(*painter, boundingRect(), shown)) {
+  if (!place.Near(shown) && resampled_.Draw(*painter, Box(), shown)) {
     ++resampledPaints_;
   } else {
     place.Draw(*painter, shown);

@@ -30,6 +30,12 @@ class ArtItem : public QGraphicsObject {
   QColor tint() const { return tint_; }
   // Taps on pixels less opaque than this pass through; 0 makes the whole rectangle hit.
   void SetAlphaHitThreshold(double threshold) { alphaThreshold_ = threshold; }
+  // Bounded by the part of its box the art covers, once it has been drawn:
+  // a picture with wide clear margins (a plant, a decoration) that moves
+  // repaints only around what it shows. For pictures that take no input.
+  void SetTrimmed(bool on);
+  // A game frame begins: trimmed items first drawn in the last one take their bounds.
+  static void NextFrame();
 
   QRectF boundingRect() const override;
   bool contains(const QPointF& point) const override;
@@ -46,6 +52,9 @@ class ArtItem : public QGraphicsObject {
 
  private:
   void Hold(QSize want, bool settled);
+  // The whole box the art is drawn over.
+  QRectF Box() const;
+  void Bound();
   const QPixmap& Shown();
   ArtRef art_;
   QPointF anchor_{0.5, 0.5};
@@ -58,6 +67,9 @@ class ArtItem : public QGraphicsObject {
   QPixmap tinted_;              // held_ with the tint applied
   ResampledPicture resampled_;  // held_ as last shown turned or scaled
   qint64 tintedFrom_ = 0;
+  bool trimmed_ = false;
+  QRectF bounds_;     // boundingRect(): the box, or the part of it the art covers
+  QRectF boundedBy_;  // the art's ink bounds_ were made from
   static inline long long exactPaints_ = 0;
   static inline long long scaledPaints_ = 0;
   static inline long long resampledPaints_ = 0;

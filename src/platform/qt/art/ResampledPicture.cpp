@@ -53,6 +53,25 @@ bool ResampledPicture::Draw(QPainter& painter, const QRectF& box, const QPixmap&
   return true;
 }
 
+namespace {
+
+// Two of a pixel's channels (0 and 2, or 1 and 3) in the low bytes of two
+// 32-bit lanes: blending both at once needs no more than 24 bits a lane.
+inline quint64 Lanes(quint32 c) { return (c & 0xffu) | (static_cast<quint64>(c & 0xff0000u) << 16); }
+
+inline quint32 Blend(quint32 c00, quint32 c10, quint32 c01, quint32 c11, quint32 wx, quint32 wy) {
+  constexpr quint64 kByte = 0x000000ff000000ffull;
+  auto mix = [&](quint64 a, quint64 b, quint64 c, quint64 d) {
+    const quint64 top = a * (256 - wx) + b * wx, bottom = c * (256 - wx) + d * wx;
+    return ((top * (256 - wy) + bottom * wy) >> 16) & kByte;
+  };
+  const quint64 even = mix(Lanes(c00), Lanes(c10), Lanes(c01), Lanes(c11));
+  const quint64 odd = mix(Lanes(c00 >> 8), Lanes(c10 >> 8), Lanes(c01 >> 8), Lanes(c11 >> 8));
+  return static_cast<quint32>(even | (even >> 16) | (odd << 8) | (odd >> 8));
+}
+
+}  // namespace
+
 // Bilinear, in premultiplied colour, with transparency beyond the picture's
 // edges (the edges fade over a pixel as an antialiased edge would).
 void ResampledPicture::Resample(const QImage& source, const QTransform& toPicture) {
@@ -65,31 +84,35 @@ void ResampledPicture::Resample(const QImage& source, const QTransform& toPictur
   constexpr double kOne = 65536.0;
   const auto stepX = static_cast<qint64>(std::llround(toPicture.m11() * kOne));
   const auto stepY = static_cast<qint64>(std::llround(toPicture.m12() * kOne));
-  for (int y = 0; y < shown_.height(); ++y) {
-    auto* out = reinterpret_cast<quint32*>(shown_.scanLine(y));
+  const int width = shown_.width(), height = shown_.height();
+  auto* rows = shown_.bits();
+  const qsizetype rowBytes = shown_.bytesPerLine();
+  for (int y = 0; y < height; ++y) {
+    auto* out = reinterpret_cast<quint32*>(rows + y * rowBytes);
     // The row's first pixel centre, in picture pixels whose centres are whole numbers.
     const QPointF first = toPicture.map(QPointF(0.5, y + 0.5)) - QPointF(0.5, 0.5);
     auto px = static_cast<qint64>(std::llround(first.x() * kOne));
     auto py = static_cast<qint64>(std::llround(first.y() * kOne));
-    for (int x = 0; x < shown_.width(); ++x, px += stepX, py += stepY) {
+    for (int x = 0; x < width; ++x, px += stepX, py += stepY) {
       const auto x0 = static_cast<int>(px >> 16), y0 = static_cast<int>(py >> 16);
       if (x0 < -1 || y0 < -1 || x0 >= sw || y0 >= sh) {
         out[x] = 0;
         continue;
       }
-      const auto wx = static_cast<quint32>((px >> 8) & 0xff), wy = static_cast<quint32>((py >> 8) & 0xff);
-      const quint32 c00 = at(x0, y0), c10 = at(x0 + 1, y0), c01 = at(x0, y0 + 1), c11 = at(x0 + 1, y0 + 1);
+      quint32 c00, c10, c01, c11;
+      if (x0 >= 0 && y0 >= 0 && x0 + 1 < sw && y0 + 1 < sh) {
+        // Inside: the four neighbours without a bounds check each.
+        const quint32* p = src + y0 * stride + x0;
+        c00 = p[0], c10 = p[1], c01 = p[stride], c11 = p[stride + 1];
+      } else {
+        c00 = at(x0, y0), c10 = at(x0 + 1, y0), c01 = at(x0, y0 + 1), c11 = at(x0 + 1, y0 + 1);
+      }
       if ((c00 | c10 | c01 | c11) == 0) {
         out[x] = 0;
         continue;
       }
-      quint32 pixel = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
-        const quint32 top = ((c00 >> shift) & 0xff) * (256 - wx) + ((c10 >> shift) & 0xff) * wx;
-        const quint32 bottom = ((c01 >> shift) & 0xff) * (256 - wx) + ((c11 >> shift) & 0xff) * wx;
-        pixel |= (((top * (256 - wy) + bottom * wy) >> 16) & 0xff) << shift;
-      }
-      out[x] = pixel;
+      const auto wx = static_cast<quint32>((px >> 8) & 0xff), wy = static_cast<quint32>((py >> 8) & 0xff);
+      out[x] = Blend(c00, c10, c01, c11, wx, wy);
     }
   }
 }
