@@ -12,11 +12,17 @@ EffectSprite::EffectSprite(const ArtRef& art, double side, const QRectF& room, Q
   setAcceptedMouseButtons(Qt::NoButton);
 }
 
-void EffectSprite::Place(QPointF at, double alpha) {
+void EffectSprite::Place(QPointF at, double alpha, QRectF* changed) {
   if (at == at_ && alpha == alpha_) return;
   // Only the squares it leaves and enters are painted again; hidden, it is
   // painted whole when it shows.
-  if (isVisible() && (alpha > 0 || alpha_ > 0)) update(Square(at_) | Square(at));
+  if (isVisible() && (alpha > 0 || alpha_ > 0)) {
+    const QRectF area = Square(at_) | Square(at);
+    if (changed)
+      *changed |= area;
+    else
+      update(area);
+  }
   at_ = at;
   alpha_ = alpha;
 }
