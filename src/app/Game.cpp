@@ -120,14 +120,16 @@ Game::Game(GameOptions options) : startupPopups_(options.startupPopups), tutoria
   backupOffer_ = std::move(options.backupOffer);
 
   AudioOutput* audio = options.audio;
-  if (!audio && options.sound) {
-    auto machine = MachineAudio();
-    Main::Tasks().AfterSeconds(kAudioOpensAfter, [machine = machine.get()] { machine->Open(); });
-    audio_ = std::move(machine);
-  } else if (!audio) {
-    audio_ = std::make_unique<SilentAudioOutput>("sound switched off for this run");
+  if (!audio) {
+    if (options.sound) {
+      auto machine = MachineAudio();
+      Main::Tasks().AfterSeconds(kAudioOpensAfter, [machine = machine.get()] { machine->Open(); });
+      audio_ = std::move(machine);
+    } else {
+      audio_ = std::make_unique<SilentAudioOutput>("sound switched off for this run");
+    }
+    audio = audio_.get();
   }
-  if (!audio) audio = audio_.get();
   sound_ = std::make_unique<SoundBase>(*audio);
 
   scene_ = std::make_unique<GameScene>();

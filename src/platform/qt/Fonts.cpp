@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <future>
-#include <thread>
 
 #include "core/MyLog.h"
 
@@ -23,19 +22,10 @@ std::future<void>& Configuring() {
   return configuring;
 }
 
-// The family the worker found, read once it has been joined.
-struct Searching {
-  std::thread worker;
-  QString found;
-};
-
-Searching& Pending() {
-  static Searching s;
-  return s;
-}
-
-void Wait() {
-  if (Pending().worker.joinable()) Pending().worker.join();
+// The family a worker is choosing, taken by Install.
+std::future<QString>& Searching() {
+  static std::future<QString> searching;
+  return searching;
 }
 
 // Friendly rounded faces first; any family that covers Chinese will do.
@@ -50,7 +40,9 @@ QString ChooseFamily() {
 
 }  // namespace
 
-Fonts::Search::~Search() { Wait(); }
+Fonts::Search::~Search() {
+  if (Searching().valid()) Searching().wait();
+}
 
 void Fonts::ReadConfiguration() {
   // Qt's own FcInit then finds the configuration loaded and returns.
@@ -58,22 +50,24 @@ void Fonts::ReadConfiguration() {
 }
 
 Fonts::Search Fonts::StartSearch() {
-  if (Chosen().isEmpty() && !Pending().worker.joinable())
+  if (Chosen().isEmpty() && !Searching().valid())
     // QFontDatabase locks its data (the GUI thread's font loading takes the same
     // lock); the worker asks nothing else of Qt and hands back a plain string.
-    Pending().worker = std::thread([] {
+    Searching() = std::async(std::launch::async, [] {
       if (Configuring().valid()) Configuring().wait();
-      Pending().found = ChooseFamily();
+      return ChooseFamily();
     });
   return {};
 }
 
 bool Fonts::Install() {
   if (!Chosen().isEmpty()) return true;
-  const bool searched = Pending().worker.joinable();
-  Wait();
-  if (!searched && Configuring().valid()) Configuring().wait();
-  Chosen() = searched ? Pending().found : ChooseFamily();
+  if (Searching().valid()) {
+    Chosen() = Searching().get();
+  } else {
+    if (Configuring().valid()) Configuring().wait();
+    Chosen() = ChooseFamily();
+  }
   if (Chosen().isEmpty()) {
     MyLog::LogWarning("no font for Chinese text found; install fonts-wqy-microhei");
     Chosen() = QGuiApplication::font().family();
