@@ -35,6 +35,8 @@ Floor::Floor(FloorBase* base, QGraphicsItem* mover, int i) : LayerItem(mover), i
   floorLock = new FloorLock(this);
   WorldSpace::SetPos(floorLock, 0, 1.05);
   floorLock->hide();
+  // A tall garden has many floors; a repaint then walks only the ones it reaches.
+  ContainChildren(kRoom);
 }
 
 Floor::~Floor() = default;

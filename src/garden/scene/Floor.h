@@ -18,6 +18,8 @@ class FloorPlace;
 class Floor final : public LayerItem {
   Q_OBJECT
  public:
+  // World units kept around the floor's children (a bounce, a grown plant's pulse).
+  static constexpr double kRoom = 0.25;
   Floor(FloorBase* base, QGraphicsItem* mover, int index);
   ~Floor() override;
 

@@ -1,6 +1,8 @@
 // The scene's layers.
 #include "platform/qt/GameScene.h"
 
+#include <QEvent>
+
 #include "platform/qt/Canvas.h"
 #include "platform/qt/SceneLayers.h"
 
@@ -34,6 +36,13 @@ GameScene::~GameScene() {
   // Children go before the camera that points at one of them.
   clear();
   if (instance_ == this) instance_ = nullptr;
+}
+
+bool GameScene::event(QEvent* e) {
+  // Qt collects the frame's changes in a queued call to the scene; the
+  // containing layers cover their children before it does.
+  if (e->type() == QEvent::MetaCall) LayerItem::FitContainedAll();
+  return QGraphicsScene::event(e);
 }
 
 QGraphicsObject* GameScene::FindObject(const QString& name) const {

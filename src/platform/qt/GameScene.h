@@ -32,6 +32,9 @@ class GameScene final : public QGraphicsScene {
     return qobject_cast<T*>(FindObject(name));
   }
 
+ protected:
+  bool event(QEvent* e) override;
+
  private:
   static inline GameScene* instance_ = nullptr;
   LayerItem* backdrop_;

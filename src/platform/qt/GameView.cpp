@@ -19,6 +19,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/DirtyRects.h"
 #include "platform/qt/GameScene.h"
+#include "platform/qt/LayerItem.h"
 #include "platform/qt/art/ArtCache.h"
 #include "platform/qt/art/Palette.h"
 
@@ -67,7 +68,11 @@ void GameView::SaveGeometry() const {
   s.setValue("window/geometry", saveGeometry());
 }
 
-QImage GameView::Screenshot() { return grab().toImage(); }
+QImage GameView::Screenshot() {
+  // Changes not yet collected are grabbed too: their layers must cover them.
+  LayerItem::FitContainedAll();
+  return grab().toImage();
+}
 
 void GameView::Fit() {
   // fitInView leaves a margin; the letterbox is computed here instead.

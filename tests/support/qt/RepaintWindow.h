@@ -10,6 +10,14 @@
 
 namespace verdelle {
 
+// What a shown view's window holds, as its repaints left it (grab() would paint afresh).
+inline QImage ShownIn(QGraphicsView& view) {
+  QPaintDevice* device = view.backingStore()->paintDevice();
+  if (device->devType() != QInternal::Image) return {};
+  const QPoint at = view.viewport()->mapTo(&view, QPoint(0, 0));
+  return static_cast<QImage*>(device)->copy(QRect(at, view.viewport()->size())).convertToFormat(QImage::Format_RGB32);
+}
+
 struct RepaintWindow {
   QGraphicsScene scene{0, 0, 10, 10};
   QGraphicsView view{&scene};
@@ -25,13 +33,7 @@ struct RepaintWindow {
     view.show();
     view.centerOn(5, 5);
   }
-  // What the window holds, as its repaints left it (grab() would paint afresh).
-  QImage Shown() {
-    QPaintDevice* device = view.backingStore()->paintDevice();
-    if (device->devType() != QInternal::Image) return {};
-    const QPoint at = view.viewport()->mapTo(&view, QPoint(0, 0));
-    return static_cast<QImage*>(device)->copy(QRect(at, view.viewport()->size())).convertToFormat(QImage::Format_RGB32);
-  }
+  QImage Shown() { return ShownIn(view); }
   QImage Fresh() {
     QImage image(view.viewport()->size(), QImage::Format_RGB32);
     QPainter p(&image);
