@@ -19,9 +19,11 @@ class LayerItem;
 class Decoration final : public FloorPlaceItem, public DecorationView {
   Q_OBJECT
  public:
-  // The sway's widest turn, and the steps it turns in, in degrees.
+  // The sway's widest turn, and the steps it turns in, in degrees. Each step
+  // is a picture resampled anew; a fifth of a degree moves the top of a tall
+  // decoration by about a pixel in a full-size window.
   static constexpr double kSwayDegrees = 1.6;
-  static constexpr double kSwayStep = 0.1;
+  static constexpr double kSwayStep = 0.2;
   Decoration(FloorPlace* place, std::shared_ptr<DecorationData> data);
   ~Decoration() override;
 
