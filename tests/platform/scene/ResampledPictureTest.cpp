@@ -25,7 +25,8 @@ QPixmap Picture() {
 }
 
 // The picture over a 32x40 box at `transform`, drawn by Qt or through ResampledPicture.
-QImage Shown(const QTransform& transform, bool resampled, bool* taken = nullptr) {
+// `ink`: the part of the box the picture draws in, when the caller knows it.
+QImage Shown(const QTransform& transform, bool resampled, bool* taken = nullptr, const QRectF& ink = {}) {
   QImage out(120, 120, QImage::Format_ARGB32_Premultiplied);
   out.fill(QColor(250, 240, 220));
   QPainter p(&out);
@@ -33,7 +34,7 @@ QImage Shown(const QTransform& transform, bool resampled, bool* taken = nullptr)
   p.setWorldTransform(transform);
   const QRectF box(-16, -40, 32, 40);
   ResampledPicture r;
-  const bool drew = resampled && r.Draw(p, box, Picture());
+  const bool drew = resampled && r.Draw(p, box, Picture(), ink);
   if (taken) *taken = drew;
   if (!drew) p.drawPixmap(box, Picture(), QRectF(Picture().rect()));
   p.end();
@@ -72,6 +73,9 @@ TEST(ResampledPictureTest, TurnedOrScaledItLooksAsQtDrawsIt) {
     // The same picture: only edge pixels differ, and by little.
     EXPECT_LT(Differing(ours, qt, 24), 0.01) << t.m11() << " " << t.m12();
     EXPECT_LT(Differing(ours, qt, 64), 0.001) << t.m11() << " " << t.m12();
+    // Resampled only over the picture's ink, it looks the same.
+    const QImage inked = Shown(t, true, nullptr, QRectF(-14, -39, 28, 38));
+    EXPECT_EQ(Differing(ours, inked, 1), 0) << t.m11() << " " << t.m12();
   }
 }
 

@@ -185,7 +185,9 @@ void ArtItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
     ++exactPaints_;
     return;
   }
-  if (!place.Near(shown) && resampled_.Draw(*painter, Box(), shown)) {
+  // A trimmed item's bounds are its art's ink.
+  const QRectF ink = trimmed_ && !boundedBy_.isNull() ? bounds_ : QRectF();
+  if (!place.Near(shown) && resampled_.Draw(*painter, Box(), shown, ink)) {
     ++resampledPaints_;
   } else {
     place.Draw(*painter, shown);

@@ -9,7 +9,7 @@
 
 namespace verdelle {
 
-bool ResampledPicture::Draw(QPainter& painter, const QRectF& box, const QPixmap& picture) {
+bool ResampledPicture::Draw(QPainter& painter, const QRectF& box, const QPixmap& picture, const QRectF& ink) {
   if (picture.isNull() || box.isEmpty()) return false;
   const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
   const QTransform world = painter.worldTransform();
@@ -25,7 +25,8 @@ bool ResampledPicture::Draw(QPainter& painter, const QRectF& box, const QPixmap&
   bool invertible = false;
   const QTransform deviceToBox = toDevice.inverted(&invertible);
   if (!invertible) return false;
-  const QRect area = toDevice.mapRect(box).toAlignedRect();
+  // Beyond the ink every sample is clear: those pixels are left out.
+  const QRect area = toDevice.mapRect(ink.isEmpty() ? box : ink & box).toAlignedRect();
   if (static_cast<qint64>(area.width()) * area.height() > kLargestArea) return false;
   const QTransform deviceToPicture = QTransform::fromTranslate(area.left(), area.top()) * deviceToBox * boxToPicture;
   if (madeFrom_ != picture.cacheKey() || madeFor_ != deviceToPicture || shown_.size() != area.size()) {

@@ -24,8 +24,9 @@ class ResampledPicture {
   // Draws `picture` over `box` through the painter's transform. False,
   // drawing nothing, when that transform is not affine, mirrors, or shows the
   // picture at less than half or more than twice its size (filtering would
-  // not do there) or over a very large area.
-  bool Draw(QPainter& painter, const QRectF& box, const QPixmap& picture);
+  // not do there) or over a very large area. `ink`, when given, is the part of
+  // `box` the picture draws in: only the pixels over it are resampled.
+  bool Draw(QPainter& painter, const QRectF& box, const QPixmap& picture, const QRectF& ink = {});
 
  private:
   static constexpr double kLeast = 0.5, kMost = 2.0;
