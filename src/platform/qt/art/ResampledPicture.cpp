@@ -6,6 +6,9 @@
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace verdelle {
 
@@ -71,6 +74,28 @@ inline quint32 Blend(quint32 c00, quint32 c10, quint32 c01, quint32 c11, quint32
   return static_cast<quint32>(even | (even >> 16) | (odd << 8) | (odd >> 8));
 }
 
+#if defined(__SSE2__)
+// The same blend, all four channels at once. `row` holds c00 c10 and `below`
+// c01 c11, as they lie in the picture; the sums are those above, exactly.
+inline quint32 BlendWide(__m128i row, __m128i below, quint32 wx, quint32 wy) {
+  const __m128i zero = _mm_setzero_si128();
+  // 256 - wx for the left pixel's channels, wx for the right one's.
+  const __m128i across =
+      _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - wx)), _mm_set1_epi16(static_cast<short>(wx)));
+  // Each product and each pair's sum stays within 16 bits (255 * 256).
+  __m128i top = _mm_mullo_epi16(_mm_unpacklo_epi8(row, zero), across);
+  __m128i bottom = _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), across);
+  top = _mm_add_epi16(top, _mm_srli_si128(top, 8));
+  bottom = _mm_add_epi16(bottom, _mm_srli_si128(bottom, 8));
+  // Down the column in 32 bits: the low and high halves of each product.
+  const __m128i up = _mm_set1_epi16(static_cast<short>(256 - wy)), down = _mm_set1_epi16(static_cast<short>(wy));
+  const __m128i t = _mm_unpacklo_epi16(_mm_mullo_epi16(top, up), _mm_mulhi_epu16(top, up));
+  const __m128i b = _mm_unpacklo_epi16(_mm_mullo_epi16(bottom, down), _mm_mulhi_epu16(bottom, down));
+  const __m128i sum = _mm_srli_epi32(_mm_add_epi32(t, b), 16);
+  return static_cast<quint32>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(sum, zero), zero)));
+}
+#endif
+
 }  // namespace
 
 // Bilinear, in premultiplied colour, with transparency beyond the picture's
@@ -100,11 +125,24 @@ void ResampledPicture::Resample(const QImage& source, const QTransform& toPictur
         out[x] = 0;
         continue;
       }
+      const auto wx = static_cast<quint32>((px >> 8) & 0xff), wy = static_cast<quint32>((py >> 8) & 0xff);
       quint32 c00, c10, c01, c11;
       if (x0 >= 0 && y0 >= 0 && x0 + 1 < sw && y0 + 1 < sh) {
         // Inside: the four neighbours without a bounds check each.
         const quint32* p = src + y0 * stride + x0;
+#if defined(__SSE2__)
+        const __m128i row = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+        const __m128i below = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + stride));
+        // Clear all round: most of a turned picture's box.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_unpacklo_epi64(row, below), _mm_setzero_si128())) == 0xffff) {
+          out[x] = 0;
+          continue;
+        }
+        out[x] = BlendWide(row, below, wx, wy);
+        continue;
+#else
         c00 = p[0], c10 = p[1], c01 = p[stride], c11 = p[stride + 1];
+#endif
       } else {
         c00 = at(x0, y0), c10 = at(x0 + 1, y0), c01 = at(x0, y0 + 1), c11 = at(x0 + 1, y0 + 1);
       }
@@ -112,7 +150,6 @@ void ResampledPicture::Resample(const QImage& source, const QTransform& toPictur
         out[x] = 0;
         continue;
       }
-      const auto wx = static_cast<quint32>((px >> 8) & 0xff), wy = static_cast<quint32>((py >> 8) & 0xff);
       out[x] = Blend(c00, c10, c01, c11, wx, wy);
     }
   }
