@@ -79,6 +79,33 @@ TEST(ResampledPictureTest, TurnedOrScaledItLooksAsQtDrawsIt) {
   }
 }
 
+// A squash or a pulse: upright, near the drawn size, sampled without filtering.
+TEST(ResampledPictureTest, NearItsSizeItLooksAsQtSamplesIt) {
+  // The box's device size is the picture's (64x80) at a scale of 2; a squash
+  // shortens it, a pulse changes both sides.
+  const QTransform poses[] = {At(60, 100, 0, 2, 2 * 0.95), At(60.5, 99.3, 0, 2, 2 * 0.97), At(61, 98, 0, 2.1, 1.9)};
+  for (const QTransform& t : poses) {
+    auto shown = [&](bool ours) {
+      QImage out(120, 120, QImage::Format_ARGB32_Premultiplied);
+      out.fill(QColor(250, 240, 220));
+      QPainter p(&out);
+      p.setWorldTransform(t);
+      const QRectF box(-16, -40, 32, 40);
+      ResampledPicture r;
+      if (!ours || !r.DrawNearest(p, box, Picture(), QRectF(-14, -39, 28, 38)))
+        p.drawPixmap(box, Picture(), QRectF(Picture().rect()));
+      return out;
+    };
+    // The same picture, ties between two picture pixels included.
+    EXPECT_EQ(Differing(shown(true), shown(false), 0), 0) << t.m11() << " " << t.m22();
+  }
+  QImage out(120, 120, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&out);
+  p.setWorldTransform(At(60, 90, 1.6, 2, 2));
+  ResampledPicture turned;
+  EXPECT_FALSE(turned.DrawNearest(p, QRectF(-16, -40, 32, 40), Picture()));
+}
+
 TEST(ResampledPictureTest, LeavesToQtWhatFilteringWouldNotDo) {
   QTransform shear;
   shear.translate(60, 90);

@@ -187,7 +187,8 @@ void ArtItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*
   }
   // A trimmed item's bounds are its art's ink.
   const QRectF ink = trimmed_ && !boundedBy_.isNull() ? bounds_ : QRectF();
-  if (!place.Near(shown) && resampled_.Draw(*painter, Box(), shown, ink)) {
+  if (place.Near(shown) ? resampled_.DrawNearest(*painter, Box(), shown, ink)
+                        : resampled_.Draw(*painter, Box(), shown, ink)) {
     ++resampledPaints_;
   } else {
     place.Draw(*painter, shown);

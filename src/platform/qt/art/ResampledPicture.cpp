@@ -36,25 +36,56 @@ bool ResampledPicture::Draw(QPainter& painter, const QRectF& box, const QPixmap&
     QImage source = picture.toImage();
     if (source.format() != QImage::Format_ARGB32_Premultiplied)
       source = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // The pixels live in a buffer that only grows: a tween changes the size every frame.
-    if (shown_.size() != area.size()) {
-      const auto bytes = static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()) * 4;
-      if (pixels_.size() < bytes) pixels_.resize(bytes);
-      shown_ =
-          QImage(pixels_.data(), area.width(), area.height(), area.width() * 4, QImage::Format_ARGB32_Premultiplied);
-    }
+    Hold(area.size());
     Resample(source, deviceToPicture);
     madeFrom_ = picture.cacheKey();
     madeFor_ = deviceToPicture;
   }
+  Show(painter, area.topLeft(), dpr);
+  return true;
+}
+
+bool ResampledPicture::DrawNearest(QPainter& painter, const QRectF& box, const QPixmap& picture, const QRectF& ink) {
+  if (picture.isNull() || box.isEmpty()) return false;
+  const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  const QTransform toDevice = painter.worldTransform() * QTransform::fromScale(dpr, dpr);
+  if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0) return false;
+  const QRect area = toDevice.mapRect(ink.isEmpty() ? box : ink & box).toAlignedRect();
+  if (area.isEmpty() || static_cast<qint64>(area.width()) * area.height() > kLargestArea) return false;
+  // Device pixels, from the area's corner, to picture pixels.
+  const QRectF device = toDevice.mapRect(box);
+  const QTransform deviceToPicture =
+      QTransform::fromTranslate(area.left() - device.left(), area.top() - device.top()) *
+      QTransform::fromScale(picture.width() / device.width(), picture.height() / device.height());
+  if (madeFrom_ != picture.cacheKey() || madeFor_ != deviceToPicture || shown_.size() != area.size()) {
+    QImage source = picture.toImage();
+    if (source.format() != QImage::Format_ARGB32_Premultiplied)
+      source = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Hold(area.size());
+    Sample(source, device, area.topLeft());
+    madeFrom_ = picture.cacheKey();
+    madeFor_ = deviceToPicture;
+  }
+  Show(painter, area.topLeft(), dpr);
+  return true;
+}
+
+void ResampledPicture::Hold(QSize area) {
+  if (shown_.size() == area) return;
+  const auto bytes = static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()) * 4;
+  if (pixels_.size() < bytes) pixels_.resize(bytes);
+  shown_ = QImage(pixels_.data(), area.width(), area.height(), area.width() * 4, QImage::Format_ARGB32_Premultiplied);
+}
+
+void ResampledPicture::Show(QPainter& painter, QPoint at, double dpr) const {
   // Copied as it is: no smoothing asked for, or the raster engine filters it anyway.
+  const QTransform world = painter.worldTransform();
   const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
   if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.setWorldTransform(QTransform::fromScale(1.0 / dpr, 1.0 / dpr));
-  painter.drawImage(area.topLeft(), shown_);
+  painter.drawImage(at, shown_);
   painter.setWorldTransform(world);
   if (smooth) painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  return true;
 }
 
 namespace {
@@ -152,6 +183,60 @@ void ResampledPicture::Resample(const QImage& source, const QTransform& toPictur
       }
       out[x] = Blend(c00, c10, c01, c11, wx, wy);
     }
+  }
+}
+
+namespace {
+
+// The picture pixel each device pixel along one side shows, picked as the
+// raster engine's own unfiltered scaling picks it (16.16 steps from the first
+// pixel centre, ties to the lower pixel), or -1 beyond the box.
+void Pick(double boxStart, double boxEnd, int areaStart, int count, int pictureSize, int* out) {
+  const int step = static_cast<int>(65536.0 * pictureSize / (boxEnd - boxStart));
+  const int first = qRound(boxStart), end = qRound(boxEnd);
+  const qint64 start = static_cast<qint64>(std::ceil((first + 0.5 - boxStart) * step)) - 1;
+  for (int i = 0; i < count; ++i) {
+    const int d = areaStart + i;
+    const qint64 p = d < first || d >= end ? -1 : (start + static_cast<qint64>(d - first) * step) >> 16;
+    out[i] = p < 0 || p >= pictureSize ? -1 : static_cast<int>(p);
+  }
+}
+
+}  // namespace
+
+void ResampledPicture::Sample(const QImage& source, const QRectF& device, QPoint origin) {
+  const int width = shown_.width(), height = shown_.height();
+  if (picks_.size() < static_cast<size_t>(width + height)) picks_.resize(static_cast<size_t>(width + height));
+  int* columns = picks_.data();
+  int* rowsShown = columns + width;
+  Pick(device.left(), device.right(), origin.x(), width, source.width(), columns);
+  Pick(device.top(), device.bottom(), origin.y(), height, source.height(), rowsShown);
+  // Shown at its own width (a squash only shortens it), the columns are one
+  // run of the picture's: each row is then a copy.
+  int first = -1, last = -1;
+  bool run = true;
+  for (int x = 0; x < width; ++x) {
+    if (columns[x] < 0) continue;
+    if (first >= 0 && (last != x - 1 || columns[x] != columns[last] + 1)) run = false;
+    if (first < 0) first = x;
+    last = x;
+  }
+  auto* rows = shown_.bits();
+  const qsizetype rowBytes = shown_.bytesPerLine();
+  for (int y = 0; y < height; ++y) {
+    auto* out = reinterpret_cast<quint32*>(rows + y * rowBytes);
+    if (rowsShown[y] < 0 || first < 0) {
+      std::fill(out, out + width, 0u);
+      continue;
+    }
+    const auto* row = reinterpret_cast<const quint32*>(source.constScanLine(rowsShown[y]));
+    if (run) {
+      std::fill(out, out + first, 0u);
+      std::copy(row + columns[first], row + columns[last] + 1, out + first);
+      std::fill(out + last + 1, out + width, 0u);
+      continue;
+    }
+    for (int x = 0; x < width; ++x) out[x] = columns[x] < 0 ? 0u : row[columns[x]];
   }
 }
 

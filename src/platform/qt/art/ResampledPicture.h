@@ -27,12 +27,25 @@ class ResampledPicture {
   // not do there) or over a very large area. `ink`, when given, is the part of
   // `box` the picture draws in: only the pixels over it are resampled.
   bool Draw(QPainter& painter, const QRectF& box, const QPixmap& picture, const QRectF& ink = {});
+  // Draws `picture` over `box` sampled without filtering, for a picture shown
+  // upright within a few percent of its size (a squash, a pulse): each pixel
+  // takes its nearest picture pixel, the rows copied into an image of the
+  // device pixels, which is then copied as it is. False, drawing nothing,
+  // when the transform is not upright or the area very large.
+  bool DrawNearest(QPainter& painter, const QRectF& box, const QPixmap& picture, const QRectF& ink = {});
 
  private:
   static constexpr double kLeast = 0.5, kMost = 2.0;
   static constexpr qint64 kLargestArea = 1024 * 1024;
   void Resample(const QImage& source, const QTransform& toPicture);
+  // `device`: the box in device pixels; `origin`: the device pixel at shown_'s corner.
+  void Sample(const QImage& source, const QRectF& device, QPoint origin);
+  // Sized to hold `area`; the buffer only grows, as a squash changes the size every frame.
+  void Hold(QSize area);
+  // Copies the picture made to the device pixels at `at`.
+  void Show(QPainter& painter, QPoint at, double dpr) const;
   std::vector<uchar> pixels_;  // shown_'s pixels
+  std::vector<int> picks_;     // nearest sampling: the picture column of each column, then row of each row
   QImage shown_;
   QPoint origin_;
   qint64 madeFrom_ = 0;
