@@ -12,17 +12,12 @@ EffectSprite::EffectSprite(const ArtRef& art, double side, const QRectF& room, Q
   setAcceptedMouseButtons(Qt::NoButton);
 }
 
-void EffectSprite::Place(QPointF at, double alpha, QRectF* changed) {
+void EffectSprite::Place(QPointF at, double alpha) {
   if (at == at_ && alpha == alpha_) return;
   // Only the squares it leaves and enters are painted again; hidden, it is
-  // painted whole when it shows.
-  if (isVisible() && (alpha > 0 || alpha_ > 0)) {
-    const QRectF area = Square(at_) | Square(at);
-    if (changed)
-      *changed |= area;
-    else
-      update(area);
-  }
+  // painted whole when it shows. Each sprite reports its own: one rectangle
+  // over an effect's three bubbles would repaint ten times their area.
+  if (isVisible() && (alpha > 0 || alpha_ > 0)) update(Square(at_) | Square(at));
   at_ = at;
   alpha_ = alpha;
 }

@@ -19,9 +19,7 @@ class EffectSprite final : public QGraphicsItem {
   EffectSprite(const ArtRef& art, double side, const QRectF& room, QGraphicsItem* parent);
 
   // Shows it centred on `at` (the parent's coordinates), `alpha` opaque.
-  // With `changed`, the area to repaint is added to it instead of reported:
-  // sprites of one room report together, one rectangle for the scene to keep.
-  void Place(QPointF at, double alpha, QRectF* changed = nullptr);
+  void Place(QPointF at, double alpha);
 
   QRectF boundingRect() const override { return room_; }
   void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;

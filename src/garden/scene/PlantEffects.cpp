@@ -98,16 +98,13 @@ QRectF PlantEffect::boundingRect() const {
 
 void PlantEffect::PlaceBubbles() {
   // Three bubbles, each on its own offset of the loop, rising and fading.
-  // They share a room, so one rectangle covers what the three changed.
-  QRectF changed;
   for (int i = 0; i < 3; ++i) {
     const double t = std::fmod(phase_ + i / 3.0, 1.0);
     const double x = (Hash(i) - 0.5) * 0.9 + std::sin(t * 6.28 + i) * 0.08;
     const double y = -0.7 - t * 1.6;
     const double a = t < 0.15 ? t / 0.15 : 1.0 - (t - 0.15) / 0.85;
-    bubbles_[i]->Place({x, y}, a, &changed);
+    bubbles_[i]->Place({x, y}, a);
   }
-  if (!changed.isEmpty()) bubbles_[0]->update(changed);
 }
 
 void PlantEffect::DrawSprite(QPainter& p, int sprite, QPointF centre, double radius, double alpha) {

@@ -11,7 +11,10 @@ namespace verdelle {
 class DirtyRects {
  public:
   // Most rectangles one repaint is split into; past that the closest are joined.
-  static constexpr size_t kMostParts = 8;
+  // Each one walks the items it reaches (the floors it crosses), so a few
+  // dozen scattered bubbles cost less as rectangles of their own than as a
+  // handful covering the shelves between them.
+  static constexpr size_t kMostParts = 24;
   // Joins pairs while their bounding rectangle covers at most `slack` square
   // pixels more than the two did, then the cheapest pairs until at most
   // kMostParts remain. The result covers everything the input covered.

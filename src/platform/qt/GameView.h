@@ -23,8 +23,9 @@ class GameView final : public QGraphicsView {
   // Threads Qt's painting may use besides the one painting.
   static constexpr int kPaintThreads = 2;
   // Square pixels a repaint may spend on area that did not change to save
-  // painting one more rectangle.
-  static constexpr int kMergeSlack = 96 * 96;
+  // painting one more rectangle: about what one more rectangle's walk over
+  // the items costs, against copying pixels a window keeps out of the cache.
+  static constexpr int kMergeSlack = 50 * 50;
 
   // `settingsFile` keeps the window geometry; empty keeps nothing.
   explicit GameView(GameScene& scene, QString settingsFile = {}, QWidget* parent = nullptr);

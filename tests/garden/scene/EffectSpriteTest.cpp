@@ -79,31 +79,5 @@ TEST(EffectSpriteTest, ItRepaintsOnlyWhereItWasAndIsAndLeavesNothingBehind) {
   }
 }
 
-// Sprites of one room report together, as an effect's bubbles do: one
-// rectangle through the first of them repaints all three where they moved.
-TEST(EffectSpriteTest, SpritesReportingTogetherLeaveNothingBehind) {
-  RepaintWindow w;
-  auto* parent = new QGraphicsRectItem(0, 0, 0, 0);
-  parent->setPen(Qt::NoPen);
-  w.scene.addItem(parent);
-  parent->setPos(5, 5);
-  const QRectF room(-2, -3, 4, 5);
-  EffectSprite* sprites[3];
-  for (auto*& s : sprites) s = new EffectSprite(Drop(), 0.4, room, parent);
-  const auto placeAll = [&](double t) {
-    QRectF changed;
-    for (int i = 0; i < 3; ++i) sprites[i]->Place({-1.5 + 1.5 * i, 1.5 - t * (1 + i)}, 1.0 - 0.2 * i, &changed);
-    if (!changed.isEmpty()) sprites[0]->update(changed);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-  };
-  placeAll(0);
-  placeAll(0.05);
-  for (double t = 0.1; t < 1.5; t += 0.35) {
-    placeAll(t);
-    EXPECT_TRUE(w.Shown() == w.Fresh()) << "at " << t;
-  }
-}
-
 }  // namespace
 }  // namespace verdelle
