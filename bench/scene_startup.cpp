@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "app/Game.h"
@@ -48,6 +49,7 @@ constexpr int kRuns = 7;
 constexpr int kMemorySettleMs = 2000;
 constexpr int kIdleWarmUpMs = 1000;
 constexpr int kIdleMs = 5000;
+constexpr const char* kStoreFile = "verdelle.db";
 
 double CpuSeconds() {
   rusage u{};
@@ -126,21 +128,17 @@ int EmptyWindow(bool repaint) {
   return Finish(repaint);
 }
 
-// The game as the app starts it, over a data folder of its own.
-int GameWindow(const QString& save, bool idle) {
+// The game as the app starts it: over a data folder the parent filled with a
+// saved garden, as every start but the first finds it, or over an empty one,
+// where the store is made, as the very first start does.
+int GameWindow(const QString& folder, bool idle) {
   // As main does: the font is looked for while the store opens.
   const Fonts::Search fontSearch = Fonts::StartSearch();
-  QTemporaryDir dir;
-  const std::string dataDir = dir.path().toStdString();
+  QTemporaryDir empty;
+  const std::string dataDir = (folder.isEmpty() ? empty.path() : folder).toStdString();
   Device::SetDataDir(dataDir);
   SystemClock clock;
-  SqliteStore store(dataDir + "/verdelle.db");
-  if (!save.isEmpty()) {
-    QFile f(save);
-    if (!f.open(QIODevice::ReadOnly)) return 1;
-    store.SetString(GameDataLoader::kDocumentKey, f.readAll().toStdString());
-    store.Save();
-  }
+  SqliteStore store(dataDir + "/" + kStoreFile);
   Device::Install(&clock, &store, nullptr);
   DesktopServices::Options services;
   services.settings = PublisherSettings::FromStore(store);
@@ -157,12 +155,12 @@ int GameWindow(const QString& save, bool idle) {
   return Finish(idle);
 }
 
-int Child(const char* what, const char* save) {
+int Child(const char* what, const char* folder) {
   MyLog::SetSink([](LogSeverity, const std::string&) {});
   const bool idle = std::strncmp(what, "idle-", 5) == 0;
   const char* kind = idle ? what + 5 : what;
   if (std::strcmp(kind, "empty") == 0) return EmptyWindow(idle);
-  return GameWindow(save ? QString::fromUtf8(save) : QString(), idle);
+  return GameWindow(folder ? QString::fromUtf8(folder) : QString(), idle);
 }
 
 struct Sample {
@@ -171,7 +169,27 @@ struct Sample {
   double idleCores = 0;
 };
 
-Sample RunChild(const QStringList& args) {
+// A data folder holding `save` in the game's store, made before the child
+// starts so that writing it is not timed. Empty when it cannot be made.
+struct SavedFolder {
+  QTemporaryDir dir;
+  explicit SavedFolder(const QString& save) {
+    QFile f(save);
+    if (!dir.isValid() || !f.open(QIODevice::ReadOnly)) return;
+    SqliteStore store((dir.path() + "/" + kStoreFile).toStdString());
+    store.SetString(GameDataLoader::kDocumentKey, f.readAll().toStdString());
+    store.Save();
+  }
+};
+
+// A child given a save starts over a folder of its own holding it (the game
+// writes to its store as it runs); the save's path is replaced by that folder.
+Sample RunChild(QStringList args) {
+  std::unique_ptr<SavedFolder> folder;
+  if (args.size() > 2) {
+    folder = std::make_unique<SavedFolder>(args[2]);
+    args[2] = folder->dir.path();
+  }
   Sample s;
   QProcess p;
   QElapsedTimer t;
