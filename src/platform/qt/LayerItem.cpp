@@ -11,7 +11,7 @@ LayerItem::LayerItem(QGraphicsItem* parent, const QString& name) : QGraphicsObje
 }
 
 LayerItem::~LayerItem() {
-  if (!containing_) return;
+  if (!(flags() & ItemContainsChildrenInShape)) return;
   auto& all = Containing();
   all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
@@ -23,8 +23,7 @@ std::vector<LayerItem*>& LayerItem::Containing() {
 
 void LayerItem::ContainChildren(double room) {
   room_ = room;
-  if (containing_) return;
-  containing_ = true;
+  if (flags() & ItemContainsChildrenInShape) return;
   Containing().push_back(this);
   // Qt prunes a subtree by its root's bounds only when the root has contents
   // of its own; the paint still draws nothing.

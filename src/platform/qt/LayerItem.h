@@ -26,7 +26,6 @@ class LayerItem : public QGraphicsObject {
   // around them so a child growing a little (a bounce, a pulse) does not change
   // the bounds each time. Presses still pass through to what lies below.
   void ContainChildren(double room);
-  bool containsChildren() const { return containing_; }
   // Grows every containing layer's bounds over what its children now cover.
   // The scene runs it just before it collects what changed (Qt clips a
   // child's change to its containing layer), so no change falls outside.
@@ -36,7 +35,6 @@ class LayerItem : public QGraphicsObject {
   void FitContained();
   QRectF bounds_;
   double room_ = 0;
-  bool containing_ = false;
   static std::vector<LayerItem*>& Containing();
 };
 

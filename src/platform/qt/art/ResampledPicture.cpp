@@ -12,6 +12,18 @@
 
 namespace verdelle {
 
+template <typename Make>
+void ResampledPicture::Remake(const QPixmap& picture, const QTransform& map, QSize area, Make&& make) {
+  if (madeFrom_ == picture.cacheKey() && madeFor_ == map && shown_.size() == area) return;
+  QImage source = picture.toImage();
+  if (source.format() != QImage::Format_ARGB32_Premultiplied)
+    source = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  Hold(area);
+  make(source);
+  madeFrom_ = picture.cacheKey();
+  madeFor_ = map;
+}
+
 bool ResampledPicture::Draw(QPainter& painter, const QRectF& box, const QPixmap& picture, const QRectF& ink) {
   if (picture.isNull() || box.isEmpty()) return false;
   const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
@@ -32,15 +44,7 @@ bool ResampledPicture::Draw(QPainter& painter, const QRectF& box, const QPixmap&
   const QRect area = toDevice.mapRect(ink.isEmpty() ? box : ink & box).toAlignedRect();
   if (static_cast<qint64>(area.width()) * area.height() > kLargestArea) return false;
   const QTransform deviceToPicture = QTransform::fromTranslate(area.left(), area.top()) * deviceToBox * boxToPicture;
-  if (madeFrom_ != picture.cacheKey() || madeFor_ != deviceToPicture || shown_.size() != area.size()) {
-    QImage source = picture.toImage();
-    if (source.format() != QImage::Format_ARGB32_Premultiplied)
-      source = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    Hold(area.size());
-    Resample(source, deviceToPicture);
-    madeFrom_ = picture.cacheKey();
-    madeFor_ = deviceToPicture;
-  }
+  Remake(picture, deviceToPicture, area.size(), [&](const QImage& source) { Resample(source, deviceToPicture); });
   Show(painter, area.topLeft(), dpr);
   return true;
 }
@@ -57,15 +61,7 @@ bool ResampledPicture::DrawNearest(QPainter& painter, const QRectF& box, const Q
   const QTransform deviceToPicture =
       QTransform::fromTranslate(area.left() - device.left(), area.top() - device.top()) *
       QTransform::fromScale(picture.width() / device.width(), picture.height() / device.height());
-  if (madeFrom_ != picture.cacheKey() || madeFor_ != deviceToPicture || shown_.size() != area.size()) {
-    QImage source = picture.toImage();
-    if (source.format() != QImage::Format_ARGB32_Premultiplied)
-      source = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    Hold(area.size());
-    Sample(source, device, area.topLeft());
-    madeFrom_ = picture.cacheKey();
-    madeFor_ = deviceToPicture;
-  }
+  Remake(picture, deviceToPicture, area.size(), [&](const QImage& source) { Sample(source, device, area.topLeft()); });
   Show(painter, area.topLeft(), dpr);
   return true;
 }

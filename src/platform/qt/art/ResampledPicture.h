@@ -40,6 +40,10 @@ class ResampledPicture {
   void Resample(const QImage& source, const QTransform& toPicture);
   // `device`: the box in device pixels; `origin`: the device pixel at shown_'s corner.
   void Sample(const QImage& source, const QRectF& device, QPoint origin);
+  // Makes shown_ again with `make` (given the picture's pixels) unless it was
+  // last made from `picture` through `map` at `area`'s size.
+  template <typename Make>
+  void Remake(const QPixmap& picture, const QTransform& map, QSize area, Make&& make);
   // Sized to hold `area`; the buffer only grows, as a squash changes the size every frame.
   void Hold(QSize area);
   // Copies the picture made to the device pixels at `at`.
@@ -47,7 +51,6 @@ class ResampledPicture {
   std::vector<uchar> pixels_;  // shown_'s pixels
   std::vector<int> picks_;     // nearest sampling: the picture column of each column, then row of each row
   QImage shown_;
-  QPoint origin_;
   qint64 madeFrom_ = 0;
   QTransform madeFor_;
 };
