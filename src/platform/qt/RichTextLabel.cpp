@@ -334,8 +334,10 @@ void RichTextLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
   wantedScale_ = want;
   if (pictureScale_ != want) {
     // At rest the text is drawn at its exact scale; while the scale moves, at
-    // the nearest quarter octave so a tween reuses a few drawings.
-    const double scale = settled ? want : ArtCache::BucketScale(want);
+    // the nearest eighth of an octave: close enough to be sampled without
+    // filtering, and a label's growing in costs a drawing every few frames
+    // rather than a filtered pass over it every frame.
+    const double scale = settled ? want : std::pow(2.0, std::round(std::log2(want) * 8.0) / 8.0);
     // A scale moving by a few percent keeps the picture it has.
     const bool near =
         !settled && !picture_.isNull() && std::fabs(want / pictureScale_ - 1) < PixelPlacement::kNearScale;
@@ -345,7 +347,9 @@ void RichTextLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     }
   }
   if (place.Draw(*painter, picture_, PixelPlacement::OnlyExact)) return;
-  if (place.Near(picture_) || !resampled_.Draw(*painter, boundingRect(), picture_)) place.Draw(*painter, picture_);
+  const bool drawn = place.Near(picture_) ? resampled_.DrawNearest(*painter, boundingRect(), picture_)
+                                          : resampled_.Draw(*painter, boundingRect(), picture_);
+  if (!drawn) place.Draw(*painter, picture_);
   if (pictureScale_ != want) ArtCache::RepaintNextFrame(this, &paintedFrame_);
 }
 
