@@ -161,16 +161,13 @@ void Game::LoadScene() {
   new LevelUpPopup(scene_->popups());
   new List(scene_->interface());
   new TestMarker(scene_->interface());
-  new ListCustomization(scene_->interface());
   new CustomizationButton(TopBar::Instance()->customizationHolder, TopBarIcons::CustomizationOld(96),
                           TopBarIcons::Customization(96));
   new LongPress(scene_->camera().root());
-  // Under the bars: the booster fogs over the garden; over the panel: the shop window.
+  // Under the bars: the booster fogs over the garden.
   new BoosterEffects(scene_->interface());
   new BoosterIcons(scene_->interface());
   new SideButtons(scene_->interface());
-  new ShopWindow(scene_->interface());
-  new MapScreen(scene_->interface());
   QGraphicsItem* layer = scene_->popups();
   new TimeJumpScreen(layer);
   new ConfirmationPopup(layer);
@@ -190,11 +187,27 @@ void Game::LoadScene() {
   // scene has been replaced by then.
   Main::Tasks().AfterSeconds(0, [this, load = ++sceneLoads_] {
     if (load != sceneLoads_) return;
+    MakeClosedScreens();
     gamePlay_->Start();
     // Before every other popup of the start: they wait for it to close.
     OfferBackup();
     popupBase_->Start();
   });
+}
+
+// Screens that open only at a press (customisation, the shop window over the
+// panel, the map), made on the first frame rather than before the first
+// paint. Their depths set their stacking, and they are in place before
+// anything starts that might open them.
+void Game::MakeClosedScreens() {
+  new ListCustomization(scene_->interface());
+  new ShopWindow(scene_->interface());
+  new MapScreen(scene_->interface());
+  // Qt keeps, for each visible item it sees change, a record of where it was
+  // painted, about a kilobyte each. What the first frame makes (these screens,
+  // the panel's rows: a few thousand parts) is shown by one whole-scene
+  // repaint instead, which keeps none.
+  scene_->update();
 }
 
 void Game::UnloadScene() {

@@ -76,6 +76,7 @@ class Game {
   void UnloadScene();
 
  private:
+  void MakeClosedScreens();
   void OfferBackup();
 
   std::unique_ptr<AudioOutput> audio_;
