@@ -203,11 +203,9 @@ void Game::MakeClosedScreens() {
   new ListCustomization(scene_->interface());
   new ShopWindow(scene_->interface());
   new MapScreen(scene_->interface());
-  // Qt keeps, for each visible item it sees change, a record of where it was
-  // painted, about a kilobyte each. What the first frame makes (these screens,
-  // the panel's rows: a few thousand parts) is shown by one whole-scene
-  // repaint instead, which keeps none.
-  scene_->update();
+  // What the first frame makes (these screens, the panel's rows, the garden:
+  // a few thousand parts) is shown by one whole-scene repaint.
+  scene_->RepaintAnew();
 }
 
 void Game::UnloadScene() {

@@ -38,6 +38,11 @@ GameScene::~GameScene() {
   if (instance_ == this) instance_ = nullptr;
 }
 
+void GameScene::RepaintAnew() {
+  anew_ = true;
+  update();
+}
+
 bool GameScene::event(QEvent* e) {
   // Qt collects the frame's changes in a queued call to the scene; the
   // containing layers cover their children before it does.

@@ -4,6 +4,7 @@
 
 #include <QGraphicsScene>
 #include <memory>
+#include <utility>
 
 #include "platform/qt/LayerItem.h"
 #include "platform/qt/WorldCamera.h"
@@ -25,6 +26,14 @@ class GameScene final : public QGraphicsScene {
   LayerItem* overlay() const { return overlay_; }
   WorldCamera& camera() { return *camera_; }
 
+  // After many parts were made at once: the whole scene is repainted (Qt
+  // keeps, for each visible item it sees change, a record of where it was
+  // painted, about a kilobyte each; a whole-scene repaint keeps none), and
+  // the view draws that paint's new art ahead, on several threads.
+  void RepaintAnew();
+  // True once after RepaintAnew: the paint that asks draws ahead.
+  bool TakeRepaintAnew() { return std::exchange(anew_, false); }
+
   // The first item with this objectName, of this type; null when there is none.
   QGraphicsObject* FindObject(const QString& name) const;
   template <typename T>
@@ -44,6 +53,7 @@ class GameScene final : public QGraphicsScene {
   LayerItem* popups_;
   LayerItem* overlay_;
   std::unique_ptr<WorldCamera> camera_;
+  bool anew_ = false;
 };
 
 }  // namespace verdelle

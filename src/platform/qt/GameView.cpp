@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/BackKey.h"
 #include "platform/qt/Canvas.h"
@@ -21,6 +22,7 @@
 #include "platform/qt/GameScene.h"
 #include "platform/qt/LayerItem.h"
 #include "platform/qt/art/ArtCache.h"
+#include "platform/qt/art/ArtItem.h"
 #include "platform/qt/art/Palette.h"
 
 namespace verdelle {
@@ -162,6 +164,14 @@ void GameView::EndDrag() {
 
 void GameView::paintEvent(QPaintEvent* e) {
   ArtCache::StartFrame();
+  // The first paint, and the one after many parts were made, would each
+  // draw dozens of pieces of art in turn.
+  auto* game = qobject_cast<GameScene*>(scene());
+  const bool anew = game && game->TakeRepaintAnew();
+  if (!std::exchange(drawnAhead_, true) || anew) {
+    LayerItem::FitContainedAll();
+    ArtItem::DrawAheadFor(*this, e->rect());
+  }
   const QRegion& region = e->region();
   if (region.rectCount() <= 1) {
     QGraphicsView::paintEvent(e);

@@ -96,5 +96,40 @@ TEST(ArtItemTest, AnUntrimmedPictureKeepsItsWholeBox) {
   EXPECT_EQ(item->boundingRect(), QRectF(-1, -1, 2, 2));  // its taps still land anywhere in it
 }
 
+// The first paint's art drawn ahead on several threads is the art the paint
+// wants: the paint then draws none itself, and the window shows what drawing
+// each piece in turn shows.
+TEST(ArtItemTest, ArtDrawnAheadIsWhatThePaintWants) {
+  const auto scene = [](RepaintWindow& w, const QString& tag) {
+    const auto add = [&](const QString& key, QPointF at, double scale, double degrees) {
+      auto* item = new ArtItem(Disc(tag + key, {1, 1}, 0.8));
+      w.scene.addItem(item);
+      item->setPos(at);
+      item->setScale(scale);
+      item->setRotation(degrees);
+      return item;
+    };
+    add("/a", {2, 2}, 1, 0);
+    add("/a", {8, 2}, 1, 0);  // the same piece twice: drawn once
+    add("/big", {5, 5}, 1.7, 0);
+    add("/turned", {3, 7}, 1, 20);
+    add("/hidden", {7, 7}, 1, 0)->hide();
+    add("/kept", {8, 8}, 1, 0);
+  };
+  RepaintWindow ahead;
+  scene(ahead, QStringLiteral("test/ahead"));
+  ArtCache::Get(Disc(QStringLiteral("test/ahead/kept"), {1, 1}, 0.8), QSize(80, 80));  // already drawn
+  const long long before = ArtCache::drawn();
+  ArtItem::DrawAheadFor(ahead.view, ahead.view.viewport()->rect());
+  EXPECT_EQ(ArtCache::drawn() - before, 3);  // a, big, turned
+  Frame();
+  EXPECT_EQ(ArtCache::drawn() - before, 3);  // the paint drew nothing more
+
+  RepaintWindow inTurn;
+  scene(inTurn, QStringLiteral("test/in-turn"));
+  Frame();
+  EXPECT_EQ(ahead.Shown(), inTurn.Shown());
+}
+
 }  // namespace
 }  // namespace verdelle

@@ -5,8 +5,11 @@
 #include <QHash>
 #include <QHashFunctions>
 #include <QPainter>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 
 namespace verdelle {
 
@@ -30,9 +33,7 @@ QSize ArtCache::PixelSize(QSizeF logical, double scale) {
           std::max(1, static_cast<int>(std::lround(logical.height() * scale)))};
 }
 
-QImage ArtCache::Render(const ArtRef& art, QSize pixels) {
-  QElapsedTimer t;
-  t.start();
+QImage ArtCache::Draw(const ArtRef& art, QSize pixels) {
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
@@ -40,9 +41,49 @@ QImage ArtCache::Render(const ArtRef& art, QSize pixels) {
   p.scale(pixels.width() / art.size.width(), pixels.height() / art.size.height());
   art.draw(p, QRectF(QPointF(0, 0), art.size));
   p.end();
+  return image;
+}
+
+QImage ArtCache::Render(const ArtRef& art, QSize pixels) {
+  QElapsedTimer t;
+  t.start();
+  QImage image = Draw(art, pixels);
   ++drawn_;
   spentMs_ += static_cast<double>(t.nsecsElapsed()) / 1e6;
   return image;
+}
+
+void ArtCache::DrawAhead(const std::vector<Wanted>& wanted) {
+  struct Job {
+    const ArtRef* art;
+    QSize pixels;
+    QImage image;
+  };
+  std::vector<Job> jobs;
+  for (const Wanted& w : wanted) {
+    if (!w.art || !w.art->valid() || w.art->size.isEmpty() || w.pixels.isEmpty() || Find(*w.art, w.pixels)) continue;
+    const auto same = [&](const Job& j) { return j.pixels == w.pixels && j.art->key == w.art->key; };
+    if (std::none_of(jobs.begin(), jobs.end(), same)) jobs.push_back({w.art, w.pixels, {}});
+  }
+  // One piece gains nothing from threads: the paint draws it as it comes.
+  if (jobs.size() < 2) return;
+  QElapsedTimer t;
+  t.start();
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i].image = Draw(*jobs[i].art, jobs[i].pixels);
+  };
+  std::vector<std::unique_ptr<QThread>> helpers;
+  const size_t helping = std::min<size_t>(kAheadThreads, jobs.size() - 1);
+  for (size_t i = 0; i < helping; ++i) {
+    helpers.emplace_back(QThread::create(work));
+    helpers.back()->start();
+  }
+  work();
+  for (auto& h : helpers) h->wait();
+  for (Job& j : jobs) Keep(*j.art, j.pixels, std::move(j.image));
+  drawn_ += static_cast<long long>(jobs.size());
+  spentMs_ += static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
 namespace {
@@ -94,11 +135,14 @@ QPixmap ArtCache::Get(const ArtRef& art, QSize pixels) {
   if (!art.valid() || art.size.isEmpty() || pixels.isEmpty()) return {};
   ArtKey key{art.key, pixels};
   if (QPixmap* hit = Cache().object(key)) return *hit;
-  QImage image = Render(art, pixels);
+  return Keep(art, pixels, Render(art, pixels));
+}
+
+QPixmap ArtCache::Keep(const ArtRef& art, QSize pixels, QImage image) {
   Measure(art.key, image);
   auto* pm = new QPixmap(QPixmap::fromImage(std::move(image)));
   const QPixmap result = *pm;
-  Cache().insert(std::move(key), pm,
+  Cache().insert(ArtKey{art.key, pixels}, pm,
                  std::max<qsizetype>(1, static_cast<qsizetype>(pixels.width()) * pixels.height() * 4 / 1024));
   return result;
 }

@@ -51,6 +51,15 @@ class ArtCache {
   // Scales rounded up to quarter octaves, for art that is zooming.
   static double BucketScale(double scale);
   static QImage Render(const ArtRef& art, QSize pixels);
+  // Pieces a paint is about to want, drawn now on a few threads at once
+  // instead of one after another as the paint reaches them (the first
+  // frame's pieces). Those already drawn, or asked twice, are drawn once.
+  struct Wanted {
+    const ArtRef* art;
+    QSize pixels;
+  };
+  static void DrawAhead(const std::vector<Wanted>& wanted);
+  static constexpr int kAheadThreads = 3;  // besides the one asking
   // The part of the art's box its drawing covers, as fractions of the box
   // (a couple of pixels wider than any drawing measured); null before the
   // art was first drawn.
@@ -78,6 +87,9 @@ class ArtCache {
  private:
   static QCache<ArtKey, QPixmap>& Cache();
   static void Measure(const QString& key, const QImage& image);
+  // The drawing alone: touches nothing shared, so any thread may run it.
+  static QImage Draw(const ArtRef& art, QSize pixels);
+  static QPixmap Keep(const ArtRef& art, QSize pixels, QImage image);
   static inline long long drawn_ = 0;
   static inline double spentMs_ = 0;
   static inline unsigned long long frame_ = 0;

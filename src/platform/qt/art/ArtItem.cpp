@@ -3,6 +3,7 @@
 
 #include "platform/qt/art/PixelPlacement.h"
 
+#include <QGraphicsView>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,21 @@ void ArtItem::NextFrame() {
   due.swap(Unbounded());
   for (ArtItem* item : due) item->Bound();
   due.clear();
+}
+
+void ArtItem::DrawAheadFor(const QGraphicsView& view, const QRect& area) {
+  const double dpr = view.viewport()->devicePixelRatioF();
+  const QTransform toViewport = view.viewportTransform();
+  std::vector<ArtCache::Wanted> wanted;
+  for (QGraphicsItem* item : view.items(area, Qt::IntersectsItemBoundingRect)) {
+    auto* art = dynamic_cast<ArtItem*>(item);
+    // Only those the paint will draw from nothing: as ArtItem::paint places them.
+    if (!art || !art->held_.isNull() || !art->art_.valid() || art->art_.size.isEmpty() || art->effectiveOpacity() <= 0)
+      continue;
+    const PixelPlacement place(item->deviceTransform(toViewport), dpr, art->Box());
+    if (place.pixels().width() > 1 && place.pixels().height() > 1) wanted.push_back({&art->art_, place.pixels()});
+  }
+  ArtCache::DrawAhead(wanted);
 }
 
 QRectF ArtItem::Box() const {

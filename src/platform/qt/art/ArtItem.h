@@ -9,6 +9,8 @@
 #include <QGraphicsObject>
 #include <QPixmap>
 
+class QGraphicsView;
+
 #include "platform/qt/art/ArtCache.h"
 #include "platform/qt/art/ResampledPicture.h"
 
@@ -36,6 +38,10 @@ class ArtItem : public QGraphicsObject {
   void SetTrimmed(bool on);
   // A game frame begins: trimmed items first drawn in the last one take their bounds.
   static void NextFrame();
+  // Draws ahead, on a few threads, the art of the items `view` shows over
+  // `area` (its viewport's pixels) that have none yet: the first frame,
+  // which would otherwise draw every piece in turn.
+  static void DrawAheadFor(const QGraphicsView& view, const QRect& area);
 
   QRectF boundingRect() const override;
   bool contains(const QPointF& point) const override;

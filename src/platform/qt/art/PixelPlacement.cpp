@@ -9,8 +9,10 @@
 namespace verdelle {
 
 PixelPlacement::PixelPlacement(const QPainter& painter, const QRectF& box)
-    : box_(box), world_(painter.worldTransform()) {
-  dpr_ = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    : PixelPlacement(painter.worldTransform(), painter.device() ? painter.device()->devicePixelRatioF() : 1.0, box) {}
+
+PixelPlacement::PixelPlacement(const QTransform& world, double dpr, const QRectF& box)
+    : box_(box), world_(world), dpr_(dpr) {
   const QTransform toDevice = world_ * QTransform::fromScale(dpr_, dpr_);
   upright_ = std::fabs(toDevice.m12()) < 1e-9 && std::fabs(toDevice.m21()) < 1e-9 && toDevice.m11() > 0 &&
              toDevice.m22() > 0 && toDevice.type() <= QTransform::TxScale;

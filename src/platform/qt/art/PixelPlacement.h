@@ -19,6 +19,8 @@ class PixelPlacement {
   static constexpr double kNearScale = 0.08;
 
   PixelPlacement(const QPainter& painter, const QRectF& box);
+  // As a paint through `world` onto a device of ratio `dpr` would place it.
+  PixelPlacement(const QTransform& world, double dpr, const QRectF& box);
   // The device pixels the box covers (its nearest whole size).
   QSize pixels() const { return pixels_; }
   // Device pixels per logical unit along the box's height.
