@@ -1,6 +1,7 @@
 // Joining the rectangles of a repaint.
 #include "platform/qt/DirtyRects.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace verdelle {
@@ -10,7 +11,17 @@ long long Area(const QRect& r) { return r.isEmpty() ? 0 : static_cast<long long>
 
 }  // namespace
 
-long long DirtyRects::Waste(const QRect& a, const QRect& b) { return Area(a | b) - Area(a) - Area(b) + Area(a & b); }
+long long DirtyRects::Waste(const QRect& a, const QRect& b) {
+  if (a.isEmpty() || b.isEmpty()) return Area(a | b) - Area(a) - Area(b) + Area(a & b);
+  // The same sums in plain arithmetic: asked thousands of times a frame, and
+  // Qt's union and intersection are calls into its library.
+  const long long joinedW = std::max(a.right(), b.right()) - std::min(a.left(), b.left()) + 1;
+  const long long joinedH = std::max(a.bottom(), b.bottom()) - std::min(a.top(), b.top()) + 1;
+  const long long overlapW = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
+  const long long overlapH = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+  const long long overlap = overlapW > 0 && overlapH > 0 ? overlapW * overlapH : 0;
+  return joinedW * joinedH - Area(a) - Area(b) + overlap;
+}
 
 void DirtyRects::Merge(std::vector<QRect>& rects, int slack) {
   // First each rectangle joins the first kept one it is cheap to join (a

@@ -48,5 +48,27 @@ TEST(DirtyRectsTest, ManyScatteredRectanglesBecomeAFewThatCoverThemAll) {
   EXPECT_TRUE(Covered(in).subtracted(Covered(rects)).isEmpty());
 }
 
+// The waste of joining two rectangles is the area their bounding rectangle
+// adds, overlap counted once, for rectangles apart, touching, crossing or one
+// inside the other.
+TEST(DirtyRectsTest, WasteIsTheAreaTheJoinAdds) {
+  const auto area = [](const QRect& r) { return r.isEmpty() ? 0LL : 1LL * r.width() * r.height(); };
+  uint32_t seed = 7;
+  const auto next = [&seed](int below) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(below));
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const QRect a(next(60), next(60), 1 + next(30), 1 + next(30));
+    const QRect b(next(60), next(60), 1 + next(30), 1 + next(30));
+    ASSERT_EQ(DirtyRects::Waste(a, b), area(a | b) - area(a) - area(b) + area(a & b))
+        << a.x() << "," << a.y() << " " << a.width() << "x" << a.height() << " / " << b.x() << "," << b.y() << " "
+        << b.width() << "x" << b.height();
+  }
+  EXPECT_EQ(DirtyRects::Waste(QRect(0, 0, 10, 10), QRect(10, 0, 10, 10)), 0);  // side by side
+  EXPECT_EQ(DirtyRects::Waste(QRect(0, 0, 10, 10), QRect(2, 2, 3, 3)), 0);     // inside: nothing added
+  EXPECT_EQ(DirtyRects::Waste(QRect(0, 0, 10, 10), QRect(20, 20, 10, 10)), 700);
+}
+
 }  // namespace
 }  // namespace verdelle
