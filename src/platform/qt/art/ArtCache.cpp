@@ -74,7 +74,9 @@ void ArtCache::DrawAhead(const std::vector<Wanted>& wanted) {
     for (size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i].image = Draw(*jobs[i].art, jobs[i].pixels);
   };
   std::vector<std::unique_ptr<QThread>> helpers;
-  const size_t helping = std::min<size_t>(kAheadThreads, jobs.size() - 1);
+  // No more helpers than the machine has other cores for.
+  const size_t cores = static_cast<size_t>(std::max(1, QThread::idealThreadCount()));
+  const size_t helping = std::min({static_cast<size_t>(kAheadThreads), cores - 1, jobs.size() - 1});
   for (size_t i = 0; i < helping; ++i) {
     helpers.emplace_back(QThread::create(work));
     helpers.back()->start();

@@ -59,7 +59,7 @@ class ArtCache {
     QSize pixels;
   };
   static void DrawAhead(const std::vector<Wanted>& wanted);
-  static constexpr int kAheadThreads = 3;  // besides the one asking
+  static constexpr int kAheadThreads = 3;  // at most, besides the one asking
   // The part of the art's box its drawing covers, as fractions of the box
   // (a couple of pixels wider than any drawing measured); null before the
   // art was first drawn.
