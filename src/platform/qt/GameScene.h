@@ -31,7 +31,8 @@ class GameScene final : public QGraphicsScene {
   // painted, about a kilobyte each; a whole-scene repaint keeps none), and
   // the view draws that paint's new art ahead, on several threads.
   void RepaintAnew();
-  // True once after RepaintAnew: the paint that asks draws ahead.
+  // True once after RepaintAnew, and at a new scene's first paint: the
+  // paint that asks draws ahead.
   bool TakeRepaintAnew() { return std::exchange(anew_, false); }
 
   // The first item with this objectName, of this type; null when there is none.
@@ -53,7 +54,7 @@ class GameScene final : public QGraphicsScene {
   LayerItem* popups_;
   LayerItem* overlay_;
   std::unique_ptr<WorldCamera> camera_;
-  bool anew_ = false;
+  bool anew_ = true;
 };
 
 }  // namespace verdelle

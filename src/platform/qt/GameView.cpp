@@ -14,7 +14,6 @@
 #include <QThreadPool>
 #include <QWheelEvent>
 #include <algorithm>
-#include <utility>
 
 #include "platform/qt/BackKey.h"
 #include "platform/qt/Canvas.h"
@@ -166,9 +165,7 @@ void GameView::paintEvent(QPaintEvent* e) {
   ArtCache::StartFrame();
   // The first paint, and the one after many parts were made, would each
   // draw dozens of pieces of art in turn.
-  auto* game = qobject_cast<GameScene*>(scene());
-  const bool anew = game && game->TakeRepaintAnew();
-  if (!std::exchange(drawnAhead_, true) || anew) {
+  if (auto* game = qobject_cast<GameScene*>(scene()); game && game->TakeRepaintAnew()) {
     LayerItem::FitContainedAll();
     ArtItem::DrawAheadFor(*this, e->rect());
   }

@@ -65,7 +65,6 @@ class GameView final : public QGraphicsView {
   QString settingsFile_;
   std::vector<QRect> parts_;  // the rectangles of the paint in progress
   bool leftHeld_ = false;     // a left press the viewport saw, not yet released
-  bool drawnAhead_ = false;   // the first paint drew its art ahead
 };
 
 }  // namespace verdelle

@@ -61,7 +61,7 @@ void ArtCache::DrawAhead(const std::vector<Wanted>& wanted) {
   };
   std::vector<Job> jobs;
   for (const Wanted& w : wanted) {
-    if (!w.art || !w.art->valid() || w.art->size.isEmpty() || w.pixels.isEmpty() || Find(*w.art, w.pixels)) continue;
+    if (!w.art || !Drawable(*w.art, w.pixels) || Find(*w.art, w.pixels)) continue;
     const auto same = [&](const Job& j) { return j.pixels == w.pixels && j.art->key == w.art->key; };
     if (std::none_of(jobs.begin(), jobs.end(), same)) jobs.push_back({w.art, w.pixels, {}});
   }
@@ -134,9 +134,8 @@ const QPixmap* ArtCache::Find(const ArtRef& art, QSize pixels) {
 }
 
 QPixmap ArtCache::Get(const ArtRef& art, QSize pixels) {
-  if (!art.valid() || art.size.isEmpty() || pixels.isEmpty()) return {};
-  ArtKey key{art.key, pixels};
-  if (QPixmap* hit = Cache().object(key)) return *hit;
+  if (!Drawable(art, pixels)) return {};
+  if (const QPixmap* hit = Find(art, pixels)) return *hit;
   return Keep(art, pixels, Render(art, pixels));
 }
 

@@ -87,6 +87,9 @@ class ArtCache {
  private:
   static QCache<ArtKey, QPixmap>& Cache();
   static void Measure(const QString& key, const QImage& image);
+  static bool Drawable(const ArtRef& art, QSize pixels) {
+    return art.valid() && !art.size.isEmpty() && !pixels.isEmpty();
+  }
   // The drawing alone: touches nothing shared, so any thread may run it.
   static QImage Draw(const ArtRef& art, QSize pixels);
   static QPixmap Keep(const ArtRef& art, QSize pixels, QImage image);

@@ -56,8 +56,7 @@ void ArtItem::DrawAheadFor(const QGraphicsView& view, const QRect& area) {
   for (QGraphicsItem* item : view.items(area, Qt::IntersectsItemBoundingRect)) {
     auto* art = dynamic_cast<ArtItem*>(item);
     // Only those the paint will draw from nothing: as ArtItem::paint places them.
-    if (!art || !art->held_.isNull() || !art->art_.valid() || art->art_.size.isEmpty() || art->effectiveOpacity() <= 0)
-      continue;
+    if (!art || !art->held_.isNull() || art->effectiveOpacity() <= 0) continue;
     const PixelPlacement place(item->deviceTransform(toViewport), dpr, art->Box());
     if (place.pixels().width() > 1 && place.pixels().height() > 1) wanted.push_back({&art->art_, place.pixels()});
   }

@@ -9,10 +9,10 @@
 #include <QGraphicsObject>
 #include <QPixmap>
 
-class QGraphicsView;
-
 #include "platform/qt/art/ArtCache.h"
 #include "platform/qt/art/ResampledPicture.h"
+
+class QGraphicsView;
 
 namespace verdelle {
 
