@@ -1,6 +1,7 @@
 // The frame as a player's window gets it: the real GameView painted offscreen
 // through Qt's own repaint path, at 540x960, 1080x1920 and 540x960 at scale 2,
-// over a new, a mid-game and a late garden. Prints per case the paint time (p50, p99),
+// over a new, a mid-game, a late and a tall garden (the late one grown to 30
+// floors, most of them out of view). Prints per case the paint time (p50, p99),
 // the CPU of a whole frame over all threads, allocations per frame, and a
 // floor measured in the same run: one blit of a full-window pixmap; then per
 // frame the art pieces copied pixel for pixel, those resampled (turned or
@@ -8,7 +9,7 @@
 //
 // The scale-2 case runs in a child process started with QT_SCALE_FACTOR=2,
 // as a player's high-density screen would have it. Arguments GARDEN [WINDOW]
-// (new, mid, late; 540x960, 1080x1920, 540x960@2) run only those cases.
+// (new, mid, late, tall; 540x960, 1080x1920, 540x960@2) run only those cases.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,30 @@ void Print(const char* garden, const char* window, const Result& r) {
   std::fflush(stdout);
 }
 
+// The late garden grown to 30 floors with three plants on each new one: a
+// column many times the window's height, as a player's garden becomes.
+std::string TallGarden(const std::string& late) {
+  constexpr int kFloors = 30;
+  nlohmann::json doc = nlohmann::json::parse(late);
+  nlohmann::json& world = doc["worlds"]["0"];
+  nlohmann::json& plants = world["plants"];
+  std::vector<std::string> kinds;
+  for (const auto& kind : plants.items()) kinds.push_back(kind.key());
+  size_t n = 0;
+  for (int floor = world["floors"].get<int>(); floor < kFloors; ++floor) {
+    for (int place = 0; place < 3; ++place) {
+      nlohmann::json& copies = plants[kinds[n++ % kinds.size()]];
+      nlohmann::json record = copies[0];
+      record["floor"] = floor;
+      record["place"] = place;
+      record["plantNumber"] = copies.size();
+      copies.push_back(std::move(record));
+    }
+  }
+  world["floors"] = kFloors;
+  return doc.dump();
+}
+
 // Optional filters from the command line: a garden name, a window name.
 const char* gardenFilter = nullptr;
 const char* windowFilter = nullptr;
@@ -212,6 +238,7 @@ int Run(bool scaled) {
   const std::string late = ReadSave(VERDELLE_SOURCE_DIR "/docs/screenshots/late-game.json");
   const std::string mid = ReadSave(VERDELLE_SOURCE_DIR "/docs/screenshots/mid-game.json");
   if (late.empty() || mid.empty()) return 1;
+  const std::string tall = TallGarden(late);
   struct Case {
     const char* window;
     QSize size;
@@ -222,6 +249,7 @@ int Run(bool scaled) {
     if (Wanted("new", c.window)) Print("new", c.window, Measure({}, c.size));
     if (Wanted("mid", c.window)) Print("mid", c.window, Measure(mid, c.size));
     if (Wanted("late", c.window)) Print("late", c.window, Measure(late, c.size));
+    if (Wanted("tall", c.window)) Print("tall", c.window, Measure(tall, c.size));
   }
   return 0;
 }

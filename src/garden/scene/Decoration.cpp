@@ -38,7 +38,7 @@ Decoration::Decoration(FloorPlace* p, std::shared_ptr<DecorationData> record) : 
     // In steps too small to see (a quarter pixel at the top in a small
     // window): most frames the pose holds, and nothing is redrawn.
     const double angle = std::round(kSwayDegrees * std::sin(v.toDouble() + phase) / kSwayStep) * kSwayStep;
-    if (angle != mesh->rotation()) mesh->setRotation(angle);
+    if (angle != mesh->rotation() && WorldSpace::NearView(this)) mesh->setRotation(angle);
   });
   sway_->start();
   SetData(std::move(record));

@@ -20,6 +20,7 @@ class EffectSprite final : public QGraphicsItem {
 
   // Shows it centred on `at` (the parent's coordinates), `alpha` opaque.
   void Place(QPointF at, double alpha);
+  QPointF at() const { return at_; }
 
   QRectF boundingRect() const override { return room_; }
   void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;

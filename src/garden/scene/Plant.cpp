@@ -305,7 +305,8 @@ void Plant::Jump() {
 }
 
 void Plant::Bounce() {
-  if (jumping || bouncing || placing) return;
+  // A plant bounces at every tick; off screen nobody would see it.
+  if (jumping || bouncing || placing || !WorldSpace::NearView(this)) return;
   KillMotions();
   bouncing = true;
   bounceRest_ = artY();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "garden/scene/EffectSprite.h"
+#include "garden/scene/WorldSpace.h"
 #include "platform/qt/PainterState.h"
 #include "platform/qt/art/ArtCache.h"
 #include "platform/qt/art/Palette.h"
@@ -65,7 +66,8 @@ PlantEffect::PlantEffect(Kind kind, QGraphicsItem* parent) : QGraphicsObject(par
   connect(&anim_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
     phase_ = v.toDouble();
     if (kind_ == Kind::Bubbles) {
-      PlaceBubbles();
+      // Placed again from the phase as soon as they near the view.
+      if (WorldSpace::NearView(this)) PlaceBubbles();
     } else {
       update();
     }

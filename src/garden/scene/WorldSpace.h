@@ -24,6 +24,17 @@ inline QPointF WorldOf(const QGraphicsItem* item, QPointF local = {}) {
   return {p.x(), -p.y()};
 }
 
+// Whether a world item is in view or soon may be: one standing this far
+// beyond the view's edge shows nothing of itself, its bubbles or its bounce.
+inline constexpr double kNearViewReach = 3.0;
+// Looping motions of a garden taller than the view skip their frames off
+// screen: many floors would otherwise each cost a frame's work for nothing seen.
+inline bool NearView(const QGraphicsItem* item) {
+  GameScene* scene = GameScene::Instance();
+  // The scene transform Qt keeps, rather than a walk to the world's root.
+  return !scene || scene->camera().Shows(item->sceneTransform().dy(), kNearViewReach);
+}
+
 // Canvas units a press may travel and still count as a tap.
 inline constexpr double kTapSlop = 24;
 

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QTransform>
+#include <cmath>
 
 #include "platform/qt/Canvas.h"
 
@@ -31,6 +32,12 @@ class WorldCamera {
   void SetOrthographicSize(double size);
   // Canvas units per world unit.
   double pixelsPerUnit() const;
+
+  // Whether a point at canvas height `canvasY` (scene units) lies in view or
+  // within `reach` world units above or below it.
+  bool Shows(double canvasY, double reach) const {
+    return std::fabs(canvasY - Canvas::kHeight / 2.0) <= Canvas::kHeight / 2.0 + reach * pixelsPerUnit();
+  }
 
   QPointF WorldToCanvas(QPointF world) const;
   QPointF CanvasToWorld(QPointF canvas) const;

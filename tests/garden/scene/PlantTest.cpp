@@ -6,6 +6,7 @@
 #include "events/TutorialSeams.h"
 #include "garden/PlantLevels.h"
 #include "garden/PlanterColors.h"
+#include "garden/scene/EffectSprite.h"
 #include "garden/scene/FloorPlace.h"
 #include "garden/scene/GardenSceneFixture.h"
 #include "garden/scene/PlantEffects.h"
@@ -64,6 +65,56 @@ TEST_F(PlantTest, ProductionTicksShowTheirPlusWhileShown) {
   H().StepSeconds(3.0);
   EXPECT_GE(island().bubbles, 2 * 11 * 2);  // at least two ticks of value 11
   EXPECT_GE(PlantOf(*p)->plus().timePlus(), 1.0f);
+}
+
+// The first rising bubble of a plant, where it was last put.
+QPointF FirstBubble(const Plant& plant) {
+  for (QGraphicsItem* child : plant.bubbles->childItems())
+    if (auto* sprite = dynamic_cast<EffectSprite*>(child)) return sprite->at();
+  ADD_FAILURE() << "no bubble sprite";
+  return {};
+}
+
+TEST_F(PlantTest, APlantFarOffScreenHoldsItsBubblesAndBounceUntilItNearsTheView) {
+  world().floors = 12;
+  auto shown = PutPlant(0, 10, 0, 0);
+  auto far = PutPlant(1, 10, 10, 0);  // 25 units above the floor in view
+  H().Step();
+  const Plant& a = *PlantOf(*shown);
+  const Plant& b = *PlantOf(*far);
+  ASSERT_TRUE(a.bubbles->playing());
+  ASSERT_TRUE(b.bubbles->playing());
+  // Over two seconds of production ticks the one in view bounces and its
+  // bubbles rise; the far one earns as much and holds still.
+  const QPointF aFrom = FirstBubble(a), bFrom = FirstBubble(b);
+  const double before = island().bubbles;
+  bool aBounced = false, bBounced = false;
+  for (int i = 0; i < 120; ++i) {
+    H().Step();
+    aBounced |= a.bouncing;
+    bBounced |= b.bouncing;
+  }
+  EXPECT_GT(island().bubbles, before);
+  EXPECT_TRUE(aBounced);
+  EXPECT_FALSE(bBounced);
+  EXPECT_NE(FirstBubble(a), aFrom);
+  EXPECT_EQ(FirstBubble(b), bFrom);
+  // Scrolled into view it takes up its loop and bounces at its next tick,
+  // while the first, now far below, holds still in turn.
+  base().SetPosition(-21.0f);
+  H().Step();
+  const QPointF bNow = FirstBubble(b), aNow = FirstBubble(a);
+  EXPECT_NE(bNow, bFrom);
+  bBounced = aBounced = false;
+  for (int i = 0; i < 120; ++i) {
+    H().Step();
+    aBounced |= a.bouncing;
+    bBounced |= b.bouncing;
+  }
+  EXPECT_TRUE(bBounced);
+  EXPECT_FALSE(aBounced);
+  EXPECT_NE(FirstBubble(b), bNow);
+  EXPECT_EQ(FirstBubble(a), aNow);
 }
 
 TEST_F(PlantTest, TheGrowthStageChangesAtEveryTenthLevel) {
