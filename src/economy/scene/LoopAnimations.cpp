@@ -47,7 +47,9 @@ void StarAnimation::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*
 }
 
 QVariant StarAnimation::itemChange(GraphicsItemChange change, const QVariant& value) {
-  if (change == ItemVisibleHasChanged) value.toBool() ? Start() : Stop();
+  // Qt also reports "shown" to an item joining the scene under a hidden
+  // parent: the loop follows whether it shows now.
+  if (change == ItemVisibleHasChanged) isVisible() ? Start() : Stop();
   return QGraphicsObject::itemChange(change, value);
 }
 
@@ -161,7 +163,9 @@ void ShineAnimation::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget
 }
 
 QVariant ShineAnimation::itemChange(GraphicsItemChange change, const QVariant& value) {
-  if (change == ItemVisibleHasChanged) value.toBool() ? Start() : Stop();
+  // Qt also reports "shown" to an item joining the scene under a hidden
+  // parent: the loop follows whether it shows now.
+  if (change == ItemVisibleHasChanged) isVisible() ? Start() : Stop();
   return QGraphicsObject::itemChange(change, value);
 }
 

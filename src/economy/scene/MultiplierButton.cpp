@@ -108,7 +108,9 @@ void MultiplierButton::ClosePopupIfNeeded() {
 }
 
 QVariant MultiplierButton::itemChange(GraphicsItemChange change, const QVariant& value) {
-  if (change == ItemVisibleHasChanged) value.toBool() ? StartRefresh() : StopRefresh();
+  // Qt also reports "shown" to an item joining the scene under a hidden
+  // parent: the refresh follows whether it shows now.
+  if (change == ItemVisibleHasChanged) isVisible() ? StartRefresh() : StopRefresh();
   return QGraphicsObject::itemChange(change, value);
 }
 

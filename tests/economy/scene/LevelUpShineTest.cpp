@@ -1,6 +1,7 @@
 // The shining level-up button shares the painter with everything drawn after
 // it: the plant list opened over the garden is drawn whole while it shines,
 // and no item's paint leaves the painter changed for the next one.
+#include <QAbstractAnimation>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
@@ -22,6 +23,24 @@ class LevelUpShineTest : public PlantListSceneTest {
     ASSERT_TRUE(TopBar::Instance()->levelUpShine->isVisible());
   }
 };
+
+int RunningLoops(const QObject& o) {
+  int n = 0;
+  for (const QAbstractAnimation* a : o.findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly))
+    n += a->state() == QAbstractAnimation::Running ? 1 : 0;
+  return n;
+}
+
+TEST_F(LevelUpShineTest, TheShineRunsOnlyWhileTheButtonShows) {
+  // Made under the hidden button, it was told "shown" as the scene took it in.
+  const ShineAnimation& shine = *TopBar::Instance()->levelUpShine;
+  ASSERT_FALSE(H().IsShown("TopBar.LevelUp"));
+  EXPECT_EQ(RunningLoops(shine), 0);
+  Shine();
+  EXPECT_EQ(RunningLoops(shine), 2);  // the sweep and the pulse
+  TopBar::Instance()->levelUpButton->hide();
+  EXPECT_EQ(RunningLoops(shine), 0);
+}
 
 TEST_F(LevelUpShineTest, TheOpenListIsDrawnWhileTheButtonShines) {
   Shine();
