@@ -24,11 +24,12 @@ inline QPointF WorldOf(const QGraphicsItem* item, QPointF local = {}) {
   return {p.x(), -p.y()};
 }
 
-// Whether a world item is in view or soon may be: one standing this far
-// beyond the view's edge shows nothing of itself, its bubbles or its bounce.
+// World units beyond the view's edge within which an item counts as near
+// it: farther away nothing of a plant, its bubbles or its bounce shows.
 inline constexpr double kNearViewReach = 3.0;
-// Looping motions of a garden taller than the view skip their frames off
-// screen: many floors would otherwise each cost a frame's work for nothing seen.
+// Whether a world item is in view or soon may be. Looping motions of a garden
+// taller than the view skip their frames off screen: many floors would
+// otherwise each cost a frame's work for nothing seen.
 inline bool NearView(const QGraphicsItem* item) {
   GameScene* scene = GameScene::Instance();
   // The scene transform Qt keeps, rather than a walk to the world's root.
